@@ -1,0 +1,514 @@
+#!/usr/bin/env python3
+"""Build knowledge/generated/char_records.inc, the program's built-in character table.
+
+Sources (install them with `apt-get install unicode-data opencc`):
+  * Unihan from the unicode-data package (/usr/share/unicode/Unihan_*.txt.bz2):
+    kMandarin, kTotalStrokes, kRSKangXi, kRSUnicode, kTraditionalVariant,
+    kSimplifiedVariant.
+  * OpenCC's simplified-to-traditional character dictionary (STCharacters), read
+    through `opencc_dict`, or one form per character through `opencc -c s2t.json`.
+  * tools/chardata/overrides.tsv: hand-curated rows, each with its reason.
+
+Rules (each value's comment in the output says which rule gave it):
+  * pinyin: the first kMandarin reading, lower case, tone marks removed; "ü" is
+    written "v" (lü -> lv), as pinyin input methods type it.
+  * simplified: the first kTotalStrokes value of the character itself (the
+    mainland count).
+  * kangxi: the name-study count of the traditional form.  Each traditional form
+    counts the full stroke count of its Kangxi radical (氵 counts as 水 4, 阝 on
+    the left as 阜 8 ...) plus its residual strokes: the Kangxi dictionary's
+    radical.residual (kRSKangXi) where Unihan has it, else the first kRSUnicode
+    pair.  The traditional forms are kTraditionalVariant plus OpenCC's list; a
+    character with neither is its own traditional form.  A character with
+    several traditional forms takes the largest count.  The numerals 一 to 十
+    count their value, 百 6, 千 3, 万 15.
+  * element: a radical that carries an element gives it; else the meaning list
+    in the override file; else the initial of the reading (the five tones of
+    the traditional phonology, see INITIAL_ELEMENT).
+
+Run:  python3 tools/chardata/generate.py   (from anywhere; writes into the repo)
+"""
+
+from __future__ import annotations
+
+import bz2
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unicodedata
+from dataclasses import dataclass, field
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+REPO = HERE.parent.parent
+OUTPUT = REPO / "knowledge" / "generated" / "char_records.inc"
+OVERRIDES = HERE / "overrides.tsv"
+UNIHAN_DIRS = [Path("/usr/share/unicode"), Path("/usr/share/unicode-data")]
+OPENCC_DIRS = [Path("/usr/share/opencc")]
+
+# The 214 radicals of the Kangxi dictionary (康熙字典部首), in radical-number
+# order, grouped by the stroke count of their full form.  Radical n of the list
+# is the radical number used by kRSUnicode; the grouping is the usual printed
+# radical index (for instance the Kangxi Radicals block U+2F00..U+2FD5).
+# The full forms are what name study counts: 氵 is 水 4, 扌 手 4, 忄 心 4,
+# 犭 犬 4, 礻 示 5, 衤 衣 6, 艹 艸 6, 辶 辵 7, 阝 left 阜 8, 阝 right 邑 7,
+# 王 as a radical 玉 5, 月 as flesh 肉 6, 罒 网 6, 耂 老 6.
+RADICALS_BY_STROKES = {
+    1: "一丨丶丿乙亅",
+    2: "二亠人儿入八冂冖冫几凵刀力勹匕匚匸十卜卩厂厶又",
+    3: "口囗土士夂夊夕大女子宀寸小尢尸屮山巛工己巾干幺广廴廾弋弓彐彡彳",
+    4: "心戈戶手支攴文斗斤方无日曰月木欠止歹殳毋比毛氏气水火爪父爻爿片牙牛犬",
+    5: "玄玉瓜瓦甘生用田疋疒癶白皮皿目矛矢石示禸禾穴立",
+    6: "竹米糸缶网羊羽老而耒耳聿肉臣自至臼舌舛舟艮色艸虍虫血行衣襾",
+    7: "見角言谷豆豕豸貝赤走足身車辛辰辵邑酉釆里",
+    8: "金長門阜隶隹雨靑非",
+    9: "面革韋韭音頁風飛食首香",
+    10: "馬骨高髟鬥鬯鬲鬼",
+    11: "魚鳥鹵鹿麥麻",
+    12: "黃黍黑黹",
+    13: "黽鼎鼓鼠",
+    14: "鼻齊",
+    15: "齒",
+    16: "龍龜",
+    17: "龠",
+}
+
+# Numerals count their value in name study, whatever their written strokes
+# (the usual convention of naming books); 万 counts as its traditional form 萬.
+NUMERAL_STROKES = {
+    "一": 1, "二": 2, "三": 3, "四": 4, "五": 5, "六": 6, "七": 7, "八": 8,
+    "九": 9, "十": 10, "百": 6, "千": 3, "万": 15,
+}
+
+# Radicals whose meaning carries an element; a character under one of them
+# takes that element before any other rule.  Plants count as wood, minerals and
+# landforms as earth.  玉/王 is left out on purpose: naming books split jade
+# characters between wood, earth and metal, so their reading decides.
+RADICAL_ELEMENT = {
+    "Metal": "金",
+    "Wood": "木艸竹禾",
+    "Water": "水冫雨",
+    "Fire": "火日",
+    "Earth": "土山石",
+}
+
+# The initial rule: the five tones of the old phonology (五音) by the initial of
+# the reading.  Labials (唇音 羽) are water, tongue-tip sounds (舌音 徵) fire,
+# velars (牙音 角) wood, sibilants (齿音 商) metal, and throat sounds with
+# readings that start with a vowel, y or w (喉音 宫) earth.  Schools differ on
+# h j q x; the tables this program follows put h, j and q with wood and x with
+# water (that choice reproduces the sizes of their five lists within about two
+# percent; the run prints the comparison).
+INITIAL_ELEMENT = {
+    "b": "Water", "p": "Water", "m": "Water", "f": "Water", "x": "Water",
+    "d": "Fire", "t": "Fire", "n": "Fire", "l": "Fire",
+    "g": "Wood", "k": "Wood", "h": "Wood", "j": "Wood", "q": "Wood",
+    "z": "Metal", "c": "Metal", "s": "Metal", "r": "Metal",
+    "zh": "Metal", "ch": "Metal", "sh": "Metal",
+    "": "Earth", "y": "Earth", "w": "Earth",
+}
+
+ELEMENT_NAMES = {"金": "Metal", "木": "Wood", "水": "Water", "火": "Fire", "土": "Earth"}
+
+# The first characters of the five element lists of the tables this program
+# was modelled on; the run reports how many of them the rules reproduce.
+REFERENCE_HEADS = {
+    "Earth": "又一乙己山土丸兀丫也尢于厄切王卬",
+    "Wood": "干工弓丌及孑巾久口廿乞彡已卞丐公",
+    "Fire": "刁丁二力了彳大孓女勺巳乇幺弋丈尺",
+    "Water": "勹卜乜凡亡下子巴比不歹反方分夫父",
+    "Metal": "匕刀人入厶才亍川寸千刃三上尸士夕",
+}
+
+# Sizes of those five lists (7,047 characters in all), compared with the share
+# of each element among the GB2312 rows at the end of the run.
+REFERENCE_SIZES = {"Earth": 791, "Wood": 1827, "Fire": 1366, "Water": 1568, "Metal": 1500}
+
+# The first characters of the Kangxi stroke lists of those tables, by count.  A
+# character may stand in several lists (one per traditional form) and takes
+# the largest count, so a row may rightly exceed the list it is seen in here.
+REFERENCE_KANGXI_HEADS = {
+    1: "一乙", 2: "二丁乃入了人刀刁", 3: "丈上下久夕仃乞干", 4: "四不中丹之予互井",
+    5: "五且丕世丙主丼乍", 6: "六亘亥交亦仰仲休", 7: "七串些亨伯估伴伶",
+    8: "八并乖乳事亚享京", 9: "九亮亭侯侣便系促", 10: "十乘修俱俸倅并俩",
+    11: "干偃偰偲侧侦偎偌", 12: "傅杰备伞云效傀凯", 13: "催佣传债仅佥偬僊",
+    14: "像侨僚僭僦僧僩侥", 15: "价僾仪侬亿侩俭儇", 16: "傧儒俦侪尽冀凝剂",
+    17: "偿优励勴压壑壔壖", 18: "储儭儱垒嬴彝蒙懑", 19: "儴勷向嚭垄宠宝巃",
+    20: "劝严壤宝巉岿怀悬", 21: "俪攒巍攘栏樱榉弥", 22: "俨傥囋娈孋孪峦巑",
+    23: "孍岩恋戁攒摊挛晒", 24: "孎瓒矗笾脏蚕衢让", 25: "厅揽榄灏灞鸂瓛蛮",
+    26: "湾瞩赞逻酾镊鑵驴", 27: "滦缆谳谠锣钻銮骧", 28: "戆艳凿驩鹦", 29: "骊鹳郁",
+    30: "鲡鸾鹂", 32: "吁", 33: "麤",
+}
+
+# Rows the program's behaviour depends on; generation fails if one is wrong.
+REQUIRED_KANGXI = {
+    "王": 4, "李": 7, "张": 11, "刘": 15, "陈": 16, "杨": 13, "黄": 12, "赵": 14,
+    "吴": 7, "周": 15, "宝": 20, "吁": 32, "郁": 29, "干": 13, "台": 18, "欣": 11,
+    "修": 13, "欧": 15, "阳": 17, "小": 3, "明": 8, "三": 3, "高": 10, "伟": 11,
+    "罗": 20,
+    # Counts of common name characters as naming books give them.
+    "江": 7, "海": 11, "理": 12, "琳": 13, "芳": 10, "花": 10, "远": 17, "邦": 11,
+    "郑": 19, "陆": 16, "心": 4, "情": 12, "腾": 20, "胜": 12, "朋": 8, "服": 8,
+}
+REQUIRED_SIMPLIFIED = {"啊": 10, "阿": 7, "王": 4, "张": 7, "刘": 6, "宝": 8, "鑫": 24}
+REQUIRED_ELEMENT = {"文": "Water", "章": "Fire", "自": "Fire", "引": "Earth"}
+
+
+# ---------------------------------------------------------------- sources
+
+def findFile(dirs: list[Path], name: str) -> Path:
+    for d in dirs:
+        if (d / name).exists():
+            return d / name
+    sys.exit(f"missing {name} in {', '.join(map(str, dirs))}; apt-get install unicode-data opencc")
+
+
+def loadUnihan() -> dict[str, dict[str, str]]:
+    """Character -> {field: value} for the fields this tool reads."""
+    wanted = {"kMandarin", "kTotalStrokes", "kRSUnicode", "kRSKangXi",
+              "kTraditionalVariant", "kSimplifiedVariant"}
+    data: dict[str, dict[str, str]] = {}
+    for part in ("IRGSources", "Readings", "Variants", "RadicalStrokeCounts"):
+        path = findFile(UNIHAN_DIRS, f"Unihan_{part}.txt.bz2")
+        with bz2.open(path, "rt", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                code, key, value = line.rstrip("\n").split("\t", 2)
+                if key in wanted:
+                    data.setdefault(chr(int(code[2:], 16)), {})[key] = value
+    return data
+
+
+def loadOpenccForms() -> dict[str, list[str]]:
+    """Simplified character -> its traditional forms, from OpenCC's STCharacters."""
+    if shutil.which("opencc_dict"):
+        source = findFile(OPENCC_DIRS, "STCharacters.ocd2")
+        with tempfile.TemporaryDirectory() as tmp:
+            text = Path(tmp) / "st.txt"
+            subprocess.run(["opencc_dict", "-i", str(source), "-o", str(text),
+                            "-f", "ocd2", "-t", "text"], check=True)
+            forms = {}
+            for line in text.read_text(encoding="utf-8").splitlines():
+                key, _, values = line.partition("\t")
+                if len(key) == 1:
+                    forms[key] = values.split()
+            return forms
+    return {}
+
+
+def openccSingle(chars: list[str]) -> dict[str, list[str]]:
+    """Fallback when opencc_dict is missing: one traditional form per character."""
+    if not shutil.which("opencc"):
+        sys.exit("opencc not found; apt-get install opencc")
+    out = subprocess.run(["opencc", "-c", "s2t.json"], input="\n".join(chars),
+                         capture_output=True, text=True, check=True).stdout.split("\n")
+    return {c: [t] for c, t in zip(chars, out) if len(t) == 1}
+
+
+@dataclass
+class Overrides:
+    """The curated rows of overrides.tsv, by kind."""
+    meaning: dict[str, str] = field(default_factory=dict)    # char -> element name
+    element: dict[str, str] = field(default_factory=dict)
+    kangxi: dict[str, int] = field(default_factory=dict)
+    forms: dict[str, list[str]] = field(default_factory=dict)
+    simplified: dict[str, int] = field(default_factory=dict)
+    pinyin: dict[str, str] = field(default_factory=dict)
+
+
+def loadOverrides(path: Path) -> Overrides:
+    result = Overrides()
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.split("#", 1)[0].rstrip()
+        if not line.strip():
+            continue
+        cols = line.split("\t")
+        if len(cols) < 3 or len(cols[0]) != 1:
+            sys.exit(f"{path}:{number}: expected char<TAB>kind<TAB>value")
+        char, kind, value = cols[0], cols[1], cols[2].strip()
+        if kind in ("meaning", "element"):
+            if value not in ELEMENT_NAMES:
+                sys.exit(f"{path}:{number}: unknown element {value}")
+            getattr(result, kind)[char] = ELEMENT_NAMES[value]
+        elif kind in ("kangxi", "simplified"):
+            getattr(result, kind)[char] = int(value)
+        elif kind == "forms":
+            result.forms[char] = value.split()
+        elif kind == "pinyin":
+            result.pinyin[char] = value
+        else:
+            sys.exit(f"{path}:{number}: unknown kind {kind}")
+    return result
+
+
+# ---------------------------------------------------------------- rules
+
+RADICALS: list[tuple[str, int]] = [
+    (r, n) for n, chars in sorted(RADICALS_BY_STROKES.items()) for r in chars]
+assert len(RADICALS) == 214, "the Kangxi radical table must hold 214 radicals"
+
+
+def plainPinyin(reading: str) -> str:
+    """'lǜ' -> 'lv', 'zhāng' -> 'zhang'."""
+    decomposed = unicodedata.normalize("NFD", reading.lower()).replace("u\u0308", "v")
+    return "".join(c for c in decomposed if not unicodedata.combining(c) and c.isascii())
+
+
+def initialOf(pinyin: str) -> str:
+    if pinyin[:2] in ("zh", "ch", "sh"):
+        return pinyin[:2]
+    if pinyin and pinyin[0] not in "aoeiuv":
+        return pinyin[0]
+    return ""
+
+
+def radicalResidual(rs: str) -> tuple[int, int]:
+    """First radical.residual pair of kRSUnicode; a trailing ' (simplified radical)
+    is dropped because the count always uses the traditional radical."""
+    radical, residual = rs.split()[0].split(".")
+    return int(radical.rstrip("'")), int(residual)
+
+
+def firstInt(value: str) -> int:
+    return int(value.split()[0])
+
+
+def variantChars(value: str) -> list[str]:
+    return [chr(int(v.split("<")[0][2:], 16)) for v in value.split()]
+
+
+@dataclass
+class Row:
+    gbk: int
+    char: str
+    pinyin: str = ""
+    element: str = "None"
+    kangxi: int = 0
+    simplified: int = 0
+    elementRule: str = ""  # radical, meaning, override, initial or none
+    notes: list[str] = field(default_factory=list)
+
+
+class Builder:
+    def __init__(self, unihan, opencc, overrides: Overrides):
+        self.unihan = unihan
+        self.opencc = opencc
+        self.ov = overrides
+        self.radicalElement = {r: element for element, rs in RADICAL_ELEMENT.items() for r in rs}
+
+    def traditionalForms(self, char: str) -> list[str]:
+        if char in self.ov.forms:
+            return self.ov.forms[char]
+        info = self.unihan.get(char, {})
+        forms = variantChars(info["kTraditionalVariant"]) if "kTraditionalVariant" in info else []
+        simplified = variantChars(info.get("kSimplifiedVariant", ""))
+        if not forms and simplified and char not in simplified:
+            return [char]  # already a traditional character: it counts as itself
+        for f in self.opencc.get(char, []):
+            if f not in forms:
+                forms.append(f)
+        return forms or [char]
+
+    def radicalStrokes(self, char: str) -> str | None:
+        """The radical.residual field to count by: the Kangxi dictionary's own
+        (kRSKangXi) where Unihan has it, else kRSUnicode.  The Kangxi field
+        counts the residual in the dictionary's character shapes, which is what
+        name study counts (成 7, 城 10, 盛 12, 異 12, 萬 under 艸); kRSUnicode
+        counts modern shapes and sometimes files under another radical."""
+        info = self.unihan.get(char, {})
+        return info.get("kRSKangXi") or info.get("kRSUnicode")
+
+    def formCount(self, form: str) -> tuple[int, str] | None:
+        rs = self.radicalStrokes(form)
+        if not rs:
+            return None
+        radical, residual = radicalResidual(rs)
+        name, strokes = RADICALS[radical - 1]
+        return strokes + residual, f"{name}{strokes}{residual:+d}"
+
+    def kangxi(self, char: str) -> tuple[int, str]:
+        if char in self.ov.kangxi:
+            return self.ov.kangxi[char], "override"
+        if char in NUMERAL_STROKES:
+            return NUMERAL_STROKES[char], "numeral"
+        best = None
+        for form in self.traditionalForms(char):
+            counted = self.formCount(form)
+            if counted and (best is None or counted[0] > best[0]):
+                note = counted[1] if form == char else f"{form}={counted[1]}"
+                best = (counted[0], note)
+        return best if best else (0, "none")
+
+    def element(self, char: str, pinyin: str) -> tuple[str, str]:
+        if char in self.ov.element:
+            return self.ov.element[char], "override"
+        if char in self.ov.meaning:
+            return self.ov.meaning[char], "meaning"
+        rs = self.radicalStrokes(char)
+        if rs:
+            radical = RADICALS[radicalResidual(rs)[0] - 1][0]
+            if radical in self.radicalElement:
+                return self.radicalElement[radical], f"radical({radical})"
+        if pinyin:
+            return INITIAL_ELEMENT[initialOf(pinyin)], "initial"
+        return "None", "none"
+
+    def row(self, gbk: int, char: str) -> Row | None:
+        info = self.unihan.get(char, {})
+        if "kTotalStrokes" not in info and char not in self.ov.simplified:
+            return None
+        row = Row(gbk, char)
+        row.pinyin = self.ov.pinyin.get(char) or plainPinyin(info.get("kMandarin", "").split(" ")[0])
+        row.element, how = self.element(char, row.pinyin)
+        row.elementRule = how.split("(")[0]
+        row.notes.append(f"e:{how}")
+        row.kangxi, how = self.kangxi(char)
+        row.notes.append(f"k:{how}")
+        if char in self.ov.simplified:
+            row.simplified, how = self.ov.simplified[char], "override"
+        else:
+            row.simplified, how = firstInt(info["kTotalStrokes"]), "unihan"
+        row.notes.append(f"s:{how}")
+        return row
+
+
+# ---------------------------------------------------------------- GBK
+
+def isGb2312Hanzi(lead: int, trail: int) -> bool:
+    return 0xB0 <= lead <= 0xF7 and 0xA1 <= trail <= 0xFE and not (lead == 0xD7 and trail >= 0xFA)
+
+
+def isIdeograph(c: str) -> bool:
+    return unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH")
+
+
+def gbkHanzi() -> list[tuple[int, str, bool]]:
+    """(code, character, in GB2312) for every Chinese character of GBK."""
+    result = []
+    for lead in range(0x81, 0xFF):
+        for trail in range(0x40, 0xFF):
+            if trail == 0x7F:
+                continue
+            gb2312 = isGb2312Hanzi(lead, trail)
+            if not gb2312 and not (0x81 <= lead <= 0xA0 or (0xAA <= lead <= 0xFE and trail <= 0xA0)):
+                continue
+            try:
+                char = bytes([lead, trail]).decode("gbk")
+            except UnicodeDecodeError:
+                continue
+            if len(char) == 1 and isIdeograph(char):
+                result.append(((lead << 8) | trail, char, gb2312))
+    return result
+
+
+# ---------------------------------------------------------------- output
+
+def render(rows: list[Row]) -> str:
+    lines = [
+        "// Built-in character table: one row per GBK Chinese character, sorted by GBK code.",
+        "// Generated by tools/chardata/generate.py from Unihan, OpenCC and",
+        "// tools/chardata/overrides.tsv. Do not edit by hand: change the tool or the",
+        "// override file and run it again. The comment after each row says which rule",
+        "// gave each value (e: element, k: Kangxi strokes, s: modern strokes).",
+    ]
+    for r in rows:
+        lines.append(f'{{0x{r.gbk:04X}, "{r.pinyin}", Element::{r.element}, {r.kangxi}, {r.simplified}}},'
+                     f"  // {r.char} {' '.join(r.notes)}")
+    return "\n".join(lines) + "\n"
+
+
+def check(rows: dict[str, Row], gb2312: list[Row]) -> list[str]:
+    errors = []
+    for table, attr in ((REQUIRED_KANGXI, "kangxi"), (REQUIRED_SIMPLIFIED, "simplified"),
+                        (REQUIRED_ELEMENT, "element")):
+        for char, want in table.items():
+            got = getattr(rows[char], attr) if char in rows else None
+            if got != want:
+                errors.append(f"{char}: {attr} is {got}, must be {want}")
+    if len(gb2312) != 6763:
+        errors.append(f"GB2312 rows: {len(gb2312)}, must be 6763")
+    for r in gb2312:
+        if not r.pinyin or not r.simplified:
+            errors.append(f"{r.char}: GB2312 row without pinyin or modern strokes")
+    return errors
+
+
+def ruleShares(rows) -> str:
+    counts = {k: 0 for k in ("radical", "meaning", "override", "initial", "none")}
+    for r in rows:
+        counts[r.elementRule] += 1
+    return ", ".join(f"{k} {v} ({100 * v / len(rows):.1f}%)" for k, v in counts.items())
+
+
+def report(rows: dict[str, Row], gb2312: list[Row]) -> None:
+    print(f"rows: {len(rows)} ({len(gb2312)} GB2312)")
+    print(f"element decided by, GB2312 rows: {ruleShares(gb2312)}")
+    print(f"element decided by, all rows:    {ruleShares(list(rows.values()))}")
+    g = {k: 0 for k in ("kangxi", "element")}
+    for r in gb2312:
+        g["kangxi"] += r.kangxi > 0
+        g["element"] += r.element != "None"
+    print(f"GB2312 with kangxi: {g['kangxi']}, with element: {g['element']}")
+    share = {k: 0 for k in REFERENCE_SIZES}
+    for r in gb2312:
+        if r.element in share:
+            share[r.element] += 1
+    refTotal = sum(REFERENCE_SIZES.values())
+    print("element shares, GB2312 rows vs the reference lists: " + ", ".join(
+        f"{k} {100 * v / len(gb2312):.1f}% vs {100 * REFERENCE_SIZES[k] / refTotal:.1f}%"
+        for k, v in share.items()))
+    print("agreement with the first characters of each element list:")
+    for element, heads in REFERENCE_HEADS.items():
+        misses = [f"{c}({rows[c].pinyin}->{rows[c].element})" for c in heads if rows[c].element != element]
+        print(f"  {element}: {len(heads) - len(misses)}/{len(heads)}" + (f"  differ: {' '.join(misses)}" if misses else ""))
+
+
+def reportKangxi(rows: dict[str, Row]) -> None:
+    below, missing = [], []
+    equal = above = 0
+    for count, heads in REFERENCE_KANGXI_HEADS.items():
+        for c in heads:
+            if c not in rows:
+                missing.append(c)
+            elif rows[c].kangxi == count:
+                equal += 1
+            elif rows[c].kangxi > count:
+                above += 1
+            else:
+                below.append(f"{c}({rows[c].kangxi}<{count})")
+    total = sum(len(h) for h in REFERENCE_KANGXI_HEADS.values())
+    print(f"Kangxi list heads: {equal}/{total} equal, {above} higher (another form), "
+          f"{len(below)} lower: {' '.join(below)}" + (f"; not in GBK: {''.join(missing)}" if missing else ""))
+
+
+def main() -> int:
+    unihan = loadUnihan()
+    codes = gbkHanzi()
+    opencc = loadOpenccForms() or openccSingle([c for _, c, _ in codes])
+    builder = Builder(unihan, opencc, loadOverrides(OVERRIDES))
+    rows: list[Row] = []
+    for code, char, gb2312 in codes:
+        row = builder.row(code, char)
+        if row is None and gb2312:
+            sys.exit(f"{char}: no Unihan stroke count for a GB2312 character; add an override")
+        if row:
+            rows.append(row)
+    byChar = {r.char: r for r in rows}
+    gb2312Rows = [r for r in rows if isGb2312Hanzi(r.gbk >> 8, r.gbk & 0xFF)]
+    errors = check(byChar, gb2312Rows)
+    report(byChar, gb2312Rows)
+    reportKangxi(byChar)
+    if errors:
+        print("\n".join(errors), file=sys.stderr)
+        return 1
+    OUTPUT.parent.mkdir(parents=True, exist_ok=True)
+    OUTPUT.write_text(render(rows), encoding="utf-8")
+    print(f"wrote {OUTPUT.relative_to(REPO)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
