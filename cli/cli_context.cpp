@@ -1,0 +1,43 @@
+// Shared state of the nwb subcommands.
+#include "cli/cli_context.h"
+
+#include <iostream>
+
+#include "knowledge/data_folder.h"
+#include "knowledge/gbk_text.h"
+
+namespace nwb::cli {
+
+LocalDatabase& CliContext::database() {
+    if (m_database) return *m_database;
+    auto folder = resolveDataFolder(dataDir, executableFolder());
+    if (!folder) throw CliError(folder.error());
+    auto opened = LocalDatabase::open(localDatabaseFile(folder.value()));
+    if (!opened) throw CliError(opened.error());
+    m_database = std::move(opened).value();
+    return *m_database;
+}
+
+const SancaiTable& CliContext::sancai() {
+    if (m_sancai) return *m_sancai;
+    auto rows = database().allSancaiRows();
+    if (!rows) throw CliError(rows.error());
+    m_sancai = std::make_unique<SancaiTable>(rows.value());
+    return *m_sancai;
+}
+
+std::string CliContext::toGbk(std::string_view utf8, std::string_view what) {
+    auto gbk = utf8ToGbk(utf8);
+    if (!gbk) throw CliError(std::string(what) + ": " + gbk.error());
+    return std::move(gbk).value();
+}
+
+void CliContext::print(const nlohmann::json& object, const std::string& humanText) const {
+    if (json) {
+        std::cout << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    } else {
+        std::cout << humanText << '\n';
+    }
+}
+
+}  // namespace nwb::cli

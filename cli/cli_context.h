@@ -1,0 +1,47 @@
+// What every nwb subcommand shares: the global options, the data folder and the local database,
+// opened on first use, and the output helpers.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "evaluation/sancai.h"
+#include "knowledge/local_database.h"
+
+namespace nwb::cli {
+
+// A failure to report on one line of stderr; main() turns it into a non-zero exit.
+class CliError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CliContext final {
+public:
+    std::optional<std::filesystem::path> dataDir;  // --data-dir
+    bool json = false;                             // --json
+
+    // The local database in the data folder, created when missing. Throws CliError.
+    LocalDatabase& database();
+
+    // The three-talent rows of the database, loaded once.
+    const SancaiTable& sancai();
+
+    // Command-line text (UTF-8) as GBK; throws CliError naming `what` when it cannot be held.
+    static std::string toGbk(std::string_view utf8, std::string_view what);
+
+    // Prints one result: the JSON object on one line with --json, otherwise the human text.
+    void print(const nlohmann::json& object, const std::string& humanText) const;
+
+private:
+    std::unique_ptr<LocalDatabase> m_database;
+    std::unique_ptr<SancaiTable> m_sancai;
+};
+
+}  // namespace nwb::cli

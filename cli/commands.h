@@ -1,0 +1,13 @@
+// One registration function per subsystem: each adds its subcommands to the nwb app.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "cli/cli_context.h"
+
+namespace nwb::cli {
+
+void addCharCommands(CLI::App& app, CliContext& context);
+void addScoreCommands(CLI::App& app, CliContext& context);
+
+}  // namespace nwb::cli

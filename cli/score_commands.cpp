@@ -1,0 +1,69 @@
+// nwb score: the five grids, luck classes, three talents and score of a full name.
+#include <sstream>
+
+#include "cli/commands.h"
+#include "evaluation/five_grids.h"
+#include "evaluation/name_score.h"
+#include "knowledge/char_tables.h"
+#include "knowledge/gbk_text.h"
+#include "knowledge/luck_class.h"
+
+namespace nwb::cli {
+namespace {
+
+nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
+    FiveGrids grids = fiveGrids(name);
+    auto digits = gridDigits(grids);
+    auto talent = [&](int i) { return elementOfNumber(std::atoi(digits[i].c_str())); };
+    std::string heaven = talent(0), person = talent(1), earth = talent(2);
+    SancaiEntry entry = sancaiLookup(sancai, heaven, person, earth);
+    std::string score = scoreName(name, sancai);
+    auto u = [](std::string_view gbk) { return gbkToUtf8(gbk); };
+    return {{"name", u(name)},
+            {"grids",
+             {{"heaven", grids.heaven}, {"person", grids.person}, {"earth", grids.earth}, {"total", grids.total},
+              {"outer", grids.outer}}},
+            {"digits", digits},
+            {"luck",
+             {{"person", u(luckClassOf(grids.person))},
+              {"earth", u(luckClassOf(grids.earth))},
+              {"total", u(luckClassOf(grids.total))},
+              {"outer", u(luckClassOf(grids.outer))}}},
+            {"talents", {u(heaven), u(person), u(earth)}},
+            {"sancai", {{"lead", u(entry.lead)}, {"verdict", u(entry.verdict)}, {"explanation", u(entry.explanation)}}},
+            {"score", score},
+            {"tag", u(scoreTag(score))}};
+}
+
+std::string humanReport(const nlohmann::json& r) {
+    auto s = [](const nlohmann::json& value) { return value.get<std::string>(); };
+    const auto& g = r["grids"];
+    const auto& luck = r["luck"];
+    std::ostringstream out;
+    out << s(r["name"]) << s(r["tag"]) << '\n'
+        << "  天格 " << s(g["heaven"]) << "\n"
+        << "  人格 " << s(g["person"]) << "  " << s(luck["person"]) << '\n'
+        << "  地格 " << s(g["earth"]) << "  " << s(luck["earth"]) << '\n'
+        << "  总格 " << s(g["total"]) << "  " << s(luck["total"]) << '\n'
+        << "  外格 " << s(g["outer"]) << "  " << s(luck["outer"]) << '\n'
+        << "  三才 " << s(r["talents"][0]) << s(r["talents"][1]) << s(r["talents"][2]) << "  "
+        << s(r["sancai"]["verdict"]) << '\n'
+        << "  评分 " << s(r["score"]);
+    return out.str();
+}
+
+}  // namespace
+
+void addScoreCommands(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("score", "Five grids, luck classes, three talents and score of a full name");
+    auto name = std::make_shared<std::string>();
+    command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
+    command->callback([&context, name] {
+        std::string gbk = CliContext::toGbk(*name, "the name");
+        if (gbk.empty()) throw CliError("the name is empty");
+        nlohmann::json report = scoreReport(gbk, context.sancai());
+        context.print(report, humanReport(report));
+    });
+}
+
+}  // namespace nwb::cli

@@ -1,0 +1,21 @@
+// Find-and-replace of up to five pairs, aware of two-byte GBK characters.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace nwb {
+
+struct ReplacePair {
+    std::string_view find;
+    std::string_view replacement;
+};
+
+// Applies the first five pairs in order, each to the result of the one before: every occurrence of
+// `find` (a pair with an empty `find` is skipped) is replaced, scanning from the start, comparing
+// character by character so a two-byte character is never split, and ignoring the case of ASCII
+// letters (never of the bytes inside a two-byte character).
+std::string replacePairs(std::string_view text, std::span<const ReplacePair> pairs);
+
+}  // namespace nwb

@@ -1,0 +1,51 @@
+// The three-talent table in memory.
+#include "evaluation/sancai.h"
+
+#include "evaluation/replace_pairs.h"
+#include "knowledge/char_tables.h"
+#include "knowledge/gbk_text.h"
+
+namespace nwb {
+namespace {
+
+Element elementFromText(std::string_view text) {
+    for (Element e : {Element::Metal, Element::Wood, Element::Water, Element::Fire, Element::Earth}) {
+        if (text == elementText(e)) return e;
+    }
+    return Element::None;
+}
+
+SancaiVerdict verdictFromText(std::string_view verdict) {
+    static const std::string good = utf8ToGbkLossy("吉"), fair = utf8ToGbkLossy("平"), bad = utf8ToGbkLossy("凶");
+    if (verdict == good) return SancaiVerdict::Good;
+    if (verdict == fair) return SancaiVerdict::Fair;
+    if (verdict == bad) return SancaiVerdict::Bad;
+    return SancaiVerdict::None;
+}
+
+}  // namespace
+
+SancaiTable::SancaiTable(const std::vector<SancaiRow>& rows) {
+    static constexpr ReplacePair kLineBreaks[] = {{"<BR>", "\r\n"}, {"<br />", "\r\n"}};
+    for (const SancaiRow& row : rows) {
+        if (row.title.size() != 6) continue;
+        Element heaven = elementFromText(std::string_view(row.title).substr(0, 2));
+        Element person = elementFromText(std::string_view(row.title).substr(2, 2));
+        Element earth = elementFromText(std::string_view(row.title).substr(4, 2));
+        if (heaven == Element::None || person == Element::None || earth == Element::None) continue;
+        int at = slot(heaven, person, earth);
+        if (m_present[at]) continue;
+        m_present[at] = true;
+        m_verdicts[at] = verdictFromText(row.verdict);
+        m_entries[at] = {row.lead, row.verdict, replacePairs(row.explanation, kLineBreaks)};
+    }
+}
+
+SancaiEntry SancaiTable::lookup(std::string_view heaven, std::string_view person, std::string_view earth) const {
+    Element h = elementFromText(heaven), p = elementFromText(person), e = elementFromText(earth);
+    if (h == Element::None || p == Element::None || e == Element::None) return {};
+    int at = slot(h, p, e);
+    return m_present[at] ? m_entries[at] : SancaiEntry{};
+}
+
+}  // namespace nwb

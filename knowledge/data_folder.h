@@ -1,0 +1,27 @@
+// Where the program keeps its files: setsoft.ini and data.dll.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "knowledge/result.h"
+
+namespace nwb {
+
+// Picks and prepares the data folder, first match wins:
+//   1. `explicitFolder` (the --data-dir option), 2. the NWB_DATA_DIR environment variable,
+//   3. data/ beside the executable when it is writable, 4. $XDG_DATA_HOME/naming-workbench/data
+//   (~/.local/share/... when unset).
+// The folder is created when missing. Fails, naming the folder, when an explicitly chosen folder
+// (1 or 2) or the last fallback cannot be created or written.
+Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesystem::path>& explicitFolder,
+                                                const std::filesystem::path& executableDir);
+
+// The files inside the data folder.
+inline std::filesystem::path localDatabaseFile(const std::filesystem::path& folder) { return folder / "data.dll"; }
+inline std::filesystem::path settingsFile(const std::filesystem::path& folder) { return folder / "setsoft.ini"; }
+
+// The folder that holds the running executable.
+std::filesystem::path executableFolder();
+
+}  // namespace nwb

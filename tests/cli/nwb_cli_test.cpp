@@ -1,0 +1,99 @@
+// Runs the real nwb binary and reads what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+struct NwbRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs nwb with the given arguments (already shell-quoted) in a fresh data folder.
+NwbRun runNwb(const std::string& arguments, const std::filesystem::path& dataDir) {
+    test::TemporaryFolder scratch;
+    auto errFile = scratch.path() / "stderr";
+    std::string command = std::string(NWB_BINARY_DIR) + "/nwb --data-dir '" + dataDir.string() + "' " + arguments +
+                          " 2>'" + errFile.string() + "'";
+    NwbRun run{-1, {}, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    std::getline(err, run.err, '\0');
+    return run;
+}
+
+class NwbCli : public ::testing::Test {
+protected:
+    test::TemporaryFolder m_data;
+};
+
+TEST_F(NwbCli, ScoreAsJson) {
+    NwbRun run = runNwb("--json score 王小明", m_data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["name"], "王小明");
+    EXPECT_EQ(report["grids"]["heaven"], "5");
+    EXPECT_EQ(report["grids"]["earth"], "11");
+    EXPECT_EQ(report["digits"], nlohmann::json({"5", "7", "1", "5", "9"}));
+    EXPECT_EQ(report["luck"]["outer"], "凶");
+    EXPECT_EQ(report["talents"], nlohmann::json({"土", "金", "木"}));
+    EXPECT_EQ(report["sancai"]["verdict"].get<std::string>().size(), 3u);  // one character: 吉, 平 or 凶
+    EXPECT_FALSE(report["sancai"]["explanation"].get<std::string>().empty());
+    int score = std::stoi(report["score"].get<std::string>());
+    EXPECT_TRUE(score == 88 || score == 86 || score == 59);
+    EXPECT_TRUE(std::filesystem::exists(m_data.path() / "data.dll"));
+}
+
+TEST_F(NwbCli, CharAsJsonLines) {
+    NwbRun run = runNwb("--json char 王a宝", m_data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string first, second, extra;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_FALSE(std::getline(lines, extra));  // the one-byte "a" is not looked up
+    auto wang = nlohmann::json::parse(first);
+    EXPECT_EQ(wang, nlohmann::json::parse(R"({"char":"王","hanzi":true,"pinyin":"wang","element":"土",
+                                              "kangxi":4,"simplified":4})"));
+    EXPECT_EQ(nlohmann::json::parse(second)["kangxi"], 20);
+}
+
+TEST_F(NwbCli, BadInputGivesOneLineAndNonZeroExit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"score ''", "empty"},
+        {"score \"$(printf '\\377\\376')\"", "UTF-8"},
+        {"score 王😀", "GBK"},
+        {"char ''", "empty"},
+    };
+    for (const auto& [arguments, hint] : cases) {
+        NwbRun run = runNwb(arguments, m_data.path());
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_NE(run.err.find(hint), std::string::npos) << arguments << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+TEST_F(NwbCli, DataFolderThatCannotBeUsedIsAnError) {
+    std::ofstream(m_data.path() / "blocked") << "a file, not a folder";
+    NwbRun run = runNwb("score 王小明", m_data.path() / "blocked");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("blocked"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace nwb
