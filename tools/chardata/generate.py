@@ -356,11 +356,14 @@ class Builder:
             return INITIAL_ELEMENT[initialOf(pinyin)], "initial"
         return "None", "none"
 
-    def row(self, gbk: int, char: str) -> Row | None:
+    def row(self, gbk: int, shown: str) -> Row | None:
+        # A compatibility ideograph of GBK's last rows (郎 at 0xFD9C) has no
+        # Unihan entry of its own: it takes the data of the character it stands for.
+        char = unicodedata.normalize("NFC", shown)
         info = self.unihan.get(char, {})
         if "kTotalStrokes" not in info and char not in self.ov.simplified:
             return None
-        row = Row(gbk, char)
+        row = Row(gbk, shown)
         row.pinyin = self.ov.pinyin.get(char) or plainPinyin(info.get("kMandarin", "").split(" ")[0])
         row.element, how = self.element(char, row.pinyin)
         row.elementRule = how.split("(")[0]
@@ -382,7 +385,7 @@ def isGb2312Hanzi(lead: int, trail: int) -> bool:
 
 
 def isIdeograph(c: str) -> bool:
-    return unicodedata.name(c, "").startswith("CJK UNIFIED IDEOGRAPH")
+    return unicodedata.name(c, "").startswith(("CJK UNIFIED IDEOGRAPH", "CJK COMPATIBILITY IDEOGRAPH"))
 
 
 def gbkHanzi() -> list[tuple[int, str, bool]]:
