@@ -151,9 +151,12 @@ REQUIRED_KANGXI = {
     # Counts of common name characters as naming books give them.
     "江": 7, "海": 11, "理": 12, "琳": 13, "芳": 10, "花": 10, "远": 17, "邦": 11,
     "郑": 19, "陆": 16, "心": 4, "情": 12, "腾": 20, "胜": 12, "朋": 8, "服": 8,
+    "四": 4, "九": 9, "十": 10, "成": 7, "城": 10, "福": 14, "斌": 12,
 }
 REQUIRED_SIMPLIFIED = {"啊": 10, "阿": 7, "王": 4, "张": 7, "刘": 6, "宝": 8, "鑫": 24}
-REQUIRED_ELEMENT = {"文": "Water", "章": "Fire", "自": "Fire", "引": "Earth"}
+REQUIRED_ELEMENT = {"文": "Water", "章": "Fire", "自": "Fire", "引": "Earth",
+                    "王": "Earth", "干": "Wood", "丁": "Fire", "刀": "Metal", "子": "Water"}
+REQUIRED_PINYIN = {"王": "wang", "小": "xiao", "明": "ming", "绿": "lv", "女": "nv", "啊": "a"}
 
 
 # ---------------------------------------------------------------- sources
@@ -426,7 +429,7 @@ def render(rows: list[Row]) -> str:
 def check(rows: dict[str, Row], gb2312: list[Row]) -> list[str]:
     errors = []
     for table, attr in ((REQUIRED_KANGXI, "kangxi"), (REQUIRED_SIMPLIFIED, "simplified"),
-                        (REQUIRED_ELEMENT, "element")):
+                        (REQUIRED_ELEMENT, "element"), (REQUIRED_PINYIN, "pinyin")):
         for char, want in table.items():
             got = getattr(rows[char], attr) if char in rows else None
             if got != want:
