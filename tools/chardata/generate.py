@@ -22,9 +22,10 @@ Rules (each value's comment in the output says which rule gave it):
     character with neither is its own traditional form.  A character with
     several traditional forms takes the largest count.  The numerals 一 to 十
     count their value, 百 6, 千 3, 万 15.
-  * element: a radical that carries an element gives it; else the meaning list
-    in the override file; else the initial of the reading (the five tones of
-    the traditional phonology, see INITIAL_ELEMENT).
+  * element: the meaning list in the override file first (a curated entry
+    beats a generic rule); else a radical that carries an element; else the
+    initial of the reading (the five tones of the old phonology, see
+    INITIAL_ELEMENT).
 
 Run:  python3 tools/chardata/generate.py   (from anywhere; writes into the repo)
 """
