@@ -117,6 +117,13 @@ std::vector<std::string_view> splitGbkChars(std::string_view text) {
     return chars;
 }
 
+std::size_t findGbk(std::string_view text, std::string_view needle) {
+    for (std::size_t pos = 0; pos + needle.size() <= text.size(); pos += gbkCharLength(text, pos)) {
+        if (text.compare(pos, needle.size(), needle) == 0) return pos;
+    }
+    return std::string_view::npos;
+}
+
 std::string toFullWidth(std::string_view gbk) {
     std::string out;
     out.reserve(gbk.size() * 2);

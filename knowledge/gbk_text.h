@@ -40,6 +40,10 @@ inline unsigned gbkCode(std::string_view ch) {
     return static_cast<unsigned>(static_cast<unsigned char>(ch[0])) << 8 | static_cast<unsigned char>(ch[1]);
 }
 
+// Byte offset of the first occurrence of `needle` that starts on a character of `text` (so a
+// two-byte character is never matched across two others), or npos. An empty needle is at 0.
+std::size_t findGbk(std::string_view text, std::string_view needle);
+
 // ASCII 0x21..0x7E become their full-width GBK forms (row 0xA3), the blank becomes the
 // full-width blank 0xA1A1; everything else is kept.
 std::string toFullWidth(std::string_view gbk);

@@ -56,15 +56,6 @@ const LuckTables& tables() {
     return built;
 }
 
-// Finds `needle` in `haystack` only at character starts of the haystack, so a two-byte
-// character is never matched across the boundary of two others.
-bool containsAtCharStart(std::string_view haystack, std::string_view needle) {
-    for (std::size_t pos = 0; pos + needle.size() <= haystack.size(); pos += gbkCharLength(haystack, pos)) {
-        if (haystack.compare(pos, needle.size(), needle) == 0) return true;
-    }
-    return false;
-}
-
 // The leading decimal number of a text (blanks, sign and fraction allowed); 0 when there is none.
 double leadingNumber(std::string_view text) {
     std::string copy(text);
@@ -80,7 +71,7 @@ LuckClass luckClassCodeOf(std::string_view numberText) {
     if (leadingNumber(numberText) <= 9 + 1e-7) key.insert(0, "0");
     LuckClass found = LuckClass::None;
     for (const auto& [luck, text] : tables().listTexts) {
-        if (containsAtCharStart(text, key)) found = luck;
+        if (findGbk(text, key) != std::string_view::npos) found = luck;
     }
     return found;
 }

@@ -1,0 +1,131 @@
+// Building the score report, line by line, in the order the window shows it.
+#include "evaluation/score_report.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "evaluation/five_grids.h"
+#include "evaluation/name_score.h"
+#include "evaluation/replace_pairs.h"
+#include "knowledge/char_tables.h"
+#include "knowledge/gbk_text.h"
+
+namespace nwb {
+namespace {
+
+using namespace report_colour;
+
+// Report texts are written here in UTF-8 and kept in GBK like every text of the core.
+std::string g(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
+
+// The fixed note shown above each grid's numerology text, in the order heaven, person, earth,
+// total, outer.
+constexpr std::array<const char*, 5> kGridNotes = {
+    "天格：乃祖先留下来的，其数理对人影响不大。",
+    "人格：又称主运，是整个姓名的中心点，人一生的命运，均由此人格推断。",
+    "地格：由名字全部笔画数构成，称为前运，主管人中年以前的活动力。",
+    "总格：主中年至晚年的命运，又称后运。",
+    "外格：主管命运之灵力。",
+};
+
+class ReportWriter {
+public:
+    void add(std::string text, std::uint32_t colour, int pointSize = 10) {
+        m_lines.push_back({std::move(text), colour, pointSize});
+    }
+    std::vector<ReportLine> take() { return std::move(m_lines); }
+
+private:
+    std::vector<ReportLine> m_lines;
+};
+
+std::string elementOfDigit(const std::string& digit) { return elementOfNumber(std::atoi(digit.c_str())); }
+
+// "王(wang)" for one character.
+std::string withPinyin(std::string_view ch) { return std::string(ch) + "(" + pinyinLine(ch, false) + ")"; }
+
+// Line 3: each character with its pinyin; the surname and the given name set apart by two blanks.
+std::string pinyinLineOfName(std::string_view name) {
+    auto c = [&](int i) { return withPinyin(name.substr(i * 2, 2)); };
+    switch (name.size()) {
+        case 4: return c(0) + " " + c(1);
+        case 6: return c(0) + "  " + c(1) + " " + c(2);
+        case 8: return c(0) + " " + c(1) + "  " + c(2) + " " + c(3);
+        default: return {};
+    }
+}
+
+// Line 13: each character with its element in brackets, separated by two blanks.
+std::string elementLineOfName(std::string_view name) {
+    std::string line = g("名字五行属性：");
+    for (std::size_t pos = 0; pos < name.size(); pos += 2) {
+        if (pos > 0) line += "  ";
+        line += std::string(name.substr(pos, 2)) + "(" + elementOfChar(name.substr(pos, 2)) + ")";
+    }
+    return line;
+}
+
+void writeGridSection(ReportWriter& out, const char* note, const std::string& number, const LocalDatabase& database) {
+    static constexpr ReplacePair kBreakToCrLf[] = {{"<BR>", "\r\n"}};
+    static constexpr ReplacePair kDropBreak[] = {{"<BR>", ""}};
+    NumerologyText text = database.numerologyText(number).value_or(NumerologyText{});
+    out.add("", kDataBlue);
+    out.add(g(note), kNoteBlue);
+    out.add("", kDataBlue);
+    out.add(g("第") + number + g("数理:") + replacePairs(text.title, kBreakToCrLf) + " (" +
+                replacePairs(text.verdict, kDropBreak) + ")",
+            kTextBrown);
+    out.add(g("基业：") + replacePairs(text.foundation, kDropBreak), kTextBrown);
+    out.add(g("含意：") + replacePairs(text.meaning, kDropBreak), kTextBrown);
+}
+
+}  // namespace
+
+std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
+                                         const LocalDatabase& database, const SancaiTable& sancai) {
+    if (subject.empty()) return {};
+    const std::string bracket = g("【");
+    const std::size_t tagAt = findGbk(subject, bracket);
+    const std::string name = subject.substr(0, tagAt);
+    // The tag writes the score in its first three bytes after the bracket: " 88" or "100".
+    const std::string score = tagAt == std::string::npos ? scoreName(name, sancai)
+                                                         : subject.substr(tagAt + bracket.size(), 3);
+    const FiveGrids grids = fiveGrids(name);
+    const auto digits = gridDigits(grids);  // heaven, person, earth, total, outer
+    const std::string eHeaven = elementOfDigit(digits[0]), ePerson = elementOfDigit(digits[1]),
+                      eEarth = elementOfDigit(digits[2]), eTotal = elementOfDigit(digits[3]),
+                      eOuter = elementOfDigit(digits[4]);
+    const bool supportedLength = name.size() == 4 || name.size() == 6 || name.size() == 8;
+    const std::string heading = "----------------------";
+
+    ReportWriter out;
+    out.add(name + g("     总分：") + score, kTitleRed, 12);
+    out.add(heading + g("基本信息--------------------------------"), kHeadingBlue);
+    if (supportedLength) out.add(pinyinLineOfName(name), kDataBlue);
+    const std::string gregorian = birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
+    out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("）"), kDataBlue);
+    for (const std::string& chartLine : birth.chartLines) out.add(chartLine, kDataBlue);
+    out.add(g("五格： 天格") + grids.heaven + "(" + eHeaven + g(")   人格") + grids.person + "(" + ePerson +
+                g(")   地格") + grids.earth + "(" + eEarth + g(")   总格") + grids.total + "(" + eTotal +
+                g(")   外格 ") + grids.outer + "(" + eOuter + ")",
+            kDataBlue);
+    out.add(g("三才： 天才") + digits[0] + "(" + eHeaven + g(")    人才 ") + digits[1] + "(" + ePerson +
+                g(")    地才 ") + digits[2] + "(" + eEarth + ")",
+            kDataBlue);
+    if (supportedLength) out.add(elementLineOfName(name), kDataBlue);
+    out.add("", kDataBlue);
+    out.add(heading + g("五格释义--------------------------------"), kHeadingBlue);
+    const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth, &grids.total,
+                                                            &grids.outer};
+    for (std::size_t i = 0; i < sectionGrids.size(); ++i) writeGridSection(out, kGridNotes[i], *sectionGrids[i], database);
+    out.add("", kDataBlue);
+    out.add(heading + g("天地人三才释义--------------------------------"), kHeadingBlue);
+    SancaiEntry entry = sancaiLookup(sancai, eHeaven, ePerson, eEarth);
+    out.add(entry.lead + entry.verdict + entry.explanation, kTextBrown);
+    out.add("", kDataBlue);
+    out.add(heading + g("金木水火土五行命局-----------------------------"), kHeadingBlue);
+    out.add(birth.favourableLine, kDataBlue);
+    return out.take();
+}
+
+}  // namespace nwb

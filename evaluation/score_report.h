@@ -1,0 +1,43 @@
+// The score report of one name as data: coloured, sized lines that a window or the command line
+// renders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "evaluation/sancai.h"
+#include "knowledge/local_database.h"
+
+namespace nwb {
+
+// Report colours as 0xRRGGBB.
+namespace report_colour {
+inline constexpr std::uint32_t kTitleRed = 0xFF0000;
+inline constexpr std::uint32_t kHeadingBlue = 0x0000FF;
+inline constexpr std::uint32_t kDataBlue = 0x0088FF;
+inline constexpr std::uint32_t kNoteBlue = 0x0060C0;
+inline constexpr std::uint32_t kTextBrown = 0xC06000;
+}  // namespace report_colour
+
+struct ReportLine {
+    std::string text;      // GBK; may hold CR LF from the stored texts
+    std::uint32_t colour;  // 0xRRGGBB
+    int pointSize;         // 12 for the title, 10 for every other line
+};
+
+// What the report shows about the baby's birth; the caller charts the birth (GBK texts).
+struct ReportBirth {
+    std::string year, month, day, hour;  // the profile boxes' texts, unchanged
+    std::string lunarDate;               // the birth day in the Chinese calendar, "" when not known
+    std::vector<std::string> chartLines; // zodiac, pillars, eight characters, elements, counts, nayin
+    std::string favourableLine;          // "此八字喜用神为:…" or "此八字无喜用神"
+};
+
+// Builds the report of `subject` (a full name followed by its score tag, as the lists show it).
+// A subject without a tag is scored here. An empty subject gives no lines. Missing N81 or SC rows
+// leave the fixed parts of their lines with empty texts.
+std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
+                                         const LocalDatabase& database, const SancaiTable& sancai);
+
+}  // namespace nwb

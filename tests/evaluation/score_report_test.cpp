@@ -1,0 +1,82 @@
+#include "evaluation/score_report.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+using test::gbk;
+using namespace report_colour;
+
+class ScoreReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto opened = LocalDatabase::open(m_folder.path() / "data.dll");
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        m_database = std::move(opened).value();
+        m_sancai = SancaiTable(m_database->allSancaiRows().value());
+        m_birth = {gbk("2012"), gbk("05"), gbk("12"), gbk("12"), gbk("壬辰年闰四月廿二"),
+                   {gbk("属相： 龙")}, gbk("此八字无喜用神")};
+    }
+    std::vector<std::string> textsOf(const std::string& subject) {
+        std::vector<std::string> texts;
+        for (const auto& line : buildScoreReport(gbk(subject), m_birth, *m_database, m_sancai))
+            texts.push_back(gbkToUtf8(line.text));
+        return texts;
+    }
+
+    test::TemporaryFolder m_folder;
+    std::unique_ptr<LocalDatabase> m_database;
+    SancaiTable m_sancai;
+    ReportBirth m_birth;
+};
+
+TEST_F(ScoreReport, LinesOfAThreeCharacterName) {
+    auto lines = buildScoreReport(gbk("王小明【 88分】"), m_birth, *m_database, m_sancai);
+    ASSERT_EQ(lines.size(), 46u);  // 51 lines less the five chart lines this fixture leaves out
+    EXPECT_EQ(gbkToUtf8(lines[0].text), "王小明     总分： 88");
+    EXPECT_EQ(lines[0].colour, kTitleRed);
+    EXPECT_EQ(lines[0].pointSize, 12);
+    EXPECT_EQ(lines[1].colour, kHeadingBlue);
+    EXPECT_EQ(gbkToUtf8(lines[2].text), "王(wang)  小(xiao) 明(ming)");
+    EXPECT_EQ(gbkToUtf8(lines[3].text), "农历： 壬辰年闰四月廿二（公历2012年05月12日12时）");
+    EXPECT_EQ(gbkToUtf8(lines[4].text), "属相： 龙");
+    EXPECT_EQ(gbkToUtf8(lines[5].text), "五格： 天格5(土)   人格7(金)   地格11(木)   总格15(土)   外格 9(水)");
+    EXPECT_EQ(gbkToUtf8(lines[6].text), "三才： 天才5(土)    人才 7(金)    地才 1(木)");
+    EXPECT_EQ(gbkToUtf8(lines[7].text).rfind("名字五行属性：王(土)  小(", 0), 0u);
+    EXPECT_EQ(gbkToUtf8(lines[10].text), "");
+    EXPECT_EQ(gbkToUtf8(lines[11].text), "天格：乃祖先留下来的，其数理对人影响不大。");
+    EXPECT_EQ(lines[11].colour, kNoteBlue);
+    EXPECT_EQ(gbkToUtf8(lines[13].text).rfind("第5数理:", 0), 0u);
+    EXPECT_EQ(gbkToUtf8(lines[14].text).rfind("基业：", 0), 0u);
+    EXPECT_GT(lines[14].text.size(), gbk("基业：").size());
+    EXPECT_EQ(lines[14].colour, kTextBrown);
+    EXPECT_EQ(gbkToUtf8(lines[42].text).rfind("三才土金木，配置为", 0), 0u);  // the SC row of 土金木
+    EXPECT_EQ(gbkToUtf8(lines.back().text), "此八字无喜用神");
+}
+
+TEST_F(ScoreReport, ScoreOfOneHundredAndGridOfTwenty) {
+    auto lines = textsOf("王宝【100分】");
+    EXPECT_EQ(lines[0], "王宝     总分：100");
+    EXPECT_EQ(lines[2], "王(wang) 宝(bao)");
+    // 王宝: earth 21; a four-character name with a grid of 20 shows digit 10 and 水.
+    auto four = textsOf("欧阳小明【 77分】");
+    EXPECT_EQ(four[2], "欧(ou) 阳(yang)  小(xiao) 明(ming)");
+    EXPECT_NE(four[5].find("人格20(水)"), std::string::npos) << four[5];
+}
+
+TEST_F(ScoreReport, UnsupportedLengthsAndMissingRows) {
+    auto lines = textsOf("王【 34分】");
+    EXPECT_EQ(lines.size(), 44u);  // no pinyin line and no element line
+    EXPECT_EQ(lines[4], "五格： 天格()   人格()   地格()   总格()   外格 ()");
+    EXPECT_EQ(lines[11], "第数理: ()");
+    EXPECT_EQ(lines[12], "基业：");
+    EXPECT_TRUE(textsOf("").empty());
+    // A subject without a tag is scored here.
+    EXPECT_EQ(textsOf("王宝")[0], "王宝     总分：100");
+}
+
+}  // namespace
+}  // namespace nwb
