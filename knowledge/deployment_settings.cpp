@@ -1,0 +1,82 @@
+// Deployment settings: the key table, the file and the environment overrides.
+#include "knowledge/deployment_settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "knowledge/settings_file.h"
+
+namespace nwb {
+
+const std::vector<DeploymentKey>& deploymentKeys() {
+    using S = DeploymentSettings;
+    static const std::vector<DeploymentKey> keys = {
+        {"remote", "service_address", &S::serviceAddress,
+         "Base address of the remote data service (its folder holds namedata.asp). Empty: work offline."},
+        {"remote", "scrambler_key", &S::scramblerKey, "Key the remote requests are scrambled with. Empty: built-in key."},
+        {"sites", "pairing_site", &S::pairingSite, "Host of the blood-type and constellation pairing site."},
+        {"sites", "forecast_site", &S::forecastSite, "Host of the number-luck and fingerprint forecast site."},
+        {"sites", "zodiac_pairing_site", &S::zodiacPairingSite, "Host of the zodiac pairing site."},
+        {"sites", "name_analysis_site", &S::nameAnalysisSite, "Host of the online name analysis site."},
+        {"sites", "acrostic_site", &S::acrosticSite, "Host of the acrostic poem service."},
+        {"sites", "content_site", &S::contentSite, "Host of the content site shown inside the program."},
+        {"sites", "search_page", &S::searchPage, "Address of the web search page; the query is appended to it."},
+        {"contact", "maker", &S::maker, "Credit line of the about window."},
+        {"contact", "messenger_number", &S::messengerNumber, "Customer-service QQ number. Empty: no chat link."},
+        {"contact", "mail_address", &S::mailAddress, "Customer-service mail address."},
+        {"contact", "home_page", &S::homePage, "The product's home page. Empty: the home page button does nothing."},
+    };
+    return keys;
+}
+
+std::string deploymentVariable(std::string_view key) {
+    std::string name = "NWB_";
+    for (char c : key) name += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return name;
+}
+
+std::optional<std::string> processEnvironment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+DeploymentSettings loadDeploymentSettings(const std::filesystem::path& file, const EnvironmentLookup& environment) {
+    DeploymentSettings settings;
+    std::ifstream in(file, std::ios::binary);
+    std::string content;
+    if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    for (const DeploymentKey& entry : deploymentKeys()) {
+        std::string& field = settings.*entry.field;
+        // A key line that is present, even with an empty value, replaces the default.
+        if (auto stored = iniLookup(content, entry.section, entry.key)) field = *stored;
+        if (auto value = environment(deploymentVariable(entry.key))) field = *value;
+    }
+    return settings;
+}
+
+std::string deploymentTemplate() {
+    const DeploymentSettings defaults;
+    std::string text =
+        "# Deployment settings of the Naming Workbench (UTF-8).\n"
+        "# Each key can be overridden by the environment variable NWB_<KEY IN CAPITALS>.\n";
+    std::string_view section;
+    for (const DeploymentKey& entry : deploymentKeys()) {
+        if (entry.section != section) {
+            section = entry.section;
+            text += "\n[" + std::string(section) + "]\n";
+        }
+        text += "# " + std::string(entry.comment) + "\n";
+        text += std::string(entry.key) + " = " + defaults.*entry.field + "\n";
+    }
+    return text;
+}
+
+Status writeDeploymentTemplateIfMissing(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) || error) return {};
+    return writeFileAtomically(file, deploymentTemplate());
+}
+
+}  // namespace nwb

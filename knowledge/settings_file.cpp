@@ -1,0 +1,284 @@
+// The settings file: INI parsing on GBK bytes and atomic writes.
+#include "knowledge/settings_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "knowledge/gbk_text.h"
+
+namespace nwb {
+namespace {
+
+// One line of an INI text: [begin, end) is the text without its line break, next is where the
+// following line starts.
+struct LineSpan {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t next;
+};
+
+std::vector<LineSpan> splitLines(std::string_view content) {
+    std::vector<LineSpan> lines;
+    std::size_t begin = 0;
+    while (begin < content.size()) {
+        std::size_t newline = content.find('\n', begin);
+        std::size_t next = newline == std::string_view::npos ? content.size() : newline + 1;
+        std::size_t end = newline == std::string_view::npos ? content.size() : newline;
+        if (end > begin && content[end - 1] == '\r') --end;
+        lines.push_back({begin, end, next});
+        begin = next;
+    }
+    return lines;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Position of the single-byte character `wanted`, skipping two-byte GBK characters whose trail
+// byte may have the same value (']' and '[' are valid trail bytes).
+std::size_t findSingleByte(std::string_view text, char wanted) {
+    for (std::size_t pos = 0; pos < text.size(); pos += gbkCharLength(text, pos)) {
+        if (text[pos] == wanted) return pos;
+    }
+    return std::string_view::npos;
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Equal when the texts match character by character, ASCII letters in either case.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t pos = 0; pos < a.size();) {
+        std::size_t length = gbkCharLength(a, pos);
+        if (length == 1) {
+            if (asciiLower(a[pos]) != asciiLower(b[pos])) return false;
+        } else if (a.substr(pos, 2) != b.substr(pos, 2)) {
+            return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
+// The section name of a "[name]" line, or nothing when the line is no section header.
+std::optional<std::string_view> sectionName(std::string_view line) {
+    line = trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    std::string_view inside = line.substr(1);
+    std::size_t close = findSingleByte(inside, ']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return trim(inside.substr(0, close));
+}
+
+// The key of a "key=value" line, or nothing for comments and lines without "=".
+std::optional<std::string_view> keyName(std::string_view line) {
+    line = trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#') return std::nullopt;
+    std::size_t equals = line.find('=');  // '=' is never a GBK trail byte
+    if (equals == std::string_view::npos) return std::nullopt;
+    return trim(line.substr(0, equals));
+}
+
+std::string_view valueOf(std::string_view line) {
+    std::string_view value = trim(line.substr(line.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+// Cuts `text` to at most `limit` bytes without splitting a two-byte character.
+std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t length = gbkCharLength(text, pos);
+        if (pos + length > limit) break;
+        pos += length;
+    }
+    return text.substr(0, pos);
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        auto byte = static_cast<unsigned char>(text[pos]);
+        std::size_t length = 0;
+        if (byte < 0x80) length = 1;
+        else if (byte >= 0xC2 && byte <= 0xDF) length = 2;
+        else if (byte >= 0xE0 && byte <= 0xEF) length = 3;
+        else if (byte >= 0xF0 && byte <= 0xF4) length = 4;
+        if (length == 0 || pos + length > text.size()) return false;
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
+bool hasHighByte(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    }
+    return false;
+}
+
+// The file's text as GBK. The program always writes GBK, whose section names are never valid
+// UTF-8; a file that is valid UTF-8 with non-ASCII text (or starts with a UTF-8 byte order mark)
+// was saved by an editor and is converted.
+std::string asGbk(std::string bytes) {
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    bool marked = bytes.starts_with(kUtf8Mark);
+    if (marked) bytes.erase(0, kUtf8Mark.size());
+    if (marked || (hasHighByte(bytes) && isValidUtf8(bytes))) return utf8ToGbkLossy(bytes);
+    return bytes;
+}
+
+enum class FileState { Missing, Readable, Unreadable, Oversized };
+
+struct FileContent {
+    FileState state = FileState::Missing;
+    std::string bytes;
+};
+
+FileContent readWholeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return {};
+    auto size = std::filesystem::file_size(file, error);
+    if (error) return {FileState::Unreadable, {}};
+    if (size > kMaxSettingsFileBytes) return {FileState::Oversized, {}};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {FileState::Unreadable, {}};
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return {FileState::Readable, std::move(bytes)};
+}
+
+std::string withoutLineBreaks(std::string_view value) {
+    std::string clean(value);
+    for (char& c : clean) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return clean;
+}
+
+}  // namespace
+
+std::optional<std::string> iniLookup(std::string_view content, std::string_view section, std::string_view key) {
+    bool inSection = false;
+    for (const LineSpan& span : splitLines(content)) {
+        std::string_view line = content.substr(span.begin, span.end - span.begin);
+        if (auto name = sectionName(line)) {
+            if (inSection) return std::nullopt;  // only the first section of that name counts
+            inSection = sameName(*name, section);
+        } else if (inSection) {
+            if (auto name = keyName(line); name && sameName(*name, key)) return std::string(valueOf(trim(line)));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string iniValue(std::string_view content, std::string_view section, std::string_view key) {
+    return iniLookup(content, section, key).value_or(std::string());
+}
+
+std::string iniWithValue(std::string_view content, std::string_view section, std::string_view key,
+                         std::string_view value, std::string_view lineEnd) {
+    std::string keyLine = std::string(key) + "=" + std::string(value);
+    std::vector<LineSpan> lines = splitLines(content);
+
+    std::optional<std::size_t> header;
+    std::optional<std::size_t> lastEntry;  // last non-blank line of the section
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = content.substr(lines[i].begin, lines[i].end - lines[i].begin);
+        auto name = sectionName(line);
+        if (!header) {
+            if (name && sameName(*name, section)) header = i;
+            continue;
+        }
+        if (name) break;
+        if (auto found = keyName(line); found && sameName(*found, key)) {
+            std::string result(content.substr(0, lines[i].begin));
+            result += keyLine;
+            result += content.substr(lines[i].end);
+            return result;
+        }
+        if (!trim(line).empty()) lastEntry = i;
+    }
+
+    std::string result;
+    if (header) {
+        const LineSpan& after = lines[lastEntry.value_or(*header)];
+        result = content.substr(0, after.next);
+        if (after.next == after.end) result += lineEnd;  // that line was the last, without a break
+        result += keyLine;
+        result += lineEnd;
+        result += content.substr(after.next);
+        return result;
+    }
+    result = content;
+    if (!result.empty() && result.back() != '\n') result += lineEnd;
+    result += "[" + std::string(section) + "]";
+    result += lineEnd;
+    result += keyLine;
+    result += lineEnd;
+    return result;
+}
+
+Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    std::string pattern = file.string() + ".tmp-XXXXXX";
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return Error{"cannot write " + file.string() + ": " + std::strerror(errno)};
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::fchmod(fd, 0644);  // mkstemp creates the file private to its owner
+    bool ok = written == bytes.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(pattern.c_str(), file.c_str()) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlink(pattern.c_str());
+        return Error{"cannot write " + file.string() + ": " + reason};
+    }
+    return {};
+}
+
+std::string SettingsFile::read(const SettingsKey& key) const {
+    FileContent content = readWholeFile(m_file);
+    if (content.state != FileState::Readable) return {};
+    std::string value = iniValue(asGbk(std::move(content.bytes)), utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key));
+    return std::string(cutAtCharacter(value, kMaxSettingsValueBytes));
+}
+
+Status SettingsFile::write(const SettingsKey& key, std::string_view gbkValue) const {
+    FileContent content = readWholeFile(m_file);
+    // Lines that could not be read would be lost by rewriting the file.
+    if (content.state == FileState::Unreadable) return Error{"cannot read " + m_file.string()};
+    if (content.state == FileState::Oversized) {
+        std::error_code ignored;
+        std::filesystem::rename(m_file, m_file.string() + ".damaged", ignored);
+        content = {};
+    }
+    std::string text = asGbk(std::move(content.bytes));
+    std::string_view lineEnd = text.find("\r\n") != std::string::npos || text.empty() ? "\r\n" : "\n";
+    std::string updated = iniWithValue(text, utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key),
+                                       withoutLineBreaks(gbkValue), lineEnd);
+    return writeFileAtomically(m_file, updated);
+}
+
+}  // namespace nwb

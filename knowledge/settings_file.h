@@ -1,0 +1,79 @@
+// The settings file setsoft.ini: a GBK INI file read and written one key at a time.
+//
+// The file keeps the remembered surname and the last birth-date fields. Nothing here ever stops
+// the program: a missing, unreadable, damaged or foreign-encoded file reads as empty values, and a
+// failed write is reported as a value the caller may ignore.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "knowledge/result.h"
+
+namespace nwb {
+
+// A section and key of the settings file, named in UTF-8 (the file stores them in GBK).
+struct SettingsKey {
+    std::string_view section;
+    std::string_view key;
+};
+
+// The keys the program uses.
+inline constexpr SettingsKey kSurnameKey{"编辑框", "编辑框_姓1"};
+inline constexpr SettingsKey kBirthYearKey{"年月日", "年"};
+inline constexpr SettingsKey kBirthMonthKey{"年月日", "月"};
+inline constexpr SettingsKey kBirthDayKey{"年月日", "日"};
+inline constexpr SettingsKey kBirthHourKey{"年月日", "时"};
+inline constexpr SettingsKey kBirthMinuteKey{"年月日", "分"};
+
+// The longest value a read returns, in bytes; a longer stored value is cut at a character border.
+inline constexpr std::size_t kMaxSettingsValueBytes = 10239;
+
+// A file larger than this is not a settings file: it reads as empty and the next write sets it
+// aside as "<name>.damaged" before starting a fresh file.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
+
+class SettingsFile final {
+public:
+    explicit SettingsFile(std::filesystem::path file) : m_file(std::move(file)) {}
+
+    const std::filesystem::path& file() const { return m_file; }
+
+    // The value of the key as GBK text, blanks around it and one pair of enclosing quotes removed;
+    // "" when the file, the section or the key is missing or the file cannot be read. A file saved
+    // as UTF-8 by a text editor is read as such.
+    std::string read(const SettingsKey& key) const;
+
+    // Sets the key to `gbkValue` (line breaks in it become blanks), creating the file, the section
+    // or the key when missing and keeping every other line as it is. The new file is written beside
+    // the old one and renamed over it, so a crash leaves either the old or the new file. Fails,
+    // naming the file, when the folder cannot be written.
+    Status write(const SettingsKey& key, std::string_view gbkValue) const;
+
+private:
+    std::filesystem::path m_file;
+};
+
+// INI text operations on bytes, shared by the program's INI files. Section and key names compare
+// without regard to the case of ASCII letters, and two-byte GBK characters are never split.
+
+// The value of `key` in the first section named `section`; nothing when there is no such key line.
+// Lines starting with ';' or '#' are comments.
+std::optional<std::string> iniLookup(std::string_view content, std::string_view section, std::string_view key);
+
+// The same, "" when there is none.
+std::string iniValue(std::string_view content, std::string_view section, std::string_view key);
+
+// `content` with `key` of `section` set to `value`: the first matching key line is replaced, or a
+// key line is added after the section's last entry, or the section is appended. New lines end with
+// `lineEnd`.
+std::string iniWithValue(std::string_view content, std::string_view section, std::string_view key,
+                         std::string_view value, std::string_view lineEnd = "\r\n");
+
+// Writes `bytes` to `file` through a temporary file in the same folder, flushed to disk and renamed
+// into place.
+Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace nwb

@@ -1,0 +1,63 @@
+#include "knowledge/deployment_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+EnvironmentLookup environmentOf(std::map<std::string, std::string> variables) {
+    return [variables](const std::string& name) -> std::optional<std::string> {
+        auto found = variables.find(name);
+        if (found == variables.end()) return std::nullopt;
+        return found->second;
+    };
+}
+
+TEST(DeploymentSettings, MissingFileGivesTheDefaultsAndTheTemplateReadsBackTheSame) {
+    test::TemporaryFolder folder;
+    auto file = deploymentSettingsFile(folder.path());
+    DeploymentSettings missing = loadDeploymentSettings(file, environmentOf({}));
+    EXPECT_EQ(missing.maker, DeploymentSettings{}.maker);
+    EXPECT_EQ(missing.homePage, "");
+
+    ASSERT_TRUE(writeDeploymentTemplateIfMissing(file).ok());
+    DeploymentSettings fromTemplate = loadDeploymentSettings(file, environmentOf({}));
+    for (const DeploymentKey& entry : deploymentKeys()) {
+        EXPECT_EQ(fromTemplate.*entry.field, DeploymentSettings{}.*entry.field) << entry.key;
+    }
+}
+
+TEST(DeploymentSettings, FileValuesThenEnvironmentOverridesWin) {
+    test::TemporaryFolder folder;
+    auto file = deploymentSettingsFile(folder.path());
+    std::ofstream(file) << "[contact]\nmaker =\nhome_page = https://example.org/\nmail_address = a@example.org\n"
+                           "[remote]\nservice_address = http://127.0.0.1:1/shujuku/\n";
+    DeploymentSettings settings = loadDeploymentSettings(
+        file, environmentOf({{"NWB_MAIL_ADDRESS", "b@example.org"}, {"NWB_MESSENGER_NUMBER", "12345"}}));
+    EXPECT_EQ(settings.maker, "");  // a present key replaces the default even when empty
+    EXPECT_EQ(settings.homePage, "https://example.org/");
+    EXPECT_EQ(settings.mailAddress, "b@example.org");
+    EXPECT_EQ(settings.messengerNumber, "12345");
+    EXPECT_EQ(settings.serviceAddress, "http://127.0.0.1:1/shujuku/");
+}
+
+TEST(DeploymentSettings, AnExistingFileIsNeverOverwritten) {
+    test::TemporaryFolder folder;
+    auto file = deploymentSettingsFile(folder.path());
+    std::ofstream(file) << "[contact]\nhome_page = mine\n";
+    ASSERT_TRUE(writeDeploymentTemplateIfMissing(file).ok());
+    EXPECT_EQ(loadDeploymentSettings(file, environmentOf({})).homePage, "mine");
+}
+
+TEST(DeploymentSettings, VariablesAreTheKeysInCapitals) {
+    EXPECT_EQ(deploymentVariable("home_page"), "NWB_HOME_PAGE");
+    EXPECT_EQ(deploymentVariable("service_address"), "NWB_SERVICE_ADDRESS");
+}
+
+}  // namespace
+}  // namespace nwb

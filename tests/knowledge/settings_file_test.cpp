@@ -1,0 +1,159 @@
+#include "knowledge/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+using test::gbk;
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    test::TemporaryFolder folder;
+    std::filesystem::path path = folder.path() / "setsoft.ini";
+    SettingsFile settings{path};
+};
+
+TEST_F(SettingsFileTest, MissingFileReadsEmptyAndFirstWriteCreatesTheSectionInGbk) {
+    EXPECT_EQ(settings.read(kSurnameKey), "");
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("欧阳")).ok());
+    EXPECT_EQ(fileBytes(path), gbk("[编辑框]\r\n编辑框_姓1=欧阳\r\n"));
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("欧阳"));
+    EXPECT_EQ(settings.read(kBirthYearKey), "");
+}
+
+TEST_F(SettingsFileTest, WritesKeepEveryOtherLineAndLeaveNoTemporaryFiles) {
+    writeBytes(path, gbk("; kept comment\n[编辑框]\n编辑框_姓1=王\n\n[其他]\nx=1\n"));
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("李")).ok());
+    ASSERT_TRUE(settings.write(kBirthYearKey, "2024").ok());
+    ASSERT_TRUE(settings.write(kBirthMonthKey, "03").ok());
+    EXPECT_EQ(fileBytes(path), gbk("; kept comment\n[编辑框]\n编辑框_姓1=李\n\n[其他]\nx=1\n[年月日]\n年=2024\n月=03\n"));
+    EXPECT_EQ(settings.read(kBirthMonthKey), "03");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::others_read);
+}
+
+TEST_F(SettingsFileTest, LineBreaksInAValueCannotAddLines) {
+    ASSERT_TRUE(settings.write(kSurnameKey, "a\r\n[x]\nb").ok());
+    EXPECT_EQ(settings.read(kSurnameKey), "a  [x] b");
+}
+
+struct EditCase {
+    const char* what;
+    std::string before;
+    std::string after;
+};
+
+class IniEditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(IniEditTest, SetsTheKeyInPlace) {
+    EXPECT_EQ(iniWithValue(GetParam().before, "s", "Key", "v", "\n"), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniEditTest,
+    ::testing::Values(EditCase{"replaces the first match, any letter case", "[S]\n key = old \nkey=second\n",
+                               "[S]\nKey=v\nkey=second\n"},
+                      EditCase{"adds after the last entry, before blank lines", "[s]\na=1\n\n[t]\n", "[s]\na=1\nKey=v\n\n[t]\n"},
+                      EditCase{"adds to a last line without a break", "[s]\na=1", "[s]\na=1\nKey=v\n"},
+                      EditCase{"appends a missing section", "[t]\nKey=1", "[t]\nKey=1\n[s]\nKey=v\n"},
+                      EditCase{"keeps CR LF of other lines", "[s]\r\nKey=1\r\nb=2\r\n", "[s]\r\nKey=v\r\nb=2\r\n"},
+                      EditCase{"ignores the key in another section", "Key=0\n[t]\nKey=1\n", "Key=0\n[t]\nKey=1\n[s]\nKey=v\n"}));
+
+struct ReadCase {
+    const char* what;
+    std::string content;
+    std::string expected;
+};
+
+class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniReadTest, FindsTheValue) { EXPECT_EQ(iniValue(GetParam().content, "s", "k"), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniReadTest,
+    ::testing::Values(ReadCase{"blanks and quotes", "[s]\n  k =  \"a b\"  \n", "a b"},
+                      ReadCase{"first section only", "[s]\nx=1\n[t]\n[s]\nk=2\n", ""},
+                      ReadCase{"first key wins", "[S]\nK=1\nk=2\n", "1"},
+                      ReadCase{"comments are no keys", "[s]\n;k=1\n#k=2\n", ""},
+                      ReadCase{"key before any section", "k=1\n[s]\n", ""},
+                      ReadCase{"empty value", "[s]\nk=\n", ""},
+                      ReadCase{"no section header end", "[s\nk=1\n", ""}));
+
+TEST(IniText, ATrailByteThatLooksLikeABracketDoesNotEndTheSectionName) {
+    // 乗 is 0x81 0x5D in GBK: its trail byte is ']'.
+    std::string section = "\x81\x5D" "a";
+    std::string content = "[" + section + "]\nk=1\n";
+    EXPECT_EQ(iniValue(content, section, "k"), "1");
+    EXPECT_EQ(iniValue(content, "\x81", "k"), "");
+}
+
+TEST_F(SettingsFileTest, LongValuesAreCutAtACharacterBorder) {
+    std::string value = "a";
+    for (int i = 0; i < 6000; ++i) value += gbk("王");
+    ASSERT_TRUE(settings.write(kSurnameKey, value).ok());
+    std::string read = settings.read(kSurnameKey);
+    EXPECT_EQ(read.size(), kMaxSettingsValueBytes);  // "a" + 5119 whole characters
+    EXPECT_EQ(read.substr(read.size() - 2), gbk("王"));
+}
+
+TEST_F(SettingsFileTest, DamagedFilesReadEmptyAndCanBeWrittenAgain) {
+    writeBytes(path, std::string("\0\xFF\x81[\n\xFE=\0", 8) + gbk("[编辑框]\n"));
+    EXPECT_EQ(settings.read(kSurnameKey), "");
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("张")).ok());
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("张"));
+}
+
+TEST_F(SettingsFileTest, AFileSavedAsUtf8ByAnEditorIsReadAndWrittenBackAsGbk) {
+    writeBytes(path, "\xEF\xBB\xBF[编辑框]\n编辑框_姓1=司马\n");
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("司马"));
+    writeBytes(path, "[编辑框]\n编辑框_姓1=诸葛\n");
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("诸葛"));
+    ASSERT_TRUE(settings.write(kBirthDayKey, "09").ok());
+    EXPECT_EQ(fileBytes(path), gbk("[编辑框]\n编辑框_姓1=诸葛\n[年月日]\n日=09\n"));
+}
+
+TEST_F(SettingsFileTest, AnOversizedFileIsSetAsideOnTheNextWrite) {
+    writeBytes(path, gbk("[编辑框]\n编辑框_姓1=王\n") + std::string(kMaxSettingsFileBytes, 'x'));
+    EXPECT_EQ(settings.read(kSurnameKey), "");
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("赵")).ok());
+    EXPECT_EQ(fileBytes(path), gbk("[编辑框]\r\n编辑框_姓1=赵\r\n"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "setsoft.ini.damaged"));
+}
+
+TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileReadsEmptyAndRefusesWrites) {
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(settings.read(kSurnameKey), "");
+    Status written = settings.write(kSurnameKey, "x");
+    EXPECT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("setsoft.ini"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedAndKeepsTheFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root can write everywhere";
+    writeBytes(path, gbk("[编辑框]\n编辑框_姓1=王\n"));
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(settings.write(kSurnameKey, "x").ok());
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
+}
+
+}  // namespace
+}  // namespace nwb
