@@ -102,6 +102,8 @@ std::int64_t countRows(sqlite3* db, const char* table) {
 // Creates the tables that are missing and fills N81 and SC with the built-in texts when they are
 // empty, in one transaction. Existing rows are never touched.
 bool ensureSchemaAndSeed(sqlite3* db) {
+    // A complete database is only read, so a read-only file still opens.
+    if (countRows(db, "mz") >= 0 && countRows(db, "N81") > 0 && countRows(db, "SC") > 0) return true;
     if (!execute(db, "BEGIN IMMEDIATE")) return false;
     bool ok = execute(db, kSchema);
     if (ok && countRows(db, "N81") == 0)
