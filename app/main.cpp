@@ -1,0 +1,80 @@
+// naming-workbench: the desktop program.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+#include "app/glyph_picture.h"
+#include "app/workbench.h"
+
+namespace {
+
+// --startup-report: prints the time from main() to the first exposure of the main window, then
+// ends the program. For measuring start-up.
+class FirstExposureReporter final : public QObject {
+public:
+    explicit FirstExposureReporter(const QElapsedTimer& sinceStart) : m_sinceStart(sinceStart) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && !m_done) {
+            m_done = true;
+            // The first paint runs inside this exposure; report once it has been handled.
+            QTimer::singleShot(0, [this] {
+                std::printf("main window shown after %lld ms\n", static_cast<long long>(m_sinceStart.elapsed()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_sinceStart;
+    bool m_done = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("naming-workbench"));
+    QApplication::setApplicationDisplayName(QStringLiteral("星禾起名软件"));
+    QApplication::setWindowIcon(nwb::app::programIcon());
+    // The window may be hidden in the tray while small windows close; only 退出 ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Naming Workbench: choose a Chinese given name"));
+    parser.addHelpOption();
+    QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder holding setsoft.ini and data.dll."),
+                               QStringLiteral("DIR"));
+    QCommandLineOption startupReport(QStringLiteral("startup-report"),
+                                     QStringLiteral("Print the start-up time once the window shows, then quit."));
+    parser.addOption(dataDir);
+    parser.addOption(startupReport);
+    parser.process(application);
+
+    nwb::app::StartupOptions options;
+    if (parser.isSet(dataDir)) options.dataFolder = parser.value(dataDir).toStdString();
+    options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+
+    nwb::app::SystemClock clock;
+    nwb::app::MessageBoxes messages;
+    auto workbench = nwb::app::Workbench::start(options, messages, clock,
+                                                [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    if (!workbench) return 1;
+    QObject::connect(&workbench->window(), &nwb::app::MainWindow::programEnded, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+
+    FirstExposureReporter reporter(sinceStart);
+    if (parser.isSet(startupReport)) workbench->window().windowHandle()->installEventFilter(&reporter);
+    return application.exec();
+}

@@ -1,0 +1,26 @@
+// Message boxes, or the answers a test gave in advance.
+#include "app/message_boxes.h"
+
+namespace nwb::app {
+
+void MessageBoxes::tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    show(parent, icon, title, text, QMessageBox::Ok);
+}
+
+bool MessageBoxes::ask(QWidget* parent, const QString& title, const QString& text) {
+    return show(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                               const QString& text, QMessageBox::StandardButtons buttons) {
+    m_history.push_back({icon, title, text});
+    if (!m_answers.empty()) {
+        QMessageBox::StandardButton answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    QMessageBox box(icon, title, text, buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace nwb::app

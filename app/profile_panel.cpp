@@ -1,0 +1,167 @@
+// The profile panel's controls, their start values and their writes to the settings file.
+#include "app/profile_panel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "knowledge/settings_file.h"
+
+namespace nwb::app {
+namespace {
+
+QString twoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+
+// Numbers from `first` to `last` as two digits, then the extra items (the hour and minute lists end with "00").
+QStringList twoDigitItems(int first, int last, const QStringList& after = {}) {
+    QStringList items;
+    for (int n = first; n <= last; ++n) items << twoDigits(n);
+    return items + after;
+}
+
+QStringList yearItems() {
+    QStringList items;
+    for (int year = 1970; year <= 2060; ++year) items << QString::number(year);
+    return items;
+}
+
+// Shows `text` in the box: as the list item when there is one, otherwise as typed text.
+void showText(QComboBox& box, const QString& text) {
+    int index = box.findText(text);
+    if (index >= 0) box.setCurrentIndex(index);
+    box.setEditText(text);
+}
+
+QLabel* label(const QString& text, QWidget* parent) {
+    auto* shown = new QLabel(text, parent);
+    shown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    return shown;
+}
+
+}  // namespace
+
+ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
+    : QGroupBox(QStringLiteral("请设置宝宝相关信息："), parent), m_settings(settings) {
+    setObjectName(QStringLiteral("分组框18"));
+
+    m_surname = new QLineEdit(this);
+    m_surname->setObjectName(QStringLiteral("编辑框_姓1"));
+    m_surname->setFixedWidth(72);
+    m_surname->setPlaceholderText(QStringLiteral("如：王"));
+    m_male = new QRadioButton(QStringLiteral("男"), this);
+    m_male->setObjectName(QStringLiteral("单选框选择男"));
+    m_male->setChecked(true);
+    m_female = new QRadioButton(QStringLiteral("女"), this);
+    m_female->setObjectName(QStringLiteral("单选框选择女"));
+    m_bloodType = new QComboBox(this);
+    m_bloodType->setObjectName(QStringLiteral("组合框10_血型"));
+    m_bloodType->addItems({QStringLiteral("血型"), QStringLiteral("A型"), QStringLiteral("B型"), QStringLiteral("O型"),
+                           QStringLiteral("AB型")});
+
+    auto* birth = new QGroupBox(QStringLiteral("宝宝生日"), this);
+    birth->setObjectName(QStringLiteral("分组框19"));
+    m_dateRow = new QHBoxLayout(birth);
+    m_dateRow->setContentsMargins(6, 2, 6, 4);
+    m_dateKind = new QComboBox(birth);
+    m_dateKind->setObjectName(QStringLiteral("组合框出生日1"));
+    m_dateKind->addItems({QStringLiteral("生日"), QStringLiteral("预产期"), QStringLiteral("未知")});
+    m_dateRow->addWidget(m_dateKind);
+    m_year = addDateBox("组合框年1", yearItems(), kBirthYearKey, 68);
+    m_dateRow->addWidget(label(QStringLiteral("年"), birth));
+    m_month = addDateBox("组合框月1", twoDigitItems(1, 12), kBirthMonthKey, 52);
+    m_dateRow->addWidget(label(QStringLiteral("月"), birth));
+    m_day = addDateBox("组合框日1", twoDigitItems(1, 31), kBirthDayKey, 52);
+    m_dateRow->addWidget(label(QStringLiteral("日"), birth));
+    m_hour = addDateBox("组合框时1", twoDigitItems(1, 23, {QStringLiteral("00")}), kBirthHourKey, 52);
+    m_dateRow->addWidget(label(QStringLiteral("时"), birth));
+    m_minute = addDateBox("组合框分1", twoDigitItems(1, 59, {QStringLiteral("00")}), kBirthMinuteKey, 52);
+    m_dateRow->addWidget(label(QStringLiteral("分"), birth));
+
+    auto* firstRow = new QHBoxLayout;
+    firstRow->addWidget(label(QStringLiteral("姓氏："), this));
+    firstRow->addWidget(m_surname);
+    firstRow->addSpacing(10);
+    firstRow->addWidget(m_male);
+    firstRow->addWidget(m_female);
+    firstRow->addSpacing(10);
+    firstRow->addWidget(label(QStringLiteral("血型："), this));
+    firstRow->addWidget(m_bloodType);
+    firstRow->addSpacing(10);
+    firstRow->addWidget(birth);
+    firstRow->addStretch();
+
+    m_generate = new QPushButton(QStringLiteral("生成"), this);
+    m_generate->setObjectName(QStringLiteral("按钮生成"));
+    m_stop = new QPushButton(QStringLiteral("停止"), this);
+    m_stop->setObjectName(QStringLiteral("按钮停止"));
+    m_export = new QPushButton(QStringLiteral("导出"), this);
+    m_export->setObjectName(QStringLiteral("按钮导出"));
+    m_filterRow = new QHBoxLayout;
+    auto* secondRow = new QHBoxLayout;
+    secondRow->addLayout(m_filterRow);
+    secondRow->addStretch();
+    secondRow->addWidget(m_generate);
+    secondRow->addWidget(m_stop);
+    secondRow->addWidget(m_export);
+
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 4, 8, 6);
+    rows->setSpacing(4);
+    rows->addLayout(firstRow);
+    rows->addLayout(secondRow);
+
+    connect(m_surname, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!m_fillingAtStartup) writeSetting(kSurnameKey, text);
+    });
+}
+
+QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& items, const SettingsKey& key,
+                                    int width) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QString::fromUtf8(objectName));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);  // typed text is used as it is, never added to the list
+    box->addItems(items);
+    box->setMaxVisibleItems(12);
+    box->setFixedWidth(width);
+    m_dateRow->addWidget(box);
+    // Only the user's edits are written: typing, or choosing from the list.
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, key](const QString& text) { writeSetting(key, text); });
+    connect(box, &QComboBox::activated, this, [this, key, box] { writeSetting(key, box->currentText()); });
+    return box;
+}
+
+void ProfilePanel::writeSetting(const SettingsKey& key, const QString& text) {
+    // A failed write is not reported: the program works on without remembering the value.
+    (void)m_settings.write(key, toGbk(text));
+}
+
+void ProfilePanel::fillAtStartup(const QString& surname, const QDateTime& now) {
+    m_fillingAtStartup = true;
+    m_surname->setText(surname);
+    m_fillingAtStartup = false;
+    setBirthMoment(now);
+}
+
+void ProfilePanel::setBirthMoment(const QDateTime& moment) {
+    showText(*m_year, QString::number(moment.date().year()));
+    showText(*m_month, twoDigits(moment.date().month()));
+    showText(*m_day, twoDigits(moment.date().day()));
+    showText(*m_hour, twoDigits(moment.time().hour()));
+    showText(*m_minute, twoDigits(moment.time().minute()));
+}
+
+QString ProfilePanel::surname() const { return m_surname->text(); }
+bool ProfilePanel::isMale() const { return m_male->isChecked(); }
+QString ProfilePanel::year() const { return m_year->currentText(); }
+QString ProfilePanel::month() const { return m_month->currentText(); }
+QString ProfilePanel::day() const { return m_day->currentText(); }
+QString ProfilePanel::hour() const { return m_hour->currentText(); }
+QString ProfilePanel::minute() const { return m_minute->currentText(); }
+
+}  // namespace nwb::app

@@ -1,0 +1,73 @@
+// The baby profile panel 分组框18: surname, gender, blood type, date kind and the birth moment,
+// plus the generator's buttons. Other windows read the controls when they need them.
+#pragma once
+
+#include <QDateTime>
+#include <QGroupBox>
+
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace nwb {
+class SettingsFile;
+struct SettingsKey;
+}  // namespace nwb
+
+namespace nwb::app {
+
+class ProfilePanel final : public QGroupBox {
+    Q_OBJECT
+
+public:
+    // Edits of the surname and of the date boxes are written to `settings`.
+    explicit ProfilePanel(const SettingsFile& settings, QWidget* parent = nullptr);
+
+    // Start-up: puts the stored surname into the surname box and sets the date boxes to `now`.
+    // Nothing is written; later surname edits leave the date boxes alone.
+    void fillAtStartup(const QString& surname, const QDateTime& now);
+
+    // The year box gets the four-digit year, the others two digits each.
+    void setBirthMoment(const QDateTime& moment);
+
+    QString surname() const;
+    bool isMale() const;
+    // The date boxes' texts, unchanged (no range check).
+    QString year() const;
+    QString month() const;
+    QString day() const;
+    QString hour() const;
+    QString minute() const;
+
+    QPushButton& generateButton() const { return *m_generate; }
+    QPushButton& stopButton() const { return *m_stop; }
+    QPushButton& exportButton() const { return *m_export; }
+    // The row where the generator places its filters, left of its buttons.
+    QHBoxLayout& generatorFilterRow() const { return *m_filterRow; }
+
+private:
+    QComboBox* addDateBox(const char* objectName, const QStringList& items, const SettingsKey& key, int width);
+    void writeSetting(const SettingsKey& key, const QString& text);
+
+    const SettingsFile& m_settings;
+    bool m_fillingAtStartup = false;
+    QLineEdit* m_surname;
+    QRadioButton* m_male;
+    QRadioButton* m_female;
+    QComboBox* m_bloodType;
+    QComboBox* m_dateKind;
+    QComboBox* m_year;
+    QComboBox* m_month;
+    QComboBox* m_day;
+    QComboBox* m_hour;
+    QComboBox* m_minute;
+    QHBoxLayout* m_dateRow;
+    QHBoxLayout* m_filterRow;
+    QPushButton* m_generate;
+    QPushButton* m_stop;
+    QPushButton* m_export;
+};
+
+}  // namespace nwb::app

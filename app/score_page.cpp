@@ -1,0 +1,74 @@
+// The name score page.
+#include "app/score_page.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/glyph_picture.h"
+#include "app/profile_panel.h"
+#include "app/qt_text.h"
+#include "evaluation/name_score.h"
+#include "knowledge/char_tables.h"
+
+namespace nwb::app {
+
+ScorePage::ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* parent)
+    : QWidget(parent), m_context(context), m_profile(profile) {
+    auto* box = new QGroupBox(QStringLiteral("宝宝名字："), this);
+    box->setObjectName(QStringLiteral("分组框17"));
+    m_givenName = new QLineEdit(box);
+    m_givenName->setObjectName(QStringLiteral("编辑框姓名评分"));
+    m_givenName->setPlaceholderText(QStringLiteral("只填名字，姓氏取自上方的姓氏框"));
+    m_givenName->setMinimumWidth(240);
+    m_score = new QPushButton(QStringLiteral("开始评分"), box);
+    m_score->setObjectName(QStringLiteral("按钮名字评分"));
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(m_givenName);
+    row->addWidget(m_score);
+    row->addStretch();
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("图片框2"));
+    picture->setPixmap(glyphPixmap(QStringLiteral("评"), QColor(0x2e, 0x86, 0xc1), 72));
+    auto* hint = new QLabel(QStringLiteral("按五格剖象法计算天格、人格、地格、外格、总格，结合三才配置给出评分，满分100分。"),
+                            this);
+    hint->setWordWrap(true);
+
+    m_result = new QLabel(this);
+    m_result->setObjectName(QStringLiteral("标签评分结果"));
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_result->setStyleSheet(QStringLiteral("font-size: 20px; color: #c0392b;"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->addWidget(hint);
+    column->addWidget(box);
+    column->addWidget(m_result);
+    top->addLayout(column, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->addLayout(top);
+    layout->addStretch();
+
+    connect(m_score, &QPushButton::clicked, this, &ScorePage::scoreTypedName);
+    connect(m_givenName, &QLineEdit::returnPressed, this, &ScorePage::scoreTypedName);
+}
+
+void ScorePage::scoreTypedName() {
+    QString given = m_givenName->text();
+    std::string fullName = toGbk(m_profile.surname() + given);
+    m_context.reportSubject = fullName + scoreTag(scoreName(fullName, m_context.sancai));
+    if (given.isEmpty() || !isHanzi(toGbk(given))) return;
+    if (m_openReport) {
+        m_openReport();
+    } else {
+        m_result->setText(fromGbk(m_context.reportSubject));
+    }
+}
+
+}  // namespace nwb::app

@@ -1,0 +1,41 @@
+// Page 3 "名字评分": score the surname from the profile panel with a typed given name.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "app/app_context.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace nwb::app {
+
+class ProfilePanel;
+
+class ScorePage final : public QWidget {
+    Q_OBJECT
+
+public:
+    ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* parent = nullptr);
+
+    // Opens the score report for context.reportSubject. Until a report window is installed here, the
+    // page shows the scored name with its tag itself.
+    void setReportOpener(std::function<void()> opener) { m_openReport = std::move(opener); }
+
+    // "开始评分": full name = surname box + given name; score it and set the report subject; when the
+    // given name starts with a Chinese character, open the report.
+    void scoreTypedName();
+
+private:
+    AppContext& m_context;
+    const ProfilePanel& m_profile;
+    std::function<void()> m_openReport;
+    QLineEdit* m_givenName;
+    QPushButton* m_score;
+    QLabel* m_result;
+};
+
+}  // namespace nwb::app

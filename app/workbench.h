@@ -1,0 +1,44 @@
+// Start-up of the desktop program: the data folder, the single-instance rule, the settings, the
+// local database and the main window, in that order. The object owns all of them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "app/single_instance_lock.h"
+
+namespace nwb::app {
+
+struct StartupOptions {
+    std::optional<std::filesystem::path> dataFolder;  // --data-dir; otherwise NWB_DATA_DIR or the default
+    bool trayAvailable = false;                       // whether the desktop shows tray icons
+};
+
+class Workbench final {
+public:
+    // Runs the start-up sequence and shows the main window on page 10 ("介绍"):
+    //   1. choose the data folder; 2. refuse a second copy ("该程序已经运行" / "出错") before
+    //   anything else is touched; 3. read the surname from setsoft.ini; 4. load the deployment
+    //   settings; 5. open the local database (a failure is told and the program works on without
+    //   it); 6. build the window, fill the profile panel, show page 10 and the window.
+    // Nothing when the program must end: a second copy, or no usable data folder (both told).
+    static std::unique_ptr<Workbench> start(const StartupOptions& options, MessageBoxes& messages, const Clock& clock,
+                                            UrlOpener openUrl);
+
+    ~Workbench();
+
+    AppContext& context() { return *m_context; }
+    MainWindow& window() { return *m_window; }
+
+private:
+    Workbench(SingleInstanceLock lock, std::unique_ptr<AppContext> context);
+
+    SingleInstanceLock m_lock;  // released last
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+}  // namespace nwb::app
