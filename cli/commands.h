@@ -9,5 +9,6 @@ namespace nwb::cli {
 
 void addCharCommands(CLI::App& app, CliContext& context);
 void addScoreCommands(CLI::App& app, CliContext& context);
+void addCalendarCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

@@ -1,0 +1,108 @@
+// Charting a birth: the profile's texts to a moment, the pillars, and everything derived from them.
+#include "birthchart/birth_chart.h"
+
+#include <charconv>
+
+#include "birthchart/gbk_names.h"
+#include "knowledge/gbk_text.h"
+
+namespace nwb {
+namespace {
+
+// A non-empty run of ASCII digits as a number; nullopt otherwise or when it is absurdly large.
+std::optional<int> readDigits(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    const std::size_t firstNonZero = text.find_first_not_of('0');
+    if (firstNonZero == std::string_view::npos) return 0;
+    const std::string_view significant = text.substr(firstNonZero);
+    if (significant.size() > 6) return std::nullopt;
+    int value = 0;
+    std::from_chars(significant.data(), significant.data() + significant.size(), value);
+    return value;
+}
+
+// Texts of the report, written once in UTF-8 and used as GBK.
+std::string gbk(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
+
+}  // namespace
+
+std::string PillarElementTable::row(int index) {
+    if (index < 1 || index > 60) return {};
+    const SixtyCycle cycle = SixtyCycle::fromIndex(index - 1);
+    const auto& elements = gbkNames().elements;
+    return elements[static_cast<int>(cycle.stem().element())] + "," +
+           elements[static_cast<int>(cycle.branch().element())] + ",";
+}
+
+std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month, std::string_view day,
+                                               std::string_view hour, std::string_view minute) {
+    const auto y = readDigits(year), mo = readDigits(month), d = readDigits(day);
+    const auto h = readDigits(hour), mi = readDigits(minute);
+    if (!y || !mo || !d || !h || !mi) return std::nullopt;
+    const CivilDateTime moment{*y, *mo, *d, *h, *mi, 0};
+    if (!isValidDateTime(moment)) return std::nullopt;
+    return moment;
+}
+
+BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day, std::string_view hour,
+                      std::string_view minute, const ChineseCalendar& calendar) {
+    BirthChart chart;
+    if (const auto moment = readProfileMoment(year, month, day, hour, minute)) {
+        chart.pillars = calendar.fourPillars(*moment);
+    }
+    const std::array<const std::string*, 4> pillars = {&chart.pillars.year, &chart.pillars.month,
+                                                       &chart.pillars.day, &chart.pillars.hour};
+    const auto& names = gbkNames();
+    for (std::size_t i = 0; i < pillars.size(); ++i) {
+        // The first index whose name is the pillar; an empty pillar matches none.
+        for (int index = 1; index <= 60; ++index) {
+            if (names.pillars[index - 1] == *pillars[i]) {
+                chart.elementText += PillarElementTable::row(index);
+                break;
+            }
+        }
+        chart.nayin[i] = ChineseCalendar::nayinOf(*pillars[i]);
+    }
+    // Every element character is followed by a comma, so walking the characters counts only whole ones.
+    for (std::string_view ch : splitGbkChars(chart.elementText)) {
+        for (int e = 0; e < 5; ++e) {
+            if (ch == names.elements[e]) ++chart.counts[e];
+        }
+    }
+    for (int e = 0; e < 5; ++e) {
+        if (chart.counts[e] == 0) chart.missingElements += names.elements[e] + "  ";
+    }
+    chart.favourableLine = chart.missingElements.empty() ? gbk("此八字无喜用神")
+                                                         : gbk("此八字喜用神为:") + chart.missingElements;
+    return chart;
+}
+
+BirthChartLines chartLines(const BirthChart& chart, std::string_view birthYearText) {
+    BirthChartLines lines;
+    const std::optional<int> year = readDigits(birthYearText);
+    lines.zodiac = gbk("属相： ") + (year ? ChineseCalendar::zodiacAnimalOf(*year).animal : std::string());
+
+    const FourPillars& p = chart.pillars;
+    lines.pillars = gbk("四柱： ") + p.year + gbk("年，") + p.month + gbk("月，") + p.day + gbk("日，") + p.hour +
+                    gbk("时");
+    const std::string comma = gbk("，");
+    lines.eightCharacters = gbk("八字： ") + p.year + comma + p.month + comma + p.day + comma + p.hour;
+    lines.elements = gbk("五行： ") + chart.elementText;
+
+    const auto& elements = gbkNames().elements;
+    lines.counts = gbk("五行个数： ");
+    for (int e = 0; e < 5; ++e) {
+        if (e > 0) lines.counts += "  ";
+        lines.counts += elements[e] + gbk("：") + std::to_string(chart.counts[e]) + gbk("个");
+    }
+    lines.counts += "            " + gbk("五行缺：") + chart.missingElements;
+
+    lines.nayin = gbk("纳音： ") + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " + chart.nayin[3];
+    lines.favourable = chart.favourableLine;
+    return lines;
+}
+
+}  // namespace nwb

@@ -1,0 +1,120 @@
+// The calendar operations over the compiled-in term and lunar-month tables.
+#include "birthchart/chinese_calendar.h"
+
+#include <algorithm>
+
+#include "birthchart/calendar_tables.h"
+#include "birthchart/gbk_names.h"
+#include "birthchart/solar_term.h"
+
+namespace nwb {
+namespace {
+
+namespace tables = calendar_tables;
+
+constexpr std::int64_t kFirstMoment = momentSeconds({1901, 2, 19, 0, 0, 0});
+constexpr std::int64_t kLastMoment = momentSeconds({2048, 12, 31, 23, 59, 59});
+
+// Year pillar: index (Y − 4) mod 60 for the Gregorian year, the previous one before 立春.
+SixtyCycle yearPillar(int year, std::int64_t moment) {
+    const bool beforeSpring = moment < tables::termMoment(year, SolarTerm::fromNumber(1));
+    return SixtyCycle::fromIndex(year - 4 - (beforeSpring ? 1 : 0));
+}
+
+// Months counted from the 寅 month (0) by the latest sectional term at or before the moment:
+// 立春 0 (寅), 惊蛰 1 (卯), ..., 大雪 10 (子), 小寒 11 (丑); before 小寒 the 子 month (10) of
+// the previous 大雪 still runs.
+int monthsSinceYin(int year, std::int64_t moment) {
+    int months = 10;
+    // The sectional terms are the even positions of the year's time order (小寒 at 0, 立春 at 2).
+    for (int position = 0; position < 24; position += 2) {
+        const SolarTerm term = SolarTerm::fromNumber(position == 0 ? 23 : position - 1);
+        if (tables::termMoment(year, term) > moment) break;
+        months = position == 0 ? 11 : position / 2 - 1;
+    }
+    return months;
+}
+
+// Month pillar: the 寅 month of a 甲 or 己 year is 丙寅, of 乙/庚 戊寅, of 丙/辛 庚寅, of 丁/壬
+// 壬寅, of 戊/癸 甲寅 (五虎遁); the later months run on in the cycle.
+SixtyCycle monthPillar(HeavenStem yearStem, int sinceYin) {
+    const HeavenStem yinStem = HeavenStem::fromIndex(2 * (yearStem.index() % 5) + 2);
+    return SixtyCycle::fromStemBranch(yinStem.next(sinceYin), EarthBranch::fromIndex(2 + sinceYin));
+}
+
+// Day pillar by Julian day number: 2000-01-01 (JDN 2451545) is 戊午, index 54.
+SixtyCycle dayPillar(std::int64_t jdn) { return SixtyCycle::fromIndex(static_cast<int>((jdn + 49) % 60)); }
+
+// Hour pillar: the 子 hour of a 甲 or 己 day is 甲子, of 乙/庚 丙子, of 丙/辛 戊子, of 丁/壬 庚子,
+// of 戊/癸 壬子 (五鼠遁); the later hours run on in the cycle.
+SixtyCycle hourPillar(HeavenStem dayStem, int hoursSinceZi) {
+    const HeavenStem ziStem = HeavenStem::fromIndex(2 * (dayStem.index() % 5));
+    return SixtyCycle::fromStemBranch(ziStem.next(hoursSinceZi), EarthBranch::fromIndex(hoursSinceZi));
+}
+
+}  // namespace
+
+std::optional<PillarCycles> ChineseCalendar::pillarCycles(const CivilDateTime& moment) const {
+    if (!isValidDateTime(moment)) return std::nullopt;
+    const std::int64_t seconds = momentSeconds(moment);
+    if (seconds < kFirstMoment || seconds > kLastMoment) return std::nullopt;
+
+    const SixtyCycle year = yearPillar(moment.year, seconds);
+    const SixtyCycle month = monthPillar(year.stem(), monthsSinceYin(moment.year, seconds));
+
+    std::int64_t jdn = julianDayNumber(moment.date());
+    int hoursSinceZi = (moment.hour + 1) / 2;  // 23:00 and 00:00 both 子 (0 or 12)
+    if (moment.hour == 23) {
+        if (m_rules.dayChange == DayChange::At23) {
+            ++jdn;
+            hoursSinceZi = 0;
+        }
+        // AtMidnight: 12 continues the hour cycle of the same day, after the 亥 hour (11).
+    }
+    const SixtyCycle day = dayPillar(jdn);
+    const SixtyCycle hour = hourPillar(day.stem(), hoursSinceZi);
+    return PillarCycles{year, month, day, hour};
+}
+
+FourPillars ChineseCalendar::fourPillars(const CivilDateTime& moment) const {
+    const std::optional<PillarCycles> cycles = pillarCycles(moment);
+    if (!cycles) return {};
+    const auto& names = gbkNames().pillars;
+    return {names[(*cycles)[0].index()], names[(*cycles)[1].index()], names[(*cycles)[2].index()],
+            names[(*cycles)[3].index()]};
+}
+
+std::string ChineseCalendar::pillarName(int index) {
+    if (index < 1 || index > 60) return {};
+    return gbkNames().pillars[index - 1];
+}
+
+std::string ChineseCalendar::nayinOf(std::string_view pillarGbk) {
+    const auto& names = gbkNames();
+    const auto found = std::find(names.pillars.begin(), names.pillars.end(), pillarGbk);
+    if (found == names.pillars.end()) return {};
+    return names.nayin[found - names.pillars.begin()];
+}
+
+LunarDate ChineseCalendar::lunarDateOf(const CivilDate& date) {
+    if (!isValidDate(date) || date < kFirstDay || date > kLastDay) return {};
+    const std::int64_t jdn = julianDayNumber(date);
+    const auto months = tables::lunarMonths();
+    // The last month whose first day is not after the date.
+    const auto after = std::upper_bound(months.begin(), months.end(), jdn,
+                                        [](std::int64_t day, const auto& month) { return day < month.firstDay; });
+    const tables::LunarMonth& month = *(after - 1);
+    return {month.year, month.month, static_cast<int>(jdn - month.firstDay) + 1, month.leap};
+}
+
+ZodiacAnimal ChineseCalendar::zodiacAnimalOf(int year) {
+    const int position = wrapIndex(year - 4, 12);
+    return {gbkNames().animals[position], position + 1};
+}
+
+CivilDateTime ChineseCalendar::solarTermMoment(int year, int n) {
+    if (year < kFirstTermYear || year > kLastTermYear || n < 1 || n > 24) return kNoMoment;
+    return dateTimeOfMoment(tables::termMoment(year, SolarTerm::fromNumber(n)));
+}
+
+}  // namespace nwb

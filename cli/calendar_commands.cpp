@@ -1,0 +1,271 @@
+// nwb chart, pillars, lunar and terms: the birth chart and the Chinese calendar on the command line.
+//
+// Each command takes one input as arguments; `chart -` and `pillars -` read one input a line
+// from standard input, and `lunar` and `terms` take --from/--to ranges. Those streaming and
+// range forms always print one JSON object a line, so whole ranges can be checked in one call.
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "birthchart/birth_chart.h"
+#include "birthchart/chinese_calendar.h"
+#include "birthchart/date_time_text.h"
+#include "birthchart/solar_term.h"
+#include "cli/commands.h"
+#include "knowledge/gbk_text.h"
+
+namespace nwb::cli {
+namespace {
+
+std::string utf8(std::string_view gbk) { return gbkToUtf8(gbk); }
+
+// Objects keep their fields in the order written (pillars before counts, 金 before 木).
+using Json = nlohmann::ordered_json;
+
+std::string jsonLine(const Json& object) { return object.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// One result: its JSON line with --json, otherwise the human text.
+void print(const CliContext& context, const Json& object, const std::string& humanText) {
+    std::cout << (context.json ? jsonLine(object) : humanText) << '\n';
+}
+
+// Reads one input a line from standard input, hands it to `handle`, and reports lines that
+// `handle` rejects on stderr with their number. Returns how many were rejected.
+template <typename Handle>
+int forEachInputLine(std::string_view what, Handle handle) {
+    std::ios::sync_with_stdio(false);
+    int rejected = 0;
+    long lineNumber = 0;
+    for (std::string line; std::getline(std::cin, line);) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        if (!handle(line)) {
+            std::cerr << "nwb: line " << lineNumber << ": not " << what << ": " << line << '\n';
+            ++rejected;
+        }
+    }
+    return rejected;
+}
+
+// After all the good lines are out: fail when some input lines were rejected.
+void failIfRejected(int rejected) {
+    if (rejected > 0) throw CliError(std::to_string(rejected) + " input line(s) could not be read");
+}
+
+// ---- chart ----
+
+Json chartJson(const BirthChart& chart, const BirthChartLines& lines) {
+    Json counts = Json::object();
+    for (std::size_t e = 0; e < kFiveElementNames.size(); ++e) counts[std::string(kFiveElementNames[e])] = chart.counts[e];
+    Json textLines = Json::array();
+    for (const std::string* line : lines.inOrder()) textLines.push_back(utf8(*line));
+    const FourPillars& p = chart.pillars;
+    return {{"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}},
+            {"elementText", utf8(chart.elementText)},
+            {"counts", counts},
+            {"missingElements", utf8(chart.missingElements)},
+            {"nayin", {utf8(chart.nayin[0]), utf8(chart.nayin[1]), utf8(chart.nayin[2]), utf8(chart.nayin[3])}},
+            {"favourableLine", utf8(chart.favourableLine)},
+            {"lines", textLines}};
+}
+
+// The chart of five texts (UTF-8 as typed); texts that are no date-time give the empty chart.
+Json chartOf(const std::vector<std::string>& texts) {
+    std::vector<std::string> gbk;
+    for (const std::string& text : texts) gbk.push_back(utf8ToGbkLossy(text));
+    const BirthChart chart = chartBirth(gbk[0], gbk[1], gbk[2], gbk[3], gbk[4]);
+    return chartJson(chart, chartLines(chart, gbk[0]));
+}
+
+void addChart(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "chart", "Birth chart (eight characters, elements, nayin, favourable elements) of a birth moment");
+    auto texts = std::make_shared<std::vector<std::string>>();
+    command->add_option("FIELDS", *texts,
+                        "YEAR MONTH DAY HOUR MINUTE as the profile has them (e.g. 2012 5 12 12 12), or - to "
+                        "read five fields a line from standard input")
+        ->required();
+    command->callback([&context, texts] {
+        if (texts->size() == 1 && (*texts)[0] == "-") {
+            const int rejected = forEachInputLine("five fields YEAR MONTH DAY HOUR MINUTE", [](const std::string& line) {
+                std::istringstream in(line);
+                std::vector<std::string> fields;
+                for (std::string field; in >> field;) fields.push_back(field);
+                if (fields.size() != 5) return false;
+                std::cout << jsonLine(chartOf(fields)) << '\n';
+                return true;
+            });
+            std::cout.flush();
+            failIfRejected(rejected);
+            return;
+        }
+        if (texts->size() != 5) throw CliError("chart needs YEAR MONTH DAY HOUR MINUTE, or - for standard input");
+        const Json chart = chartOf(*texts);
+        std::string human;
+        for (const auto& line : chart["lines"]) human += line.get<std::string>() + "\n";
+        human.pop_back();
+        print(context, chart, human);
+    });
+}
+
+// ---- pillars ----
+
+// One moment's pillars as a JSON line, written by hand: this runs for millions of moments.
+void appendPillarsJson(std::string& out, const CivilDateTime& moment, const std::optional<PillarCycles>& cycles) {
+    out += "{\"moment\":\"";
+    out += formatDateTime(moment);
+    out += "\",\"pillars\":[";
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0) out += ',';
+        out += '"';
+        if (cycles) out += (*cycles)[i].name();
+        out += '"';
+    }
+    out += "]}\n";
+}
+
+void addPillars(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("pillars", "Four pillars (year, month, day, hour) of a moment in China Standard Time");
+    auto text = std::make_shared<std::string>();
+    command->add_option("MOMENT", *text,
+                        "\"YYYY-MM-DD HH:MM:SS\" (seconds may be left out), or - to read one moment a line from "
+                        "standard input")
+        ->required();
+    command->callback([&context, text] {
+        const ChineseCalendar calendar;
+        if (*text == "-") {
+            std::string out;
+            const int rejected = forEachInputLine("a moment YYYY-MM-DD HH:MM:SS", [&](const std::string& line) {
+                const auto moment = parseDateTime(line);
+                if (!moment) return false;
+                appendPillarsJson(out, *moment, calendar.pillarCycles(*moment));
+                if (out.size() > (1u << 16)) {
+                    std::fwrite(out.data(), 1, out.size(), stdout);
+                    out.clear();
+                }
+                return true;
+            });
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            std::fflush(stdout);
+            failIfRejected(rejected);
+            return;
+        }
+        const auto moment = parseDateTime(*text);
+        if (!moment) throw CliError("not a moment YYYY-MM-DD HH:MM:SS: " + *text);
+        const FourPillars p = calendar.fourPillars(*moment);
+        const Json result = {{"moment", formatDateTime(*moment)},
+                                       {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
+        const std::string human = p.empty() ? formatDateTime(*moment) + "  outside 1901-02-19 .. 2048-12-31"
+                                            : formatDateTime(*moment) + "  " + utf8(p.year) + "年 " + utf8(p.month) +
+                                                  "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
+        print(context, result, human);
+    });
+}
+
+// ---- lunar ----
+
+Json lunarJson(const CivilDate& date) {
+    const LunarDate lunar = ChineseCalendar::lunarDateOf(date);
+    return {{"date", formatDate(date)}, {"year", lunar.year}, {"month", lunar.month}, {"day", lunar.day}, {"leap", lunar.leap}};
+}
+
+CivilDate dateArgument(const std::string& text, std::string_view what) {
+    const auto date = parseDate(text);
+    if (!date) throw CliError(std::string(what) + " is not a date YYYY-MM-DD: " + text);
+    return *date;
+}
+
+void addLunar(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("lunar", "Lunar date of a Gregorian date (1901-02-19 to 2048-12-31)");
+    auto text = std::make_shared<std::string>();
+    auto from = std::make_shared<std::string>();
+    auto to = std::make_shared<std::string>();
+    command->add_option("DATE", *text, "YYYY-MM-DD");
+    command->add_option("--from", *from, "First date of a range, YYYY-MM-DD (one JSON object a line)");
+    command->add_option("--to", *to, "Last date of the range, YYYY-MM-DD");
+    command->callback([&context, text, from, to] {
+        if (!from->empty() || !to->empty()) {
+            if (from->empty() || to->empty() || !text->empty()) throw CliError("give either DATE or both --from and --to");
+            const std::int64_t first = julianDayNumber(dateArgument(*from, "--from"));
+            const std::int64_t last = julianDayNumber(dateArgument(*to, "--to"));
+            if (first > last) throw CliError("--from is after --to");
+            std::ios::sync_with_stdio(false);
+            for (std::int64_t day = first; day <= last; ++day) std::cout << jsonLine(lunarJson(dateOfJulianDay(day))) << '\n';
+            return;
+        }
+        if (text->empty()) throw CliError("lunar needs DATE, or --from and --to");
+        const Json result = lunarJson(dateArgument(*text, "DATE"));
+        const int year = result["year"];
+        const std::string human =
+            year == 0 ? *text + "  outside 1901-02-19 .. 2048-12-31"
+                      : *text + "  " + std::to_string(year) + "年" + (result["leap"].get<bool>() ? "闰" : "") +
+                            std::to_string(result["month"].get<int>()) + "月" + std::to_string(result["day"].get<int>()) + "日";
+        print(context, result, human);
+    });
+}
+
+// ---- terms ----
+
+Json termsJson(int year) {
+    Json terms = Json::array();
+    for (int n = 1; n <= 24; ++n) {
+        terms.push_back({{"n", n},
+                         {"name", std::string(SolarTerm::fromNumber(n).name())},
+                         {"moment", formatDateTime(ChineseCalendar::solarTermMoment(year, n))}});
+    }
+    return {{"year", year}, {"terms", terms}};
+}
+
+int yearArgument(const std::string& text, std::string_view what) {
+    std::size_t used = 0;
+    int year = 0;
+    try {
+        year = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size()) throw CliError(std::string(what) + " is not a year: " + text);
+    return year;
+}
+
+void addTerms(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("terms", "The 24 solar-term moments of a year (1880 to 2079), China Standard Time");
+    auto text = std::make_shared<std::string>();
+    auto from = std::make_shared<std::string>();
+    auto to = std::make_shared<std::string>();
+    command->add_option("YEAR", *text, "Gregorian year");
+    command->add_option("--from", *from, "First year of a range (one JSON object a line)");
+    command->add_option("--to", *to, "Last year of the range");
+    command->callback([&context, text, from, to] {
+        if (!from->empty() || !to->empty()) {
+            if (from->empty() || to->empty() || !text->empty()) throw CliError("give either YEAR or both --from and --to");
+            const int first = yearArgument(*from, "--from"), last = yearArgument(*to, "--to");
+            if (first > last) throw CliError("--from is after --to");
+            for (int year = first; year <= last; ++year) std::cout << jsonLine(termsJson(year)) << '\n';
+            return;
+        }
+        if (text->empty()) throw CliError("terms needs YEAR, or --from and --to");
+        const Json result = termsJson(yearArgument(*text, "YEAR"));
+        std::string human;
+        for (const auto& term : result["terms"]) {
+            human += std::to_string(term["n"].get<int>()) + "\t" + term["name"].get<std::string>() + "\t" +
+                     term["moment"].get<std::string>() + "\n";
+        }
+        human.pop_back();
+        print(context, result, human);
+    });
+}
+
+}  // namespace
+
+void addCalendarCommands(CLI::App& app, CliContext& context) {
+    addChart(app, context);
+    addPillars(app, context);
+    addLunar(app, context);
+    addTerms(app, context);
+}
+
+}  // namespace nwb::cli

@@ -1,0 +1,96 @@
+// The birth chart and its report texts, word for word.
+#include <gtest/gtest.h>
+
+#include "birthchart/birth_chart.h"
+#include "tests/birthchart/calendar_printers.h"
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+using test::gbk;
+
+TEST(PillarElementTable, RowsFollowTheStemAndBranchElements) {
+    EXPECT_EQ(PillarElementTable::row(1), gbk("木,水,"));   // 甲子
+    EXPECT_EQ(PillarElementTable::row(5), gbk("土,土,"));   // 戊辰
+    EXPECT_EQ(PillarElementTable::row(29), gbk("水,土,"));  // 壬辰
+    EXPECT_EQ(PillarElementTable::row(57), gbk("金,金,"));  // 庚申
+    EXPECT_EQ(PillarElementTable::row(60), gbk("水,水,"));  // 癸亥
+    EXPECT_EQ(PillarElementTable::row(0), "");
+    EXPECT_EQ(PillarElementTable::row(61), "");
+}
+
+TEST(ChartBirth, ChartsAFullDay) {
+    const BirthChart chart = chartBirth("2012", "5", "12", "12", "12");
+    EXPECT_EQ(chart.pillars, (FourPillars{gbk("壬辰"), gbk("乙巳"), gbk("癸酉"), gbk("戊午")}));
+    EXPECT_EQ(chart.elementText, gbk("水,土,木,火,水,金,土,火,"));
+    EXPECT_EQ(chart.elementText.size(), 24u);
+    EXPECT_EQ(chart.counts, (ElementCounts{1, 1, 2, 2, 2}));
+    EXPECT_EQ(chart.missingElements, "");
+    EXPECT_EQ(chart.favourableLine, gbk("此八字无喜用神"));
+    EXPECT_EQ(chart.nayin, (std::array<std::string, 4>{gbk("长流水"), gbk("佛灯火"), gbk("剑锋金"), gbk("天上火")}));
+}
+
+TEST(ChartBirth, LeadingZerosAreRead) {
+    EXPECT_EQ(chartBirth("2012", "05", "12", "12", "12").pillars, chartBirth("2012", "5", "12", "12", "12").pillars);
+    EXPECT_EQ(chartBirth("02012", "005", "012", "09", "00").pillars, chartBirth("2012", "5", "12", "9", "0").pillars);
+}
+
+TEST(ChartBirth, FollowsTheCalendarsBoundaries) {
+    EXPECT_EQ(chartBirth("2012", "5", "12", "23", "30").pillars.day, gbk("甲戌"));
+    EXPECT_EQ(chartBirth("2012", "5", "12", "23", "30").pillars.hour, gbk("甲子"));
+    EXPECT_EQ(chartBirth("1984", "2", "4", "23", "0").pillars,
+              (FourPillars{gbk("癸亥"), gbk("乙丑"), gbk("己巳"), gbk("甲子")}));
+    EXPECT_EQ(chartBirth("1984", "2", "4", "23", "30").pillars,
+              (FourPillars{gbk("甲子"), gbk("丙寅"), gbk("己巳"), gbk("甲子")}));
+}
+
+TEST(ChartLines, ReadWordForWord) {
+    // Born before 立春 2012: the year pillar is 辛卯 while the zodiac line takes the year as entered.
+    const BirthChart chart = chartBirth("2012", "1", "10", "9", "0");
+    const BirthChartLines lines = chartLines(chart, "2012");
+    EXPECT_EQ(lines.zodiac, gbk("属相： 龙"));
+    EXPECT_EQ(lines.pillars, gbk("四柱： 辛卯年，辛丑月，庚午日，辛巳时"));
+    EXPECT_EQ(lines.eightCharacters, gbk("八字： 辛卯，辛丑，庚午，辛巳"));
+    EXPECT_EQ(lines.elements, gbk("五行： 金,木,金,土,金,火,金,火,"));
+    EXPECT_EQ(lines.counts, gbk("五行个数： 金：4个  木：1个  水：0个  火：2个  土：1个            五行缺：水  "));
+    EXPECT_EQ(lines.nayin, gbk("纳音： 松柏木  壁上土  路边土  白蜡金"));
+    EXPECT_EQ(lines.favourable, gbk("此八字喜用神为:水  "));
+    EXPECT_EQ(chart.counts, (ElementCounts{4, 1, 0, 2, 1}));
+    EXPECT_EQ(chart.missingElements, gbk("水  "));
+    EXPECT_EQ(*lines.inOrder()[0], lines.zodiac);
+    EXPECT_EQ(*lines.inOrder()[6], lines.favourable);
+}
+
+// Outside the range or with no valid date-time: empty pillars, nothing counted, all five missing.
+TEST(ChartBirth, EmptyChartForNoMoment) {
+    struct Case {
+        const char *year, *month, *day, *hour, *minute;
+    };
+    const Case cases[] = {
+        {"1900", "6", "1", "12", "0"},  {"1901", "1", "15", "12", "0"}, {"2049", "1", "1", "0", "0"},
+        {"2012", "2", "30", "12", "0"}, {"2012", "5", "12", "24", "0"}, {"2012", "5", "12", "12", "60"},
+        {"", "", "", "", ""},           {"2012", "5", "12", "", "0"},   {"2012", "5", "1x", "12", "0"},
+        {"2012", " 5", "12", "12", "0"}, {"2012", "-5", "12", "12", "0"},
+    };
+    for (const Case& c : cases) {
+        const BirthChart chart = chartBirth(c.year, c.month, c.day, c.hour, c.minute);
+        const std::string label = std::string(c.year) + "-" + c.month + "-" + c.day + " " + c.hour + ":" + c.minute;
+        EXPECT_TRUE(chart.pillars.empty()) << label;
+        EXPECT_EQ(chart.elementText, "") << label;
+        EXPECT_EQ(chart.counts, (ElementCounts{0, 0, 0, 0, 0})) << label;
+        EXPECT_EQ(chart.missingElements, gbk("金  木  水  火  土  ")) << label;
+        EXPECT_EQ(chart.favourableLine, gbk("此八字喜用神为:金  木  水  火  土  ")) << label;
+        EXPECT_EQ(chart.nayin, (std::array<std::string, 4>{})) << label;
+    }
+    const BirthChartLines lines = chartLines(chartBirth("2049", "1", "1", "0", "0"), "2049");
+    EXPECT_EQ(lines.zodiac, gbk("属相： 蛇"));
+    EXPECT_EQ(lines.pillars, gbk("四柱： 年，月，日，时"));
+    EXPECT_EQ(lines.eightCharacters, gbk("八字： ，，，"));
+    EXPECT_EQ(lines.counts, gbk("五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个            五行缺：金  木  水  火  土  "));
+    EXPECT_EQ(lines.nayin, gbk("纳音：       "));  // the label's blank and three joins of two
+    EXPECT_EQ(chartLines(chartBirth("", "", "", "", ""), "").zodiac, gbk("属相： "));
+}
+
+}  // namespace
+}  // namespace nwb
