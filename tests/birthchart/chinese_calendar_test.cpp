@@ -16,13 +16,17 @@ FourPillars pillars(const char* year, const char* month, const char* day, const 
     return {gbk(year), gbk(month), gbk(day), gbk(hour)};
 }
 
-struct PillarCase {
+struct PillarCase {  // a moment and its four pillars (UTF-8)
     CivilDateTime moment;
     const char* year;
     const char* month;
     const char* day;
     const char* hour;
 };
+
+void PrintTo(const PillarCase& c, std::ostream* out) {
+    *out << formatDateTime(c.moment) << " " << c.year << " " << c.month << " " << c.day << " " << c.hour;
+}
 
 class FourPillarsAt : public ::testing::TestWithParam<PillarCase> {};
 
@@ -57,7 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
         PillarCase{{2000, 1, 1, 12, 0, 0}, "己卯", "丙子", "戊午", "戊午"},
         // The ends of the range; the last second already takes 2049-01-01's day.
         PillarCase{{1901, 2, 19, 0, 0, 0}, "辛丑", "庚寅", "戊辰", "壬子"},
-        PillarCase{{2048, 12, 31, 23, 59, 59}, "戊辰", "甲子", "丙子", "戊子"}));
+        PillarCase{{2048, 12, 31, 23, 59, 59}, "戊辰", "甲子", "丙子", "戊子"}),
+    // Test names from the moment, e.g. At_2012_05_12_12_12_00.
+    [](const ::testing::TestParamInfo<PillarCase>& info) {
+        std::string name = "At_" + formatDateTime(info.param.moment);
+        for (char& c : name) {
+            if (c == '-' || c == ' ' || c == ':') c = '_';
+        }
+        return name;
+    });
 
 TEST(FourPillars, EmptyOutsideTheRangeAndForImpossibleMoments) {
     const CivilDateTime moments[] = {
