@@ -9,6 +9,7 @@ namespace nwb::cli {
 
 void addCharCommands(CLI::App& app, CliContext& context);
 void addScoreCommands(CLI::App& app, CliContext& context);
+void addGenerateCommands(CLI::App& app, CliContext& context);
 void addCalendarCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
     addCharCommands(app, context);
     addScoreCommands(app, context);
+    addGenerateCommands(app, context);
     addCalendarCommands(app, context);
 
     try {

@@ -1,0 +1,54 @@
+// One generator tick.
+#include "generation/name_generator.h"
+
+#include <algorithm>
+
+#include "evaluation/name_score.h"
+#include "generation/character_draw.h"
+#include "generation/numeric_value.h"
+
+namespace nwb {
+namespace {
+
+constexpr double kTolerance = 1e-7;
+
+void applyFixedCharacter(std::string& name, const FixedCharacter& fixed) {
+    const std::size_t start = std::min<std::size_t>(fixed.position == 2 ? 2 : 4, name.size());
+    name.replace(start, 2, fixed.text);
+}
+
+}  // namespace
+
+bool passesThreshold(std::string_view tag, double minScore) {
+    const double value = numericValue(tag.substr(std::min<std::size_t>(2, tag.size()), 3));
+    return minScore - value < -kTolerance;
+}
+
+void distributeForRestrictions(const GeneratorOptions& options, const CharacterPools& pools,
+                               ElementPools& elementPools) {
+    if (options.first.ticked || options.second.ticked) distributeByElement(pools.of(options.gender), elementPools);
+}
+
+NameGenerator::NameGenerator(const CharacterPools& pools, const SancaiTable& sancai, ElementPools& elementPools,
+                             SeenNames& seenNames, RandomSource& random)
+    : m_pools(pools), m_sancai(sancai), m_elementPools(elementPools), m_seenNames(seenNames), m_random(random) {}
+
+std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& options) {
+    const std::string& pool = m_pools.of(options.gender);
+    GeneratedEntry entry;
+    entry.name = options.surname;
+    if (options.length == NameLength::Two) {
+        entry.name += drawCharacter(pool, m_random);
+    } else {
+        entry.name += pickGivenPair(pool, options.first, options.second, m_elementPools, m_random);
+        if (options.fixed.ticked) applyFixedCharacter(entry.name, options.fixed);
+    }
+    entry.score = scoreNameValue(entry.name, m_sancai);
+    entry.tag = scoreTag(entry.score);
+    if (options.minScore && !passesThreshold(entry.tag, *options.minScore)) return std::nullopt;
+    // Only candidates that passed the threshold are recorded, so a dropped one can come back later.
+    if (options.length == NameLength::Three && !m_seenNames.add(entry.name)) return std::nullopt;
+    return entry;
+}
+
+}  // namespace nwb

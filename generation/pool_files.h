@@ -1,0 +1,12 @@
+// The given-name pool files (data/pools/*.txt) as the build compiled them in.
+#pragma once
+
+#include <string_view>
+
+namespace nwb {
+
+// UTF-8 file text: comment lines starting with "#", then the characters over several lines.
+std::string_view femalePoolFile();
+std::string_view malePoolFile();
+
+}  // namespace nwb

@@ -1,0 +1,118 @@
+// nwb generate, run as the real binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+struct NwbRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class NwbGenerate : public ::testing::Test {
+protected:
+    // Runs `nwb --data-dir <fresh folder> generate <arguments>`.
+    NwbRun generate(const std::string& arguments, const std::string& globalOptions = "") {
+        auto errFile = m_data.path() / "stderr";
+        std::string command = std::string(NWB_BINARY_DIR) + "/nwb --data-dir '" + m_data.path().string() + "' " +
+                              globalOptions + " generate " + arguments + " 2>'" + errFile.string() + "'";
+        NwbRun run{-1, {}, {}};
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::array<char, 4096> buffer;
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+        int status = ::pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream err(errFile);
+        std::getline(err, run.err, '\0');
+        return run;
+    }
+
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> result;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+
+    test::TemporaryFolder m_data;
+};
+
+TEST_F(NwbGenerate, SameSeedSameNamesEachWithItsTag) {
+    const std::string arguments = "--surname 王 --gender 女 --length 三字 --count 40 --seed 11";
+    NwbRun first = generate(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(generate(arguments).out, first.out);
+    EXPECT_NE(generate("--surname 王 --gender 女 --length 三字 --count 40 --seed 12").out, first.out);
+
+    const auto names = lines(first.out);
+    ASSERT_EQ(names.size(), 40u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 40u) << "three-character names never repeat";
+    for (const auto& line : names) {
+        // 王 + two characters (3 UTF-8 bytes each), then "【", the score right-aligned in three, "分】".
+        ASSERT_GE(line.size(), 9u + 3 + 3 + 6) << line;
+        EXPECT_EQ(line.substr(0, 3), "王");
+        EXPECT_EQ(line.substr(9, 3), "【") << line;
+        EXPECT_TRUE(line.ends_with("分】")) << line;
+    }
+}
+
+TEST_F(NwbGenerate, JsonObjectsHonourTheFilters) {
+    NwbRun run = generate("--surname 欧阳 --gender 男 --length 三字 --count 25 --seed 3 --min-score 85 "
+                          "--element1 木 --fixed 3:玉",
+                          "--json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto objects = lines(run.out);
+    ASSERT_EQ(objects.size(), 25u);
+    for (const auto& line : objects) {
+        auto entry = nlohmann::json::parse(line);
+        const std::string name = entry["name"], score = entry["score"], tag = entry["tag"];
+        EXPECT_EQ(name.substr(0, 9), "欧阳玉") << name;  // the full name's third character is fixed
+        EXPECT_GT(std::stoi(score), 85) << name;
+        EXPECT_NE(tag.find(score), std::string::npos);
+    }
+}
+
+TEST_F(NwbGenerate, StopsWithAMessageWhenThePoolsRunOut) {
+    // 王 + a metal character + 玉: only as many names as the metal pool can give.
+    NwbRun run = generate("--surname 王 --gender 女 --count 500 --seed 5 --element1 金 --fixed 3:玉");
+    EXPECT_NE(run.exitCode, 0);
+    const auto names = lines(run.out);
+    EXPECT_GT(names.size(), 5u);
+    EXPECT_LT(names.size(), 500u);
+    EXPECT_NE(run.err.find("the pools gave only " + std::to_string(names.size()) + " of the 500 names"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(NwbGenerate, BadArgumentsGiveAMessageAndNonZeroExit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--surname 王 --gender 中 --count 3", "--gender"},
+        {"--surname 王 --gender 男 --length 四字 --count 3", "--length"},
+        {"--surname 王 --gender 男 --count 0", "--count"},
+        {"--surname '' --gender 男 --count 3", "surname is empty"},
+        {"--surname 王 --gender 男 --count 3 --element1 风", "金 木 水 火 土"},
+        {"--surname 王 --gender 男 --count 3 --fixed 4:玉", "--fixed"},
+        {"--surname 王 --gender 男 --length 二字 --count 3 --element2 水", "three-character"},
+        {"--surname 王😀 --gender 男 --count 3", "--surname"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        NwbRun run = generate(arguments);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err.find(expected), std::string::npos) << arguments << " -> " << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace nwb

@@ -1,0 +1,209 @@
+#include "generation/name_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "evaluation/name_score.h"
+#include "generation/numeric_value.h"
+#include "knowledge/local_database.h"
+#include "tests/generation/scripted_random.h"
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+using test::gbk;
+using test::ScriptedRandom;
+
+// The three-talent table of a real, newly created database.
+const SancaiTable& realSancai() {
+    static const SancaiTable table = [] {
+        test::TemporaryFolder folder;
+        auto database = LocalDatabase::open(folder.path() / "data.dll");
+        EXPECT_TRUE(database.ok()) << database.error();
+        return SancaiTable(database.value()->allSancaiRows().value());
+    }();
+    return table;
+}
+
+// The parts a generator borrows, owned together for one test.
+struct GeneratorRun {
+    ElementPools elementPools;
+    SeenNames seenNames;
+    ScriptedRandom random;
+    NameGenerator generator{CharacterPools::builtIn(), realSancai(), elementPools, seenNames, random};
+
+    std::optional<GeneratedEntry> tick(const GeneratorOptions& options, std::vector<int> numbers) {
+        for (int n : numbers) random.push(n);
+        auto entry = generator.tick(options);
+        EXPECT_TRUE(random.exhausted()) << "every scripted number is drawn";
+        return entry;
+    }
+};
+
+GeneratorOptions optionsFor(const char* surname, NameLength length = NameLength::Three) {
+    GeneratorOptions options;
+    options.surname = gbk(surname);
+    options.gender = Gender::Female;  // the scripted 2 draws 傲, the pool's second character
+    options.length = length;
+    return options;
+}
+
+TEST(NameGenerator, FixedCharacterCountsCharactersOfTheFullName) {
+    struct Case {
+        const char* surname;
+        int position;
+        const char* text;
+        NameLength length;
+        const char* expected;
+    } cases[] = {
+        {"王", 2, "玉", NameLength::Three, "王玉傲"},
+        {"王", 3, "玉", NameLength::Three, "王傲玉"},
+        {"欧阳", 2, "玉", NameLength::Three, "欧玉傲傲"},  // replaces the surname's second character
+        {"欧阳", 3, "玉", NameLength::Three, "欧阳玉傲"},
+        {"王", 3, "玉兰", NameLength::Three, "王傲玉兰"},  // the whole text goes in
+        {"王", 2, "玉", NameLength::Two, "王傲"},          // two-character names are never fixed
+    };
+    for (const auto& c : cases) {
+        GeneratorRun run;
+        GeneratorOptions options = optionsFor(c.surname, c.length);
+        options.fixed = {true, c.position, gbk(c.text)};
+        auto entry = run.tick(options, c.length == NameLength::Three ? std::vector{2, 2} : std::vector{2});
+        ASSERT_TRUE(entry) << c.expected;
+        EXPECT_EQ(entry->name, gbk(c.expected));
+        EXPECT_EQ(entry->score, scoreNameValue(entry->name, realSancai()));
+        EXPECT_EQ(entry->tag, scoreTag(entry->score));
+        EXPECT_EQ(entry->text(), entry->name + entry->tag);
+    }
+}
+
+TEST(NameGenerator, ThresholdComparesTheTagWithTolerance) {
+    const struct {
+        int score;
+        double minScore;
+        bool passes;
+    } cases[] = {
+        {90, 90, false}, {91, 90, true},  {100, 100, false}, {100, 99.5, true}, {5, 5, false},
+        {5, 4, true},    {90, 89.99999995, false},  // within 1e-7: counts as equal
+        {90, 89.9999, true}, {90, numericValue("abc"), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(passesThreshold(scoreTag(c.score), c.minScore), c.passes) << c.score << " vs " << c.minScore;
+    }
+}
+
+// The scripted numbers of the first three-character female candidate for 王 scoring exactly `score`.
+std::optional<std::pair<int, int>> findScripted(int score) {
+    const std::string& pool = CharacterPools::builtIn().female;
+    const int n = static_cast<int>(pool.size() / 2);
+    for (int a = 2; a <= n; a += 2) {
+        for (int b = 2; b <= n; b += 2) {
+            ScriptedRandom random({a, b});
+            std::string name = gbk("王") + pickGivenPair(pool, {}, {}, ElementPools{}, random);
+            if (scoreNameValue(name, realSancai()) == score) return std::pair{a, b};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(NameGenerator, ThresholdDropsTheEqualScoreAndListsTheOneAbove) {
+    // The deductions make scores 90 and 91 unreachable (nothing adds up to 9 or 10 points off), so
+    // the boundary is shown at 88 and 89, the nearest pair of neighbouring scores names reach.
+    const auto at88 = findScripted(88), at89 = findScripted(89);
+    ASSERT_TRUE(at88 && at89);
+    for (double minScore : {88.0, 88.00000005}) {
+        GeneratorRun run;
+        GeneratorOptions options = optionsFor("王");
+        options.minScore = minScore;
+        EXPECT_FALSE(run.tick(options, {at88->first, at88->second})) << "88 is not above " << minScore;
+        EXPECT_EQ(run.seenNames.size(), 0u) << "a dropped candidate is not recorded";
+        auto entry = run.tick(options, {at89->first, at89->second});
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->score, 89);
+        EXPECT_EQ(gbkToUtf8(entry->tag), "【 89分】");
+        EXPECT_EQ(run.seenNames.size(), 1u);
+    }
+}
+
+TEST(NameGenerator, ThreeCharacterNamesNeverRepeatTwoCharacterNamesMay) {
+    GeneratorRun run;
+    const GeneratorOptions three = optionsFor("王");
+    ASSERT_TRUE(run.tick(three, {2, 4}));
+    EXPECT_FALSE(run.tick(three, {2, 4})) << "listed before";
+    EXPECT_TRUE(run.seenNames.add(gbk("王傲白")) == false) << "the generator recorded the full name without tag";
+
+    run.seenNames.add(gbk("王白傲"));  // recorded by another user of the set (the keep box)
+    EXPECT_FALSE(run.tick(three, {4, 2}));
+
+    const GeneratorOptions two = optionsFor("王", NameLength::Two);
+    auto first = run.tick(two, {2});
+    auto second = run.tick(two, {2});
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->text(), second->text());
+}
+
+TEST(NameGenerator, SeededRunsRestartWithoutRelistingAndExhaustASmallSpace) {
+    // Surname + a restricted first character + a fixed third: as many names as the water pool can
+    // give, and no more, however long the runs go and however often they restart.
+    ElementPools elementPools;
+    SeenNames seenNames;
+    SeededRandomSource random(2024);
+    GeneratorOptions options = optionsFor("王");
+    options.first = {true, Element::Water};
+    options.fixed = {true, 3, gbk("玉")};
+    distributeForRestrictions(options, CharacterPools::builtIn(), elementPools);
+    const std::string water = elementPools.pool(Element::Water);
+    ASSERT_GT(water.size(), 20u);
+
+    std::set<std::string> listed;
+    for (int restart = 0; restart < 3; ++restart) {  // "停止" then "生成": a new timer run, the same set
+        NameGenerator generator(CharacterPools::builtIn(), realSancai(), elementPools, seenNames, random);
+        for (int i = 0; i < 5000; ++i) {
+            if (auto entry = generator.tick(options)) {
+                EXPECT_TRUE(listed.insert(entry->name).second) << gbkToUtf8(entry->name) << " listed twice";
+                EXPECT_EQ(entry->name.substr(4), gbk("玉"));
+                EXPECT_NE(water.find(entry->name.substr(2, 2)), std::string::npos);
+            }
+        }
+    }
+    // Draws over a pool of n characters reach the 2nd to the (n/2 + 5)-th.
+    const std::size_t n = water.size() / 2;
+    EXPECT_EQ(listed.size(), (n + 1) / 2 + 4);
+}
+
+TEST(NameGenerator, RestrictionsOnlyShapeThreeCharacterNames) {
+    GeneratorRun run;  // element pools left empty
+    GeneratorOptions options = optionsFor("王", NameLength::Two);
+    options.first = {true, Element::Metal};
+    options.second = {true, Element::Metal};
+    auto two = run.tick(options, {2});
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->name, gbk("王傲"));
+
+    options.length = NameLength::Three;  // both characters missing: the surname alone is scored and listed
+    auto three = run.tick(options, {});
+    ASSERT_TRUE(three);
+    EXPECT_EQ(three->name, gbk("王"));
+    EXPECT_EQ(three->score, 34);
+}
+
+TEST(SeenNames, AnswersTrueOnceForEachTextAcrossThreads) {
+    SeenNames seen;
+    std::atomic<int> fresh{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 2000; ++i) fresh += seen.add("name" + std::to_string(i));
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(fresh.load(), 2000);
+    EXPECT_EQ(seen.size(), 2000u);
+    EXPECT_TRUE(seen.add(""));
+    EXPECT_FALSE(seen.add(""));
+}
+
+}  // namespace
+}  // namespace nwb
