@@ -21,7 +21,8 @@ std::vector<nwb::CivilDateTime> sampleMoments() {
     std::vector<nwb::CivilDateTime> moments;
     const std::int64_t first = nwb::momentSeconds({1901, 2, 19, 0, 0, 0});
     const std::int64_t last = nwb::momentSeconds({2048, 12, 31, 23, 59, 59});
-    for (std::int64_t s = first; s <= last; s += 7 * 86400 + 5 * 3600 + 17) moments.push_back(nwb::dateTimeOfMoment(s));
+    for (std::int64_t s = first; s <= last; s += 7 * 86400 + 5 * 3600 + 17)
+        moments.push_back(nwb::dateTimeOfMoment(s));
     return moments;
 }
 

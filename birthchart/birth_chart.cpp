@@ -37,8 +37,9 @@ std::string PillarElementTable::row(int index) {
            elements[static_cast<int>(cycle.branch().element())] + ",";
 }
 
-std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month, std::string_view day,
-                                               std::string_view hour, std::string_view minute) {
+std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month,
+                                               std::string_view day, std::string_view hour,
+                                               std::string_view minute) {
     const auto y = readDigits(year), mo = readDigits(month), d = readDigits(day);
     const auto h = readDigits(hour), mi = readDigits(minute);
     if (!y || !mo || !d || !h || !mi) return std::nullopt;
@@ -47,8 +48,8 @@ std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::strin
     return moment;
 }
 
-BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day, std::string_view hour,
-                      std::string_view minute, const ChineseCalendar& calendar) {
+BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
+                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
     BirthChart chart;
     if (const auto moment = readProfileMoment(year, month, day, hour, minute)) {
         chart.pillars = calendar.fourPillars(*moment);
@@ -86,8 +87,8 @@ BirthChartLines chartLines(const BirthChart& chart, std::string_view birthYearTe
     lines.zodiac = gbk("属相： ") + (year ? ChineseCalendar::zodiacAnimalOf(*year).animal : std::string());
 
     const FourPillars& p = chart.pillars;
-    lines.pillars = gbk("四柱： ") + p.year + gbk("年，") + p.month + gbk("月，") + p.day + gbk("日，") + p.hour +
-                    gbk("时");
+    lines.pillars = gbk("四柱： ") + p.year + gbk("年，") + p.month + gbk("月，") + p.day + gbk("日，") +
+                    p.hour + gbk("时");
     const std::string comma = gbk("，");
     lines.eightCharacters = gbk("八字： ") + p.year + comma + p.month + comma + p.day + comma + p.hour;
     lines.elements = gbk("五行： ") + chart.elementText;
@@ -100,7 +101,8 @@ BirthChartLines chartLines(const BirthChart& chart, std::string_view birthYearTe
     }
     lines.counts += "            " + gbk("五行缺：") + chart.missingElements;
 
-    lines.nayin = gbk("纳音： ") + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " + chart.nayin[3];
+    lines.nayin = gbk("纳音： ") + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " +
+                  chart.nayin[3];
     lines.favourable = chart.favourableLine;
     return lines;
 }

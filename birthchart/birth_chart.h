@@ -1,4 +1,5 @@
-// The birth chart (生辰八字) of a profile's birth moment: pillars, elements, counts, nayin, favourable elements.
+// The birth chart (生辰八字) of a profile's birth moment: pillars, elements, counts, nayin, favourable
+// elements.
 #pragma once
 
 #include <array>
@@ -23,24 +24,26 @@ using ElementCounts = std::array<int, 5>;
 
 // `BirthChart`; every text is GBK.
 struct BirthChart {
-    FourPillars pillars;                 // empty outside the calendar's range or for no moment
-    std::string elementText;             // the four rows of PillarElementTable, 24 bytes, or empty
-    ElementCounts counts{};              // each 0..8, summing to 8 (0 with empty pillars)
-    std::string missingElements;         // each element with count 0 followed by two spaces
-    std::array<std::string, 4> nayin;    // nayin of the year, month, day and hour pillar
-    std::string favourableLine;          // "此八字喜用神为:" + missingElements, or "此八字无喜用神"
+    FourPillars pillars;               // empty outside the calendar's range or for no moment
+    std::string elementText;           // the four rows of PillarElementTable, 24 bytes, or empty
+    ElementCounts counts{};            // each 0..8, summing to 8 (0 with empty pillars)
+    std::string missingElements;       // each element with count 0 followed by two spaces
+    std::array<std::string, 4> nayin;  // nayin of the year, month, day and hour pillar
+    std::string favourableLine;  // "此八字喜用神为:" + missingElements, or "此八字无喜用神"
 };
 
 // Reads the profile's texts as year年month月day日hour时minute分 with seconds 0. Every text must
 // be ASCII digits (leading zeros allowed); nullopt when one is not or the date-time does not
 // exist (30 February, hour 24).
-std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month, std::string_view day,
-                                               std::string_view hour, std::string_view minute);
+std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month,
+                                               std::string_view day, std::string_view hour,
+                                               std::string_view minute);
 
 // `chartBirth`: the chart of the profile's birth texts. A text that is no valid date-time, or a
 // moment outside the calendar's range, gives empty pillars and all five elements missing.
-BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day, std::string_view hour,
-                      std::string_view minute, const ChineseCalendar& calendar = ChineseCalendar{});
+BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
+                      std::string_view hour, std::string_view minute,
+                      const ChineseCalendar& calendar = ChineseCalendar{});
 
 // The chart's report texts (GBK), worded exactly as the score report shows them.
 struct BirthChartLines {

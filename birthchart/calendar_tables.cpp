@@ -96,7 +96,8 @@ constexpr int monthContaining(std::int64_t day) {
 }
 
 constexpr bool hasPrincipalTerm(int month) {
-    const auto* first = std::lower_bound(kPrincipalDays.begin(), kPrincipalDays.end(), kMonthFirstDays[month]);
+    const auto* first =
+        std::lower_bound(kPrincipalDays.begin(), kPrincipalDays.end(), kMonthFirstDays[month]);
     return first != kPrincipalDays.end() && *first < kMonthFirstDays[month + 1];
 }
 

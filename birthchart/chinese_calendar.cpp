@@ -101,8 +101,9 @@ LunarDate ChineseCalendar::lunarDateOf(const CivilDate& date) {
     const std::int64_t jdn = julianDayNumber(date);
     const auto months = tables::lunarMonths();
     // The last month whose first day is not after the date.
-    const auto after = std::upper_bound(months.begin(), months.end(), jdn,
-                                        [](std::int64_t day, const auto& month) { return day < month.firstDay; });
+    const auto after =
+        std::upper_bound(months.begin(), months.end(), jdn,
+                         [](std::int64_t day, const auto& month) { return day < month.firstDay; });
     const tables::LunarMonth& month = *(after - 1);
     return {month.year, month.month, static_cast<int>(jdn - month.firstDay) + 1, month.leap};
 }

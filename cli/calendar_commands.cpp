@@ -24,7 +24,9 @@ std::string utf8(std::string_view gbk) { return gbkToUtf8(gbk); }
 // Objects keep their fields in the order written (pillars before counts, 金 before 木).
 using Json = nlohmann::ordered_json;
 
-std::string jsonLine(const Json& object) { return object.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string jsonLine(const Json& object) {
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 // One result: its JSON line with --json, otherwise the human text.
 void print(const CliContext& context, const Json& object, const std::string& humanText) {
@@ -59,17 +61,19 @@ void failIfRejected(int rejected) {
 
 Json chartJson(const BirthChart& chart, const BirthChartLines& lines) {
     Json counts = Json::object();
-    for (std::size_t e = 0; e < kFiveElementNames.size(); ++e) counts[std::string(kFiveElementNames[e])] = chart.counts[e];
+    for (std::size_t e = 0; e < kFiveElementNames.size(); ++e)
+        counts[std::string(kFiveElementNames[e])] = chart.counts[e];
     Json textLines = Json::array();
     for (const std::string* line : lines.inOrder()) textLines.push_back(utf8(*line));
     const FourPillars& p = chart.pillars;
-    return {{"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}},
-            {"elementText", utf8(chart.elementText)},
-            {"counts", counts},
-            {"missingElements", utf8(chart.missingElements)},
-            {"nayin", {utf8(chart.nayin[0]), utf8(chart.nayin[1]), utf8(chart.nayin[2]), utf8(chart.nayin[3])}},
-            {"favourableLine", utf8(chart.favourableLine)},
-            {"lines", textLines}};
+    return {
+        {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}},
+        {"elementText", utf8(chart.elementText)},
+        {"counts", counts},
+        {"missingElements", utf8(chart.missingElements)},
+        {"nayin", {utf8(chart.nayin[0]), utf8(chart.nayin[1]), utf8(chart.nayin[2]), utf8(chart.nayin[3])}},
+        {"favourableLine", utf8(chart.favourableLine)},
+        {"lines", textLines}};
 }
 
 // The chart of five texts (UTF-8 as typed); texts that are no date-time give the empty chart.
@@ -84,25 +88,28 @@ void addChart(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
         "chart", "Birth chart (eight characters, elements, nayin, favourable elements) of a birth moment");
     auto texts = std::make_shared<std::vector<std::string>>();
-    command->add_option("FIELDS", *texts,
-                        "YEAR MONTH DAY HOUR MINUTE as the profile has them (e.g. 2012 5 12 12 12), or - to "
-                        "read five fields a line from standard input")
+    command
+        ->add_option("FIELDS", *texts,
+                     "YEAR MONTH DAY HOUR MINUTE as the profile has them (e.g. 2012 5 12 12 12), or - to "
+                     "read five fields a line from standard input")
         ->required();
     command->callback([&context, texts] {
         if (texts->size() == 1 && (*texts)[0] == "-") {
-            const int rejected = forEachInputLine("five fields YEAR MONTH DAY HOUR MINUTE", [](const std::string& line) {
-                std::istringstream in(line);
-                std::vector<std::string> fields;
-                for (std::string field; in >> field;) fields.push_back(field);
-                if (fields.size() != 5) return false;
-                std::cout << jsonLine(chartOf(fields)) << '\n';
-                return true;
-            });
+            const int rejected =
+                forEachInputLine("five fields YEAR MONTH DAY HOUR MINUTE", [](const std::string& line) {
+                    std::istringstream in(line);
+                    std::vector<std::string> fields;
+                    for (std::string field; in >> field;) fields.push_back(field);
+                    if (fields.size() != 5) return false;
+                    std::cout << jsonLine(chartOf(fields)) << '\n';
+                    return true;
+                });
             std::cout.flush();
             failIfRejected(rejected);
             return;
         }
-        if (texts->size() != 5) throw CliError("chart needs YEAR MONTH DAY HOUR MINUTE, or - for standard input");
+        if (texts->size() != 5)
+            throw CliError("chart needs YEAR MONTH DAY HOUR MINUTE, or - for standard input");
         const Json chart = chartOf(*texts);
         std::string human;
         for (const auto& line : chart["lines"]) human += line.get<std::string>() + "\n";
@@ -114,7 +121,8 @@ void addChart(CLI::App& app, CliContext& context) {
 // ---- pillars ----
 
 // One moment's pillars as a JSON line, written by hand: this runs for millions of moments.
-void appendPillarsJson(std::string& out, const CivilDateTime& moment, const std::optional<PillarCycles>& cycles) {
+void appendPillarsJson(std::string& out, const CivilDateTime& moment,
+                       const std::optional<PillarCycles>& cycles) {
     out += "{\"moment\":\"";
     out += formatDateTime(moment);
     out += "\",\"pillars\":[";
@@ -128,26 +136,29 @@ void appendPillarsJson(std::string& out, const CivilDateTime& moment, const std:
 }
 
 void addPillars(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("pillars", "Four pillars (year, month, day, hour) of a moment in China Standard Time");
+    auto* command = app.add_subcommand(
+        "pillars", "Four pillars (year, month, day, hour) of a moment in China Standard Time");
     auto text = std::make_shared<std::string>();
-    command->add_option("MOMENT", *text,
-                        "\"YYYY-MM-DD HH:MM:SS\" (seconds may be left out), or - to read one moment a line from "
-                        "standard input")
+    command
+        ->add_option("MOMENT", *text,
+                     "\"YYYY-MM-DD HH:MM:SS\" (seconds may be left out), or - to read one moment a line from "
+                     "standard input")
         ->required();
     command->callback([&context, text] {
         const ChineseCalendar calendar;
         if (*text == "-") {
             std::string out;
-            const int rejected = forEachInputLine("a moment YYYY-MM-DD HH:MM:SS", [&](const std::string& line) {
-                const auto moment = parseDateTime(line);
-                if (!moment) return false;
-                appendPillarsJson(out, *moment, calendar.pillarCycles(*moment));
-                if (out.size() > (1u << 16)) {
-                    std::fwrite(out.data(), 1, out.size(), stdout);
-                    out.clear();
-                }
-                return true;
-            });
+            const int rejected =
+                forEachInputLine("a moment YYYY-MM-DD HH:MM:SS", [&](const std::string& line) {
+                    const auto moment = parseDateTime(line);
+                    if (!moment) return false;
+                    appendPillarsJson(out, *moment, calendar.pillarCycles(*moment));
+                    if (out.size() > (1u << 16)) {
+                        std::fwrite(out.data(), 1, out.size(), stdout);
+                        out.clear();
+                    }
+                    return true;
+                });
             std::fwrite(out.data(), 1, out.size(), stdout);
             std::fflush(stdout);
             failIfRejected(rejected);
@@ -157,10 +168,11 @@ void addPillars(CLI::App& app, CliContext& context) {
         if (!moment) throw CliError("not a moment YYYY-MM-DD HH:MM:SS: " + *text);
         const FourPillars p = calendar.fourPillars(*moment);
         const Json result = {{"moment", formatDateTime(*moment)},
-                                       {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
-        const std::string human = p.empty() ? formatDateTime(*moment) + "  outside 1901-02-19 .. 2048-12-31"
-                                            : formatDateTime(*moment) + "  " + utf8(p.year) + "年 " + utf8(p.month) +
-                                                  "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
+                             {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
+        const std::string human = p.empty()
+                                      ? formatDateTime(*moment) + "  outside 1901-02-19 .. 2048-12-31"
+                                      : formatDateTime(*moment) + "  " + utf8(p.year) + "年 " +
+                                            utf8(p.month) + "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
         print(context, result, human);
     });
 }
@@ -169,7 +181,11 @@ void addPillars(CLI::App& app, CliContext& context) {
 
 Json lunarJson(const CivilDate& date) {
     const LunarDate lunar = ChineseCalendar::lunarDateOf(date);
-    return {{"date", formatDate(date)}, {"year", lunar.year}, {"month", lunar.month}, {"day", lunar.day}, {"leap", lunar.leap}};
+    return {{"date", formatDate(date)},
+            {"year", lunar.year},
+            {"month", lunar.month},
+            {"day", lunar.day},
+            {"leap", lunar.leap}};
 }
 
 CivilDate dateArgument(const std::string& text, std::string_view what) {
@@ -188,21 +204,24 @@ void addLunar(CLI::App& app, CliContext& context) {
     command->add_option("--to", *to, "Last date of the range, YYYY-MM-DD");
     command->callback([&context, text, from, to] {
         if (!from->empty() || !to->empty()) {
-            if (from->empty() || to->empty() || !text->empty()) throw CliError("give either DATE or both --from and --to");
+            if (from->empty() || to->empty() || !text->empty())
+                throw CliError("give either DATE or both --from and --to");
             const std::int64_t first = julianDayNumber(dateArgument(*from, "--from"));
             const std::int64_t last = julianDayNumber(dateArgument(*to, "--to"));
             if (first > last) throw CliError("--from is after --to");
             std::ios::sync_with_stdio(false);
-            for (std::int64_t day = first; day <= last; ++day) std::cout << jsonLine(lunarJson(dateOfJulianDay(day))) << '\n';
+            for (std::int64_t day = first; day <= last; ++day)
+                std::cout << jsonLine(lunarJson(dateOfJulianDay(day))) << '\n';
             return;
         }
         if (text->empty()) throw CliError("lunar needs DATE, or --from and --to");
         const Json result = lunarJson(dateArgument(*text, "DATE"));
         const int year = result["year"];
-        const std::string human =
-            year == 0 ? *text + "  outside 1901-02-19 .. 2048-12-31"
-                      : *text + "  " + std::to_string(year) + "年" + (result["leap"].get<bool>() ? "闰" : "") +
-                            std::to_string(result["month"].get<int>()) + "月" + std::to_string(result["day"].get<int>()) + "日";
+        const std::string human = year == 0 ? *text + "  outside 1901-02-19 .. 2048-12-31"
+                                            : *text + "  " + std::to_string(year) + "年" +
+                                                  (result["leap"].get<bool>() ? "闰" : "") +
+                                                  std::to_string(result["month"].get<int>()) + "月" +
+                                                  std::to_string(result["day"].get<int>()) + "日";
         print(context, result, human);
     });
 }
@@ -232,7 +251,8 @@ int yearArgument(const std::string& text, std::string_view what) {
 }
 
 void addTerms(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("terms", "The 24 solar-term moments of a year (1880 to 2079), China Standard Time");
+    auto* command = app.add_subcommand(
+        "terms", "The 24 solar-term moments of a year (1880 to 2079), China Standard Time");
     auto text = std::make_shared<std::string>();
     auto from = std::make_shared<std::string>();
     auto to = std::make_shared<std::string>();
@@ -241,7 +261,8 @@ void addTerms(CLI::App& app, CliContext& context) {
     command->add_option("--to", *to, "Last year of the range");
     command->callback([&context, text, from, to] {
         if (!from->empty() || !to->empty()) {
-            if (from->empty() || to->empty() || !text->empty()) throw CliError("give either YEAR or both --from and --to");
+            if (from->empty() || to->empty() || !text->empty())
+                throw CliError("give either YEAR or both --from and --to");
             const int first = yearArgument(*from, "--from"), last = yearArgument(*to, "--to");
             if (first > last) throw CliError("--from is after --to");
             for (int year = first; year <= last; ++year) std::cout << jsonLine(termsJson(year)) << '\n';

@@ -28,12 +28,15 @@ TEST(ChartBirth, ChartsAFullDay) {
     EXPECT_EQ(chart.counts, (ElementCounts{1, 1, 2, 2, 2}));
     EXPECT_EQ(chart.missingElements, "");
     EXPECT_EQ(chart.favourableLine, gbk("此八字无喜用神"));
-    EXPECT_EQ(chart.nayin, (std::array<std::string, 4>{gbk("长流水"), gbk("佛灯火"), gbk("剑锋金"), gbk("天上火")}));
+    EXPECT_EQ(chart.nayin,
+              (std::array<std::string, 4>{gbk("长流水"), gbk("佛灯火"), gbk("剑锋金"), gbk("天上火")}));
 }
 
 TEST(ChartBirth, LeadingZerosAreRead) {
-    EXPECT_EQ(chartBirth("2012", "05", "12", "12", "12").pillars, chartBirth("2012", "5", "12", "12", "12").pillars);
-    EXPECT_EQ(chartBirth("02012", "005", "012", "09", "00").pillars, chartBirth("2012", "5", "12", "9", "0").pillars);
+    EXPECT_EQ(chartBirth("2012", "05", "12", "12", "12").pillars,
+              chartBirth("2012", "5", "12", "12", "12").pillars);
+    EXPECT_EQ(chartBirth("02012", "005", "012", "09", "00").pillars,
+              chartBirth("2012", "5", "12", "9", "0").pillars);
 }
 
 TEST(ChartBirth, FollowsTheCalendarsBoundaries) {
@@ -53,7 +56,8 @@ TEST(ChartLines, ReadWordForWord) {
     EXPECT_EQ(lines.pillars, gbk("四柱： 辛卯年，辛丑月，庚午日，辛巳时"));
     EXPECT_EQ(lines.eightCharacters, gbk("八字： 辛卯，辛丑，庚午，辛巳"));
     EXPECT_EQ(lines.elements, gbk("五行： 金,木,金,土,金,火,金,火,"));
-    EXPECT_EQ(lines.counts, gbk("五行个数： 金：4个  木：1个  水：0个  火：2个  土：1个            五行缺：水  "));
+    EXPECT_EQ(lines.counts,
+              gbk("五行个数： 金：4个  木：1个  水：0个  火：2个  土：1个            五行缺：水  "));
     EXPECT_EQ(lines.nayin, gbk("纳音： 松柏木  壁上土  路边土  白蜡金"));
     EXPECT_EQ(lines.favourable, gbk("此八字喜用神为:水  "));
     EXPECT_EQ(chart.counts, (ElementCounts{4, 1, 0, 2, 1}));
@@ -68,14 +72,22 @@ TEST(ChartBirth, EmptyChartForNoMoment) {
         const char *year, *month, *day, *hour, *minute;
     };
     const Case cases[] = {
-        {"1900", "6", "1", "12", "0"},  {"1901", "1", "15", "12", "0"}, {"2049", "1", "1", "0", "0"},
-        {"2012", "2", "30", "12", "0"}, {"2012", "5", "12", "24", "0"}, {"2012", "5", "12", "12", "60"},
-        {"", "", "", "", ""},           {"2012", "5", "12", "", "0"},   {"2012", "5", "1x", "12", "0"},
-        {"2012", " 5", "12", "12", "0"}, {"2012", "-5", "12", "12", "0"},
+        {"1900", "6", "1", "12", "0"},
+        {"1901", "1", "15", "12", "0"},
+        {"2049", "1", "1", "0", "0"},
+        {"2012", "2", "30", "12", "0"},
+        {"2012", "5", "12", "24", "0"},
+        {"2012", "5", "12", "12", "60"},
+        {"", "", "", "", ""},
+        {"2012", "5", "12", "", "0"},
+        {"2012", "5", "1x", "12", "0"},
+        {"2012", " 5", "12", "12", "0"},
+        {"2012", "-5", "12", "12", "0"},
     };
     for (const Case& c : cases) {
         const BirthChart chart = chartBirth(c.year, c.month, c.day, c.hour, c.minute);
-        const std::string label = std::string(c.year) + "-" + c.month + "-" + c.day + " " + c.hour + ":" + c.minute;
+        const std::string label =
+            std::string(c.year) + "-" + c.month + "-" + c.day + " " + c.hour + ":" + c.minute;
         EXPECT_TRUE(chart.pillars.empty()) << label;
         EXPECT_EQ(chart.elementText, "") << label;
         EXPECT_EQ(chart.counts, (ElementCounts{0, 0, 0, 0, 0})) << label;
@@ -87,7 +99,8 @@ TEST(ChartBirth, EmptyChartForNoMoment) {
     EXPECT_EQ(lines.zodiac, gbk("属相： 蛇"));
     EXPECT_EQ(lines.pillars, gbk("四柱： 年，月，日，时"));
     EXPECT_EQ(lines.eightCharacters, gbk("八字： ，，，"));
-    EXPECT_EQ(lines.counts, gbk("五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个            五行缺：金  木  水  火  土  "));
+    EXPECT_EQ(lines.counts, gbk("五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个            "
+                                "五行缺：金  木  水  火  土  "));
     EXPECT_EQ(lines.nayin, gbk("纳音：       "));  // the label's blank and three joins of two
     EXPECT_EQ(chartLines(chartBirth("", "", "", "", ""), "").zodiac, gbk("属相： "));
 }

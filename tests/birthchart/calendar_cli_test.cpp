@@ -25,7 +25,8 @@ NwbRun runNwb(const std::string& arguments, const std::string& input = "") {
     NwbRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.out.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(run.out);
@@ -70,7 +71,9 @@ TEST(CalendarCli, ChartAndPillarsReadStandardInput) {
 TEST(CalendarCli, LunarOneDateAndARange) {
     const NwbRun one = runNwb("--json lunar 2012-05-24");
     ASSERT_EQ(one.lines.size(), 1u);
-    EXPECT_EQ(one.lines[0], nlohmann::json({{"date", "2012-05-24"}, {"year", 2012}, {"month", 4}, {"day", 4}, {"leap", true}}));
+    EXPECT_EQ(
+        one.lines[0],
+        nlohmann::json({{"date", "2012-05-24"}, {"year", 2012}, {"month", 4}, {"day", 4}, {"leap", true}}));
 
     const NwbRun range = runNwb("lunar --from 2033-12-21 --to 2033-12-23");
     ASSERT_EQ(range.exitCode, 0);

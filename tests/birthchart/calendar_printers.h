@@ -15,7 +15,8 @@ inline void PrintTo(const LunarDate& d, std::ostream* out) {
     *out << "lunar " << d.year << "-" << d.month << "-" << d.day << (d.leap ? " leap" : "");
 }
 inline void PrintTo(const FourPillars& p, std::ostream* out) {
-    *out << gbkToUtf8(p.year) << " " << gbkToUtf8(p.month) << " " << gbkToUtf8(p.day) << " " << gbkToUtf8(p.hour);
+    *out << gbkToUtf8(p.year) << " " << gbkToUtf8(p.month) << " " << gbkToUtf8(p.day) << " "
+         << gbkToUtf8(p.hour);
 }
 
 }  // namespace nwb

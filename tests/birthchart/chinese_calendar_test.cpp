@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FourPillars, EmptyOutsideTheRangeAndForImpossibleMoments) {
     const CivilDateTime moments[] = {
-        {1901, 2, 18, 23, 59, 59}, {1900, 6, 1, 12, 0, 0}, {1901, 1, 15, 12, 0, 0}, {2049, 1, 1, 0, 0, 0},
+        {1901, 2, 18, 23, 59, 59}, {1900, 6, 1, 12, 0, 0},  {1901, 1, 15, 12, 0, 0}, {2049, 1, 1, 0, 0, 0},
         {2012, 2, 30, 12, 0, 0},   {2012, 5, 12, 24, 0, 0}, {2012, 13, 1, 0, 0, 0},  {2012, 5, 12, 12, 60, 0},
     };
     for (const CivilDateTime& moment : moments) {
@@ -131,7 +131,8 @@ TEST(ZodiacAnimalOf, UsesTheYearNumberAsGiven) {
         const char* animal;
         int position;
     };
-    const Case cases[] = {{2012, "龙", 5}, {1984, "鼠", 1}, {1983, "猪", 12}, {2049, "蛇", 6}, {4, "鼠", 1}, {3, "猪", 12}};
+    const Case cases[] = {{2012, "龙", 5}, {1984, "鼠", 1}, {1983, "猪", 12},
+                          {2049, "蛇", 6}, {4, "鼠", 1},    {3, "猪", 12}};
     for (const Case& c : cases) {
         const ZodiacAnimal z = ChineseCalendar::zodiacAnimalOf(c.year);
         EXPECT_EQ(z.animal, gbk(c.animal)) << c.year;

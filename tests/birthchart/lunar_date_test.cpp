@@ -25,7 +25,7 @@ TEST(LunarDateOf, GivesTheKnownDates) {
         {{2012, 5, 24}, {2012, 4, 4, true}},  // a leap month carries the number it follows
         {{2012, 1, 10}, {2011, 12, 17, false}},
         {{2012, 1, 23}, {2012, 1, 1, false}},
-        {{1901, 2, 19}, {1901, 1, 1, false}},  // first day of the range
+        {{1901, 2, 19}, {1901, 1, 1, false}},     // first day of the range
         {{2048, 12, 31}, {2048, 11, 27, false}},  // last day of the range
         {{2048, 1, 1}, {2047, 11, 16, false}},
     };
@@ -39,15 +39,23 @@ TEST(LunarDateOf, LeapMonths) {
         LunarDate expected;
     };
     const Case cases[] = {
-        {{1984, 11, 22}, {1984, 10, 30, false}}, {{1984, 11, 23}, {1984, 10, 1, true}},
-        {{1984, 12, 21}, {1984, 10, 29, true}},  {{1984, 12, 22}, {1984, 11, 1, false}},
-        {{2012, 5, 20}, {2012, 4, 30, false}},   {{2012, 5, 21}, {2012, 4, 1, true}},
-        {{2012, 6, 18}, {2012, 4, 29, true}},    {{2012, 6, 19}, {2012, 5, 1, false}},
-        {{2014, 10, 23}, {2014, 9, 30, false}},  {{2014, 10, 24}, {2014, 9, 1, true}},
-        {{2014, 11, 21}, {2014, 9, 29, true}},   {{2014, 11, 22}, {2014, 10, 1, false}},
+        {{1984, 11, 22}, {1984, 10, 30, false}},
+        {{1984, 11, 23}, {1984, 10, 1, true}},
+        {{1984, 12, 21}, {1984, 10, 29, true}},
+        {{1984, 12, 22}, {1984, 11, 1, false}},
+        {{2012, 5, 20}, {2012, 4, 30, false}},
+        {{2012, 5, 21}, {2012, 4, 1, true}},
+        {{2012, 6, 18}, {2012, 4, 29, true}},
+        {{2012, 6, 19}, {2012, 5, 1, false}},
+        {{2014, 10, 23}, {2014, 9, 30, false}},
+        {{2014, 10, 24}, {2014, 9, 1, true}},
+        {{2014, 11, 21}, {2014, 9, 29, true}},
+        {{2014, 11, 22}, {2014, 10, 1, false}},
         // 2033: the winter-solstice month is the 11th, the month after it the leap 11th (the "2033 problem").
-        {{2033, 12, 21}, {2033, 11, 30, false}}, {{2033, 12, 22}, {2033, 11, 1, true}},
-        {{2034, 1, 19}, {2033, 11, 29, true}},   {{2034, 1, 20}, {2033, 12, 1, false}},
+        {{2033, 12, 21}, {2033, 11, 30, false}},
+        {{2033, 12, 22}, {2033, 11, 1, true}},
+        {{2034, 1, 19}, {2033, 11, 29, true}},
+        {{2034, 1, 20}, {2033, 12, 1, false}},
     };
     for (const Case& c : cases) EXPECT_EQ(lunar(c.date), c.expected) << formatDate(c.date);
 }
@@ -96,14 +104,16 @@ TEST(LunarDateOf, MatchesThePublishedCalendarEveryDay) {
         ASSERT_EQ(dateOfJulianDay(day), y.newYear) << y.year;
         int month = 0;
         for (std::size_t i = 0; i < y.monthLengths.size(); ++i) {
-            const bool leap = y.leapMonth != 0 && month == y.leapMonth && i == static_cast<std::size_t>(month);
+            const bool leap =
+                y.leapMonth != 0 && month == y.leapMonth && i == static_cast<std::size_t>(month);
             if (!leap) ++month;
             for (int d = 1; d <= y.monthLengths[i] && day <= lastDay; ++d, ++day) {
                 const LunarDate expected{y.year, month, d, leap};
                 const LunarDate got = lunar(dateOfJulianDay(day));
                 if (got != expected && ++mismatches <= 5) {
                     ADD_FAILURE() << formatDate(dateOfJulianDay(day)) << ": expected "
-                                  << ::testing::PrintToString(expected) << ", got " << ::testing::PrintToString(got);
+                                  << ::testing::PrintToString(expected) << ", got "
+                                  << ::testing::PrintToString(got);
                 }
             }
         }

@@ -1,4 +1,5 @@
-// Apparent Sun and Moon longitudes from ERFA (Earth, precession-nutation, aberration) and libnova (ELP 2000-82B).
+// Apparent Sun and Moon longitudes from ERFA (Earth, precession-nutation, aberration) and libnova (ELP
+// 2000-82B).
 #include "ephemeris.h"
 
 #include <erfa.h>

@@ -66,9 +66,8 @@ double solarTermTt(int year, int n) {
 
 template <typename MoonLongitude>
 double newMoonTt(double guess, MoonLongitude moonLongitude) {
-    return solveCrossing(guess, 12.19 * kDegree, [moonLongitude](double t) {
-        return moonLongitude(t) - apparentSunLongitude(t);
-    });
+    return solveCrossing(guess, 12.19 * kDegree,
+                         [moonLongitude](double t) { return moonLongitude(t) - apparentSunLongitude(t); });
 }
 
 std::string formatCivil(const CivilSecond& c) {
