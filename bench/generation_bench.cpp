@@ -51,14 +51,19 @@ void runTicks(benchmark::State& state, const GeneratorOptions& o) {
         benchmark::DoNotOptimize(entry);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["listed"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
+    state.counters["listed"] =
+        benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
 }
 
-void BM_TickTwoCharacters(benchmark::State& state) { runTicks(state, options(NameLength::Two, Gender::Female)); }
+void BM_TickTwoCharacters(benchmark::State& state) {
+    runTicks(state, options(NameLength::Two, Gender::Female));
+}
 BENCHMARK(BM_TickTwoCharacters);
 
 // Boys' three-character names: the seen-names set grows with every listed name.
-void BM_TickThreeCharacters(benchmark::State& state) { runTicks(state, options(NameLength::Three, Gender::Male)); }
+void BM_TickThreeCharacters(benchmark::State& state) {
+    runTicks(state, options(NameLength::Three, Gender::Male));
+}
 BENCHMARK(BM_TickThreeCharacters);
 
 // The filters of a typical run: both elements restricted, threshold 85.

@@ -43,7 +43,8 @@ FixedCharacter fixedCharacterOf(const std::string& utf8) {
     FixedCharacter fixed;
     if (utf8.empty()) return fixed;
     if (utf8.size() < 3 || (utf8[0] != '2' && utf8[0] != '3') || utf8[1] != ':') {
-        throw CliError("--fixed: expected 2:字 or 3:字 (the full name's 2nd or 3rd character), got \"" + utf8 + "\"");
+        throw CliError("--fixed: expected 2:字 or 3:字 (the full name's 2nd or 3rd character), got \"" +
+                       utf8 + "\"");
     }
     fixed.ticked = true;
     fixed.position = utf8[0] - '0';
@@ -62,8 +63,10 @@ GeneratorOptions optionsOf(const GenerateArguments& arguments) {
     options.fixed = fixedCharacterOf(arguments.fixed);
     options.minScore = arguments.minScore;
     // The two-character timers draw from the gender pool only, so these would silently do nothing.
-    if (options.length == NameLength::Two && (options.first.ticked || options.second.ticked || options.fixed.ticked)) {
-        throw CliError("--element1, --element2 and --fixed apply to three-character names (--length 三字) only");
+    if (options.length == NameLength::Two &&
+        (options.first.ticked || options.second.ticked || options.fixed.ticked)) {
+        throw CliError(
+            "--element1, --element2 and --fixed apply to three-character names (--length 三字) only");
     }
     return options;
 }
@@ -87,12 +90,14 @@ void runGenerate(const GenerateArguments& arguments, CliContext& context) {
         fruitless = 0;
         ++listed;
         const std::string tag = gbkToUtf8(entry->tag);
-        context.print({{"name", gbkToUtf8(entry->name)}, {"score", std::to_string(entry->score)}, {"tag", tag}},
-                      gbkToUtf8(entry->name) + tag);
+        context.print(
+            {{"name", gbkToUtf8(entry->name)}, {"score", std::to_string(entry->score)}, {"tag", tag}},
+            gbkToUtf8(entry->name) + tag);
     }
     if (listed < arguments.count) {
         std::cout.flush();
-        throw CliError("the pools gave only " + std::to_string(listed) + " of the " + std::to_string(arguments.count) +
+        throw CliError("the pools gave only " + std::to_string(listed) + " of the " +
+                       std::to_string(arguments.count) +
                        " names asked for: " + std::to_string(kMaxFruitlessDraws) +
                        " draws in a row brought no new name that passes the filters");
     }
@@ -109,11 +114,15 @@ void addGenerateCommands(CLI::App& app, CliContext& context) {
         ->check(CLI::IsMember({"男", "女"}));
     command->add_option("--length", arguments->length, "二字: surname + one character; 三字: + two (default)")
         ->check(CLI::IsMember({"二字", "三字"}));
-    command->add_option("--count", arguments->count, "How many names to print")->required()->check(CLI::PositiveNumber);
+    command->add_option("--count", arguments->count, "How many names to print")
+        ->required()
+        ->check(CLI::PositiveNumber);
     command->add_option("--seed", arguments->seed, "Seed of the random numbers, for a reproducible run");
     command->add_option("--min-score", arguments->minScore, "List only names scoring above this");
-    command->add_option("--element1", arguments->element1, "Element (金木水火土) of the first given character");
-    command->add_option("--element2", arguments->element2, "Element (金木水火土) of the second given character");
+    command->add_option("--element1", arguments->element1,
+                        "Element (金木水火土) of the first given character");
+    command->add_option("--element2", arguments->element2,
+                        "Element (金木水火土) of the second given character");
     command->add_option("--fixed", arguments->fixed, "Fix the full name's 2nd or 3rd character, e.g. 2:玉");
     command->callback([&context, arguments] { runGenerate(*arguments, context); });
 }

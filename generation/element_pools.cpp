@@ -32,7 +32,8 @@ void distributeByElement(std::string_view text, ElementPools& pools) {
     const std::string_view rest = halfWidth;
     std::set<std::string_view> placed;
     for (std::size_t i = 0; i < rest.size();) {
-        const std::size_t length = (static_cast<unsigned char>(rest[i]) & 0x80) && i + 1 < rest.size() ? 2 : 1;
+        const std::size_t length =
+            (static_cast<unsigned char>(rest[i]) & 0x80) && i + 1 < rest.size() ? 2 : 1;
         const std::string_view character = rest.substr(i, length);
         i += length;
         const Element element = elementCodeOfChar(character);

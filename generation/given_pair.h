@@ -23,6 +23,7 @@ struct ElementRestriction {
 // does: the user has not said which element, so the name is not restricted. The first character
 // is drawn before the second.
 std::string pickGivenPair(std::string_view genderPool, const ElementRestriction& first,
-                          const ElementRestriction& second, const ElementPools& elementPools, RandomSource& random);
+                          const ElementRestriction& second, const ElementPools& elementPools,
+                          RandomSource& random);
 
 }  // namespace nwb

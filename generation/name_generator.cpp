@@ -26,12 +26,17 @@ bool passesThreshold(std::string_view tag, double minScore) {
 
 void distributeForRestrictions(const GeneratorOptions& options, const CharacterPools& pools,
                                ElementPools& elementPools) {
-    if (options.first.ticked || options.second.ticked) distributeByElement(pools.of(options.gender), elementPools);
+    if (options.first.ticked || options.second.ticked)
+        distributeByElement(pools.of(options.gender), elementPools);
 }
 
-NameGenerator::NameGenerator(const CharacterPools& pools, const SancaiTable& sancai, ElementPools& elementPools,
-                             SeenNames& seenNames, RandomSource& random)
-    : m_pools(pools), m_sancai(sancai), m_elementPools(elementPools), m_seenNames(seenNames), m_random(random) {}
+NameGenerator::NameGenerator(const CharacterPools& pools, const SancaiTable& sancai,
+                             ElementPools& elementPools, SeenNames& seenNames, RandomSource& random)
+    : m_pools(pools),
+      m_sancai(sancai),
+      m_elementPools(elementPools),
+      m_seenNames(seenNames),
+      m_random(random) {}
 
 std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& options) {
     const std::string& pool = m_pools.of(options.gender);

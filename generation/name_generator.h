@@ -21,19 +21,34 @@ enum class NameLength { Two, Three };  // "二字": surname + one given characte
 
 // One character of the full name fixed to a chosen text (three-character names only).
 struct FixedCharacter {
-    bool ticked = false;           // 选择框自定义名字; default off
-    int position = 2;              // 组合框名字限定字位数: 2 = the full name's 2nd character (byte 3), any other value its 3rd (byte 5); default 2
-    std::string text = "\xD3\xF1"; // 编辑框限定字 as GBK, put in whole in place of that character; default 玉
+    // 选择框自定义名字. Default: off.
+    bool ticked = false;
+    // 组合框名字限定字位数: 2 = the full name's 2nd character (byte 3), any other value its 3rd
+    // (byte 5). Default: 2.
+    int position = 2;
+    // 编辑框限定字 as GBK, put in whole in place of that character. Default: 玉.
+    std::string text = "\xD3\xF1";
 };
 
+// What the profile panel says at the moment of a tick.
 struct GeneratorOptions {
-    std::string surname;                    // the current surname (GBK), read on every tick; default empty
-    Gender gender = Gender::Female;         // 单选框选择男 / 单选框选择女: picks the pool; default 女
-    NameLength length = NameLength::Three;  // 组合框设置名字个数; default "三字"
-    ElementRestriction first;               // 选择框第二个字 + 单选框金1..土1: the first given character (three-character names only); default off
-    ElementRestriction second;              // 选择框第三个字 + 单选框金2..土2: the second given character (three-character names only); default off
-    FixedCharacter fixed;                   // 选择框自定义名字 and its two controls; default off
-    std::optional<double> minScore;         // 选择框自定义分数 ticked: numericValue of 编辑框分数 (the box shows "90"); default off
+    // The current surname (GBK), read on every tick. Default: empty.
+    std::string surname;
+    // 单选框选择男 / 单选框选择女: picks the pool. Default: 女.
+    Gender gender = Gender::Female;
+    // 组合框设置名字个数. Default: "三字".
+    NameLength length = NameLength::Three;
+    // 选择框第二个字 with 单选框金1..土1: the first given character (three-character names only).
+    // Default: off.
+    ElementRestriction first;
+    // 选择框第三个字 with 单选框金2..土2: the second given character (three-character names only).
+    // Default: off.
+    ElementRestriction second;
+    // 选择框自定义名字 with its position and text. Default: off.
+    FixedCharacter fixed;
+    // 选择框自定义分数 ticked: numericValue of 编辑框分数 (the box starts with "90"); unset when not
+    // ticked. Default: unset, every candidate passes.
+    std::optional<double> minScore;
 };
 
 // A result-list entry: the full name followed directly by its tag.

@@ -19,13 +19,14 @@ TEST(DistributeByElement, PlacesEachCharacterOncePerCallAndAppendsAgainOnTheNext
     const std::string text = gbk("林森林a明") + toFullWidth("B7") + gbk("金江一钱火金山河炎");
     distributeByElement(text, pools);
     const std::pair<Element, const char*> once[] = {
-        {Element::Metal, "金钱"}, {Element::Wood, "林森"}, {Element::Water, "江河"},
+        {Element::Metal, "金钱"},  {Element::Wood, "林森"},  {Element::Water, "江河"},
         {Element::Fire, "明火炎"}, {Element::Earth, "一山"},
     };
     for (const auto& [element, expected] : once) EXPECT_EQ(pools.pool(element), gbk(expected));
 
     distributeByElement(text, pools);  // nothing clears the pools: a second call appends again
-    for (const auto& [element, expected] : once) EXPECT_EQ(pools.pool(element), gbk(expected) + gbk(expected));
+    for (const auto& [element, expected] : once)
+        EXPECT_EQ(pools.pool(element), gbk(expected) + gbk(expected));
     EXPECT_EQ(pools.pool(Element::None), "");
 }
 
@@ -35,7 +36,8 @@ TEST(DistributeByElement, SplitsByTheHighBitAndSkipsCharactersWithoutElement) {
     distributeByElement("a" + gbk("林") + "\xB0", pools);
     EXPECT_EQ(pools.pool(Element::Wood), gbk("林"));
     distributeByElement(gbk("，。！") + "xyz", pools);
-    for (Element e : {Element::Metal, Element::Water, Element::Fire, Element::Earth}) EXPECT_EQ(pools.pool(e), "");
+    for (Element e : {Element::Metal, Element::Water, Element::Fire, Element::Earth})
+        EXPECT_EQ(pools.pool(e), "");
 }
 
 TEST(PickGivenPair, FollowsTheRestrictionTable) {
@@ -54,8 +56,8 @@ TEST(PickGivenPair, FollowsTheRestrictionTable) {
         {metal, off, "钱乙"},
         {off, water, "乙河"},
         {off, off, "乙乙"},
-        {chosenButUnticked, chosenButUnticked, "乙乙"},      // only the check box turns it on
-        {tickedWithoutElement, water, "乙河"},               // ticked, no element chosen: gender pool
+        {chosenButUnticked, chosenButUnticked, "乙乙"},  // only the check box turns it on
+        {tickedWithoutElement, water, "乙河"},           // ticked, no element chosen: gender pool
         {metal, tickedWithoutElement, "钱乙"},
     };
     for (const auto& c : cases) {
@@ -76,7 +78,8 @@ TEST(PickGivenPair, ReadsTheElementPoolsAtTheDrawAndGivesEmptyForAShortOne) {
     pools.append(Element::Metal, gbk("钱"));
     random.push(2);  // n = 2: position 3, the second character
     random.push(1);  // position 11, past the end of a two-character pool
-    EXPECT_EQ(pickGivenPair(genderPool, {true, Element::Metal}, {true, Element::Metal}, pools, random), gbk("钱"));
+    EXPECT_EQ(pickGivenPair(genderPool, {true, Element::Metal}, {true, Element::Metal}, pools, random),
+              gbk("钱"));
     EXPECT_EQ(random.bounds(), (std::vector<int>{4, 2, 2}));
 }
 

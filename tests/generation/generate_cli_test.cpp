@@ -25,12 +25,14 @@ protected:
     // Runs `nwb --data-dir <fresh folder> generate <arguments>`.
     NwbRun generate(const std::string& arguments, const std::string& globalOptions = "") {
         auto errFile = m_data.path() / "stderr";
-        std::string command = std::string(NWB_BINARY_DIR) + "/nwb --data-dir '" + m_data.path().string() + "' " +
-                              globalOptions + " generate " + arguments + " 2>'" + errFile.string() + "'";
+        std::string command = std::string(NWB_BINARY_DIR) + "/nwb --data-dir '" + m_data.path().string() +
+                              "' " + globalOptions + " generate " + arguments + " 2>'" + errFile.string() +
+                              "'";
         NwbRun run{-1, {}, {}};
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 4096> buffer;
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+            run.out.append(buffer.data(), n);
         int status = ::pclose(pipe);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream err(errFile);
@@ -57,7 +59,8 @@ TEST_F(NwbGenerate, SameSeedSameNamesEachWithItsTag) {
 
     const auto names = lines(first.out);
     ASSERT_EQ(names.size(), 40u);
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 40u) << "three-character names never repeat";
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 40u)
+        << "three-character names never repeat";
     for (const auto& line : names) {
         // 王 + two characters (3 UTF-8 bytes each), then "【", the score right-aligned in three, "分】".
         ASSERT_GE(line.size(), 9u + 3 + 3 + 6) << line;
@@ -68,9 +71,10 @@ TEST_F(NwbGenerate, SameSeedSameNamesEachWithItsTag) {
 }
 
 TEST_F(NwbGenerate, JsonObjectsHonourTheFilters) {
-    NwbRun run = generate("--surname 欧阳 --gender 男 --length 三字 --count 25 --seed 3 --min-score 85 "
-                          "--element1 木 --fixed 3:玉",
-                          "--json");
+    NwbRun run = generate(
+        "--surname 欧阳 --gender 男 --length 三字 --count 25 --seed 3 --min-score 85 "
+        "--element1 木 --fixed 3:玉",
+        "--json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto objects = lines(run.out);
     ASSERT_EQ(objects.size(), 25u);

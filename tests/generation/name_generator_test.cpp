@@ -85,13 +85,28 @@ TEST(NameGenerator, ThresholdComparesTheTagWithTolerance) {
         double minScore;
         bool passes;
     } cases[] = {
-        {90, 90, false}, {91, 90, true},  {100, 100, false}, {100, 99.5, true}, {5, 5, false},
-        {5, 4, true},    {90, 89.99999995, false},  // within 1e-7: counts as equal
-        {90, 89.9999, true}, {90, numericValue("abc"), true},
+        {90, 90, false},
+        {91, 90, true},
+        {100, 100, false},
+        {100, 99.5, true},
+        {5, 5, false},
+        {5, 4, true},
+        {90, 89.99999995, false},  // within 1e-7: counts as equal
+        {90, 89.9999, true},
+        {90, numericValue("abc"), true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(passesThreshold(scoreTag(c.score), c.minScore), c.passes) << c.score << " vs " << c.minScore;
+        EXPECT_EQ(passesThreshold(scoreTag(c.score), c.minScore), c.passes)
+            << c.score << " vs " << c.minScore;
     }
+}
+
+TEST(NumericValue, ReadsTheLeadingDecimalNumber) {
+    const std::pair<const char*, double> cases[] = {
+        {"90", 90}, {" 88", 88}, {"90分", 90}, {"100", 100}, {"12.5abc", 12.5}, {"-3", -3},
+        {"+7", 7},  {"abc", 0},  {"", 0},      {"0x10", 0},  {"1e5", 1},        {".5", 0.5},
+    };
+    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(numericValue(text), value) << text;
 }
 
 // The scripted numbers of the first three-character female candidate for 王 scoring exactly `score`.
@@ -132,7 +147,7 @@ TEST(NameGenerator, ThreeCharacterNamesNeverRepeatTwoCharacterNamesMay) {
     const GeneratorOptions three = optionsFor("王");
     ASSERT_TRUE(run.tick(three, {2, 4}));
     EXPECT_FALSE(run.tick(three, {2, 4})) << "listed before";
-    EXPECT_TRUE(run.seenNames.add(gbk("王傲白")) == false) << "the generator recorded the full name without tag";
+    EXPECT_FALSE(run.seenNames.add(gbk("王傲白"))) << "the generator recorded the full name without tag";
 
     run.seenNames.add(gbk("王白傲"));  // recorded by another user of the set (the keep box)
     EXPECT_FALSE(run.tick(three, {4, 2}));
