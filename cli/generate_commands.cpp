@@ -13,8 +13,10 @@ namespace {
 
 // A run gives up when this many draws in a row bring nothing to list: the pools (with the
 // restrictions, the fixed character and the threshold) cannot give the names asked for. A draw
-// takes about a microsecond, so giving up takes about a second, and with a million draws a
-// reachable name that was not yet listed is all but certain to have come up.
+// takes well under a microsecond, so giving up takes a fraction of a second; and a name not yet
+// listed whose chance per draw is 1 in 200,000 or better would have come up in that many draws
+// with a chance above 99%, so a run stops early only when the remaining names are the rarest ones
+// (both characters at the thin ends of the drawable range), if any are left at all.
 constexpr long kMaxFruitlessDraws = 1'000'000;
 
 struct GenerateArguments {
