@@ -11,5 +11,6 @@ void addCharCommands(CLI::App& app, CliContext& context);
 void addScoreCommands(CLI::App& app, CliContext& context);
 void addGenerateCommands(CLI::App& app, CliContext& context);
 void addCalendarCommands(CLI::App& app, CliContext& context);
+void addReportCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     addScoreCommands(app, context);
     addGenerateCommands(app, context);
     addCalendarCommands(app, context);
+    addReportCommands(app, context);
 
     try {
         app.parse(argc, argv);

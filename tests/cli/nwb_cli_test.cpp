@@ -72,6 +72,26 @@ TEST_F(NwbCli, CharAsJsonLines) {
     EXPECT_EQ(nlohmann::json::parse(second)["kangxi"], 20);
 }
 
+TEST_F(NwbCli, ReportLinesAsJson) {
+    NwbRun run = runNwb("--json report 王小明 --birth '2012 05 12 12 12'", m_data.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<nlohmann::json> report;
+    for (std::string line; std::getline(lines, line);) report.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(report.size(), 51u);
+    EXPECT_EQ(report[0]["color"], "#FF0000");
+    EXPECT_EQ(report[0]["size"], 12);
+    EXPECT_EQ(report[0]["text"].get<std::string>().rfind("王小明     总分：", 0), 0u);
+    EXPECT_EQ(report[3]["text"], "农历： 壬辰年四月廿二（公历2012年05月12日12时）");
+    EXPECT_EQ(report[5]["text"], "四柱： 壬辰年，乙巳月，癸酉日，戊午时");
+    EXPECT_EQ(report[1]["color"], "#0000FF");
+    EXPECT_EQ(report[1]["size"], 10);
+
+    NwbRun bad = runNwb("report 王小明 --birth '2012 05'", m_data.path());
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find("--birth"), std::string::npos);
+}
+
 TEST_F(NwbCli, BadInputGivesOneLineAndNonZeroExit) {
     const std::pair<const char*, const char*> cases[] = {
         {"score ''", "empty"},

@@ -1,0 +1,21 @@
+// The birth part of the score report: the profile's birth texts charted with the Chinese calendar.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "birthchart/chinese_calendar.h"
+#include "evaluation/score_report.h"
+
+namespace nwb {
+
+// The lunar date as a parent reads it (GBK), e.g. 壬辰年闰四月廿二; "" for an out-of-range date.
+std::string lunarDateText(const LunarDate& date);
+
+// Charts the profile's texts (year, month, day, hour, minute as the boxes show them, GBK) for the
+// report: the lunar date of the birth day, the six chart lines and the favourable-element line.
+// Texts that are no valid date-time give the chart of empty pillars and no lunar date.
+ReportBirth reportBirthFromProfile(std::string_view year, std::string_view month, std::string_view day,
+                                   std::string_view hour, std::string_view minute);
+
+}  // namespace nwb
