@@ -51,7 +51,8 @@ std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& option
     entry.score = scoreNameValue(entry.name, m_sancai);
     entry.tag = scoreTag(entry.score);
     if (options.minScore && !passesThreshold(entry.tag, *options.minScore)) return std::nullopt;
-    // Only candidates that passed the threshold are recorded, so a dropped one can come back later.
+    // Only a candidate that passed the threshold is recorded: one dropped under a high threshold
+    // can still be listed once the user lowers it.
     if (options.length == NameLength::Three && !m_seenNames.add(entry.name)) return std::nullopt;
     return entry;
 }
