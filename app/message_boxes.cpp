@@ -19,6 +19,7 @@ QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, QMessageBox::Ico
         m_answers.pop_front();
         return answer;
     }
+    if (m_unattended) return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(icon, title, text, buttons, parent);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -27,6 +27,10 @@ public:
     // The next message or question is not shown; a question gets `answer` (a message ignores it).
     void answerNext(QMessageBox::StandardButton answer) { m_answers.push_back(answer); }
 
+    // Unattended (for tests): with no answer queued nothing is shown; a question is answered No,
+    // the answer that changes nothing.
+    void setUnattended(bool unattended) { m_unattended = unattended; }
+
     // Everything told or asked so far, shown or answered in advance.
     const std::vector<ShownMessage>& history() const { return m_history; }
 
@@ -36,6 +40,7 @@ private:
 
     std::deque<QMessageBox::StandardButton> m_answers;
     std::vector<ShownMessage> m_history;
+    bool m_unattended = false;
 };
 
 }  // namespace nwb::app

@@ -1,0 +1,78 @@
+// Shared pieces of the window tests: a fixed clock, a private data folder and a started workbench.
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/workbench.h"
+#include "knowledge/gbk_text.h"
+
+namespace nwb::app::test {
+
+class FixedClock final : public Clock {
+public:
+    QDateTime moment{QDate(2024, 2, 29), QTime(7, 5)};
+    QDateTime now() const override { return moment; }
+};
+
+inline std::string gbk(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
+
+inline QByteArray fileBytes(const std::filesystem::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+inline void writeFile(const std::filesystem::path& file, std::string_view bytes) {
+    QFile out(QString::fromStdString(file.string()));
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Types `text` into the widget key by key, as a person would (also Chinese characters, which
+// QTest::keyClicks cannot send).
+inline void typeText(QWidget* widget, const QString& text) {
+    for (QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// A workbench started on its own data folder, with message boxes a test answers and the addresses
+// handed to the desktop recorded instead of opened.
+struct StartedWorkbench {
+    QTemporaryDir folder;
+    FixedClock clock;
+    MessageBoxes messages;
+    std::vector<QUrl> openedUrls;
+    StartedWorkbench() { messages.setUnattended(true); }
+    std::unique_ptr<Workbench> workbench;
+
+    std::filesystem::path dataFolder() const { return folder.path().toStdString(); }
+
+    bool start(bool trayAvailable = false) {
+        StartupOptions options;
+        options.dataFolder = dataFolder();
+        options.trayAvailable = trayAvailable;
+        workbench = Workbench::start(options, messages, clock, [this](const QUrl& url) {
+            openedUrls.push_back(url);
+            return true;
+        });
+        return workbench != nullptr;
+    }
+
+    MainWindow& window() { return workbench->window(); }
+    AppContext& context() { return workbench->context(); }
+
+    template <class T>
+    T* find(const char* objectName) {
+        return window().findChild<T*>(QString::fromUtf8(objectName));
+    }
+};
+
+}  // namespace nwb::app::test

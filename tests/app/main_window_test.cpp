@@ -1,0 +1,296 @@
+// The main window: profile panel writes, toolbar conditions, exit, tray and the score command.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/profile_panel.h"
+#include "app/score_page.h"
+#include "knowledge/settings_file.h"
+#include "tests/app/app_test_support.h"
+
+namespace nwb::app {
+
+using test::gbk;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::StartedWorkbench> m_run;
+
+    QByteArray settingsBytes() const { return test::fileBytes(m_run->dataFolder() / "setsoft.ini"); }
+    std::string stored(const SettingsKey& key) const { return m_run->context().settings.read(key); }
+    QComboBox* box(const char* name) { return m_run->find<QComboBox>(name); }
+    void trigger(const char* actionName) {
+        QAction* action = m_run->find<QAction>(actionName);
+        QVERIFY2(action, actionName);
+        action->trigger();
+    }
+
+private slots:
+    void init() {
+        m_run = std::make_unique<test::StartedWorkbench>();
+        QVERIFY(m_run->start());
+    }
+    void cleanup() { m_run.reset(); }
+
+    void theProfilePanelOffersItsItemsAndStartValues() {
+        QVERIFY(m_run->find<QRadioButton>("单选框选择男")->isChecked());
+        QVERIFY(!m_run->find<QRadioButton>("单选框选择女")->isChecked());
+        QCOMPARE(box("组合框10_血型")->currentText(), QStringLiteral("血型"));
+        QCOMPARE(box("组合框10_血型")->count(), 5);
+        QCOMPARE(box("组合框出生日1")->currentText(), QStringLiteral("生日"));
+        QCOMPARE(box("组合框出生日1")->itemText(1), QStringLiteral("预产期"));
+        QCOMPARE(box("组合框年1")->count(), 91);
+        QCOMPARE(box("组合框年1")->itemText(90), QStringLiteral("2060"));
+        QCOMPARE(box("组合框月1")->itemText(0), QStringLiteral("01"));
+        QCOMPARE(box("组合框日1")->count(), 31);
+        QCOMPARE(box("组合框时1")->itemText(0), QStringLiteral("01"));
+        QCOMPARE(box("组合框时1")->itemText(23), QStringLiteral("00"));
+        QCOMPARE(box("组合框分1")->count(), 60);
+        QCOMPARE(box("组合框分1")->itemText(59), QStringLiteral("00"));
+        QVERIFY(m_run->find<QGroupBox>("分组框18") && m_run->find<QGroupBox>("分组框19"));
+        for (const char* name : {"编辑框金", "编辑框木", "编辑框水", "编辑框火", "编辑框土"}) {
+            QPlainTextEdit* hidden = m_run->find<QPlainTextEdit>(name);
+            QVERIFY2(hidden && !hidden->isVisible(), name);
+        }
+    }
+
+    void typingTheSurnameWritesItAndKeepsTheChosenBirthDate() {
+        QComboBox* year = box("组合框年1");
+        QTest::keyClick(year, Qt::Key_Down);  // the user picks 2025
+        QCOMPARE(year->currentText(), QStringLiteral("2025"));
+        QLineEdit* surname = m_run->find<QLineEdit>("编辑框_姓1");
+        surname->setFocus();
+        test::typeText(surname, QStringLiteral("司马"));
+        QCOMPARE(stored(kSurnameKey), gbk("司马"));
+        QVERIFY(settingsBytes().contains(QByteArray::fromStdString(gbk("[编辑框]"))));
+        QCOMPARE(year->currentText(), QStringLiteral("2025"));  // not reset to now
+        QCOMPARE(stored(kBirthYearKey), "2025");
+        QCOMPARE(m_run->context().currentSurname, "");  // only the naming runs set the current surname
+    }
+
+    void editingADateBoxWritesItsKey_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("year outside the list") << "组合框年1" << "年" << "2099";
+        QTest::newRow("year before the list") << "组合框年1" << "年" << "1969";
+        QTest::newRow("month") << "组合框月1" << "月" << "11";
+        QTest::newRow("day") << "组合框日1" << "日" << "31";
+        QTest::newRow("hour") << "组合框时1" << "时" << "00";
+        QTest::newRow("minute, any text") << "组合框分1" << "分" << "7x";
+    }
+    void editingADateBoxWritesItsKey() {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QComboBox* edited = m_run->window().findChild<QComboBox*>(box);
+        edited->lineEdit()->clear();
+        test::typeText(edited->lineEdit(), typed);
+        QCOMPARE(edited->currentText(), typed);
+        std::string keyName = key.toStdString();
+        QCOMPARE(stored({"年月日", keyName}), typed.toStdString());
+    }
+
+    void bloodTypeAndDateKindWriteNothing() {
+        box("组合框10_血型")->setCurrentIndex(3);
+        QTest::keyClick(box("组合框10_血型"), Qt::Key_Down);
+        QTest::keyClick(box("组合框出生日1"), Qt::Key_Down);
+        QVERIFY(!std::filesystem::exists(m_run->dataFolder() / "setsoft.ini"));
+    }
+
+    void toolbarButtonsSwitchPagesUnderTheirConditions_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<bool>("generating");
+        QTest::addColumn<int>("page");
+        const int stays = static_cast<int>(Page::Intro);
+        QTest::newRow("宝宝取名 without surname") << "工具条1_宝宝取名" << "" << false << 0;
+        QTest::newRow("生辰八字") << "工具条1_生辰八字" << "" << false << 1;
+        QTest::newRow("名字评分") << "工具条1_名字评分" << "" << true << 3;
+        QTest::newRow("自选列表") << "工具条1_自选列表" << "" << false << 4;
+        QTest::newRow("取名知识") << "工具条1_取名知识" << "" << false << 5;
+        QTest::newRow("趣味工具") << "工具条1_趣味工具" << "" << false << 6;
+        QTest::newRow("组合模式 without surname") << "工具条1_组合模式" << "" << false << stays;
+        QTest::newRow("组合模式 while generating") << "工具条1_组合模式" << "王" << true << 2;
+        QTest::newRow("诗词模式 without surname") << "工具条1_诗词模式" << "" << false << stays;
+        QTest::newRow("诗词模式 while generating") << "工具条1_诗词模式" << "王" << true << stays;
+        QTest::newRow("诗词模式") << "工具条1_诗词模式" << "王" << false << 8;
+        QTest::newRow("取英文名 without surname") << "工具条1_取英文名" << "" << false << stays;
+        QTest::newRow("取英文名 while generating") << "工具条1_取英文名" << "王" << true << stays;
+        QTest::newRow("取英文名") << "工具条1_取英文名" << "王" << false << 7;
+        QTest::newRow("取小名 while generating") << "工具条1_取小名" << "王" << true << stays;
+        QTest::newRow("取小名") << "工具条1_取小名" << "王" << false << 9;
+    }
+    void toolbarButtonsSwitchPagesUnderTheirConditions() {
+        QFETCH(QString, button);
+        QFETCH(QString, surname);
+        QFETCH(bool, generating);
+        QFETCH(int, page);
+        m_run->context().currentSurname = gbk(surname.toStdString());
+        m_run->window().profile().generateButton().setEnabled(!generating);
+        m_run->window().findChild<QAction*>(button)->trigger();
+        QCOMPARE(m_run->window().pages().currentIndex(), page);
+    }
+
+    void theSavedListButtonAsksForAReloadFirst() {
+        QSignalSpy reload(&m_run->window(), &MainWindow::savedListReloadRequested);
+        trigger("工具条1_自选列表");
+        QCOMPARE(reload.count(), 1);
+    }
+
+    void theFiveElementButtonWaitsForItsWindow() {
+        QAction* button = m_run->find<QAction>("工具条1_五行分析");
+        QCOMPARE(button->text(), QStringLiteral("生辰八字"));
+        QVERIFY(!button->isEnabled());
+        int opened = 0;
+        m_run->window().setFiveElementWindowOpener([&opened] { ++opened; });
+        QVERIFY(button->isEnabled());
+        button->trigger();
+        QCOMPARE(opened, 1);
+    }
+
+    void changingThePageResetsTheGenerateCaption() {
+        m_run->window().profile().generateButton().setText(QStringLiteral("暂停"));
+        QSignalSpy changed(&m_run->window(), &MainWindow::pageChanged);
+        m_run->window().showPage(Page::Naming);
+        QCOMPARE(m_run->window().profile().generateButton().text(), QStringLiteral("生成"));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void exitAnsweredNoKeepsEverything_data() {
+        QTest::addColumn<bool>("fromTrayMenu");
+        QTest::newRow("close box") << false;
+        QTest::newRow("tray menu 退出") << true;
+    }
+    void exitAnsweredNoKeepsEverything() {
+        QFETCH(bool, fromTrayMenu);
+        MainWindow& window = m_run->window();
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
+        window.showPage(Page::Score);
+        QSignalSpy ended(&window, &MainWindow::programEnded);
+        m_run->messages.answerNext(QMessageBox::No);
+        if (fromTrayMenu) {
+            window.trayMenu().findChild<QAction*>(QStringLiteral("退出"))->trigger();
+        } else {
+            QVERIFY(!window.close());
+        }
+        QCOMPARE(m_run->messages.history().back().title, QStringLiteral("询问?"));
+        QCOMPARE(m_run->messages.history().back().text, QStringLiteral("您确定要退出程序吗?"));
+        QCOMPARE(m_run->messages.history().back().icon, QMessageBox::Question);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.currentPage(), Page::Score);
+        QCOMPARE(m_run->find<QLineEdit>("编辑框_姓1")->text(), QStringLiteral("王"));
+        QVERIFY(m_run->context().database != nullptr);
+        QCOMPARE(ended.count(), 0);
+    }
+
+    void exitAnsweredYesAsksOnceAndEndsTheProgram_data() { exitAnsweredNoKeepsEverything_data(); }
+    void exitAnsweredYesAsksOnceAndEndsTheProgram() {
+        QFETCH(bool, fromTrayMenu);
+        MainWindow& window = m_run->window();
+        QSignalSpy ended(&window, &MainWindow::programEnded);
+        m_run->messages.answerNext(QMessageBox::Yes);
+        if (fromTrayMenu) {
+            window.trayMenu().findChild<QAction*>(QStringLiteral("退出"))->trigger();
+        } else {
+            QVERIFY(window.close());
+        }
+        QCOMPARE(m_run->messages.history().size(), 1u);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.trayIcon().isVisible());
+        QVERIFY(m_run->context().database == nullptr);
+    }
+
+    void minimisingHidesToTheTrayAndOpenMainWindowRestores() {
+        test::StartedWorkbench run;
+        QVERIFY(run.start(/*trayAvailable=*/true));
+        MainWindow& window = run.window();
+        QCOMPARE(window.trayIcon().toolTip(), QStringLiteral("晨芽起名软件"));
+        QVERIFY(!window.trayIcon().isVisible());
+        window.showMinimized();
+        QTRY_VERIFY(!window.isVisible());
+        QVERIFY(window.trayIcon().isVisible());
+
+        window.trayMenu().findChild<QAction*>(QStringLiteral("打开主窗口"))->trigger();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized() && !window.isMaximized());
+        QVERIFY(window.trayIcon().isVisible());  // stays until the program ends
+
+        window.showMinimized();
+        QTRY_VERIFY(!window.isVisible());
+        emit window.trayIcon().activated(QSystemTrayIcon::Trigger);  // a single click does nothing
+        QVERIFY(!window.isVisible());
+        emit window.trayIcon().activated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isMinimized());
+    }
+
+    void withoutATrayMinimisingKeepsTheWindowReachable() {
+        MainWindow& window = m_run->window();  // started without a tray
+        window.showMinimized();
+        QTest::qWait(0);  // let a deferred hide run, if there were one
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isMinimized());
+        QVERIFY(!window.trayIcon().isVisible());
+    }
+
+    void theWindowDefinesItsThreePopUpMenus() {
+        MainWindow& window = m_run->window();
+        auto items = [](QMenu& menu) {
+            QStringList texts;
+            for (QAction* action : menu.actions()) texts << action->text();
+            return texts;
+        };
+        QCOMPARE(items(window.trayMenu()), QStringList({"打开主窗口", "软件更新", "退出"}));
+        QCOMPARE(items(window.resultMenu()), QStringList({"名字评分", "复制此名", "加入列表", "查看自选"}));
+        QCOMPARE(items(window.savedMenu()), QStringList({"查看评分", "删除此名", "删除全部"}));
+    }
+
+    void startScoringSetsTheReportSubject_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("shown");
+        // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
+        QTest::newRow("Chinese given name") << "小明" << "王小明【 86分】" << "王小明【 86分】";
+        QTest::newRow("empty given name") << "" << "王【 34分】" << "";
+        QTest::newRow("Latin letter first") << "Tom" << "王Tom【 34分】" << "";
+        QTest::newRow("blank first") << " 明" << "王 明【 34分】" << "";
+    }
+    void startScoringSetsTheReportSubject() {
+        QFETCH(QString, given);
+        QFETCH(QString, subject);
+        QFETCH(QString, shown);
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
+        m_run->find<QLineEdit>("编辑框姓名评分")->setText(given);
+        QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
+        QCOMPARE(m_run->context().reportSubject, gbk(subject.toStdString()));
+        QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), shown);
+    }
+
+    void startScoringOpensAnInstalledReport() {
+        int opened = 0;
+        m_run->window().scorePage().setReportOpener([&opened] { ++opened; });
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("欧阳"));
+        m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
+        QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
+        QCOMPARE(opened, 1);
+        QVERIFY(m_run->context().reportSubject.starts_with(gbk("欧阳小明【")));
+    }
+};
+
+}  // namespace nwb::app
+
+QTEST_MAIN(nwb::app::MainWindowTest)
+#include "main_window_test.moc"

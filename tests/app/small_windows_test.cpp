@@ -1,0 +1,101 @@
+// The progress window and the about window.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/about_window.h"
+#include "app/progress_window.h"
+#include "tests/app/app_test_support.h"
+
+namespace nwb::app {
+
+class SmallWindowsTest : public QObject {
+    Q_OBJECT
+
+    static QString percent(const ProgressWindow& window) {
+        return window.findChild<QLabel*>(QStringLiteral("透明标签1"))->text();
+    }
+
+private slots:
+    void progressCountsFromZeroEveryTimeItOpens() {
+        ProgressWindow window;
+        QCOMPARE(window.size(), QSize(109, 73));
+        QCOMPARE(percent(window), QStringLiteral("000%"));
+        window.show();
+        QCOMPARE(window.findChild<QTimer*>(QStringLiteral("时钟1"))->interval(), 10);
+        QTRY_VERIFY(window.ticks() >= 3);  // the timer drives it
+        window.close();
+        window.show();
+        window.findChild<QTimer*>(QStringLiteral("时钟1"))->stop();  // count by hand from here
+        for (int i = 0; i < 150; ++i) window.tick();
+        QCOMPARE(percent(window), QStringLiteral("150%"));
+        window.close();
+        window.show();
+        QCOMPARE(percent(window), QStringLiteral("000%"));
+        QVERIFY(window.ticks() <= 1);
+        window.close();
+        window.close();  // closing twice is harmless
+    }
+
+    void progressClosesItselfAtTheLastTick() {
+        ProgressWindow window;
+        window.show();
+        while (window.ticks() < ProgressWindow::kLastTick - 1) window.tick();
+        QVERIFY(window.isVisible());
+        window.tick();
+        QCOMPARE(percent(window), QStringLiteral("2000%"));
+        QTRY_VERIFY(!window.isVisible());
+        window.tick();  // a late tick changes nothing
+        QCOMPARE(percent(window), QStringLiteral("2000%"));
+    }
+
+    void aboutWindowShowsTheDeploymentContactsAndOpensTheirLinks() {
+        test::StartedWorkbench run;
+        QVERIFY(run.start());
+        run.context().deployment.maker = "星禾工作室制作";
+        run.context().deployment.messengerNumber = "10001";
+        run.context().deployment.mailAddress = "help@example.org";
+        run.context().deployment.homePage = "https://example.org/home";
+        run.find<QAction>("工具条1_联系我们")->trigger();
+        AboutWindow* about = run.window().aboutWindow();
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->windowTitle(), QStringLiteral("联系我们"));
+        QCOMPARE(about->size(), QSize(585, 394));
+        auto text = [about](const char* name) { return about->findChild<QLabel*>(QString::fromUtf8(name))->text(); };
+        QCOMPARE(text("标签1"), QStringLiteral("星禾工作室制作"));
+        QCOMPARE(text("标签3"), QStringLiteral("客服QQ：10001"));
+        QCOMPARE(text("标签2"), QStringLiteral("客服邮箱：help@example.org"));
+        QCOMPARE(text("标签4"), QStringLiteral("官方主页："));
+        QVERIFY(text("超级链接框1").contains(QStringLiteral("https://example.org/home")));
+
+        QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("图片框4")), Qt::LeftButton);
+        emit about->findChild<QLabel*>(QStringLiteral("超级链接框1"))->linkActivated(QStringLiteral("https://example.org/home"));
+        run.find<QAction>("工具条1_官方主页")->trigger();
+        QCOMPARE(run.openedUrls, (std::vector<QUrl>{QUrl(QStringLiteral("tencent://message/?uin=10001&site=qq&menu=yes")),
+                                                    QUrl(QStringLiteral("https://example.org/home")),
+                                                    QUrl(QStringLiteral("https://example.org/home"))}));
+
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("按钮1")), Qt::LeftButton);
+        QTRY_VERIFY(run.window().aboutWindow() == nullptr);  // closed and released
+    }
+
+    void withoutContactDetailsNothingIsOpened() {
+        test::StartedWorkbench run;
+        QVERIFY(run.start());
+        run.context().deployment.messengerNumber.clear();
+        run.context().deployment.homePage.clear();
+        run.find<QAction>("工具条1_联系我们")->trigger();
+        AboutWindow* about = run.window().aboutWindow();
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("标签3"))->text(), QStringLiteral("客服QQ：（未设置）"));
+        QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("图片框4")), Qt::LeftButton);
+        run.find<QAction>("工具条1_官方主页")->trigger();
+        QVERIFY(run.openedUrls.empty());
+    }
+};
+
+}  // namespace nwb::app
+
+QTEST_MAIN(nwb::app::SmallWindowsTest)
+#include "small_windows_test.moc"
