@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 
     nwb::app::StartupOptions options;
     if (parser.isSet(dataDir)) options.dataFolder = parser.value(dataDir).toStdString();
-    options.trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    options.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
     nwb::app::SystemClock clock;
     nwb::app::MessageBoxes messages;

@@ -38,8 +38,8 @@ QAction* menuItem(QMenu* menu, const char* name) { return menu->findChild<QActio
 
 }  // namespace
 
-MainWindow::MainWindow(AppContext& context, bool trayAvailable, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_trayAvailable(trayAvailable) {
+MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_trayAvailable(std::move(trayAvailable)) {
     setObjectName(QStringLiteral("窗口程序集_启动窗口"));
     setWindowTitle(QStringLiteral("星禾起名软件 2013.1"));
     setWindowIcon(programIcon());
@@ -232,7 +232,7 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
     // Only a desktop with a tray can bring a hidden window back; elsewhere it stays on the task bar.
-    if (!m_trayAvailable) return;
+    if (!m_trayAvailable || !m_trayAvailable()) return;
     m_tray->show();
     // Hidden once the state change has been handled, so the window system sees a consistent window.
     QTimer::singleShot(0, this, [this] {

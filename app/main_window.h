@@ -43,9 +43,9 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `trayAvailable`: whether the desktop shows tray icons; without one, minimising keeps the
-    // window on the task bar instead of hiding it.
-    MainWindow(AppContext& context, bool trayAvailable, QWidget* parent = nullptr);
+    // `trayAvailable` tells, each time the window is minimised, whether the desktop shows tray icons
+    // now; without one, minimising keeps the window on the task bar instead of hiding it.
+    MainWindow(AppContext& context, std::function<bool()> trayAvailable, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     ProfilePanel& profile() const { return *m_profile; }
@@ -100,7 +100,7 @@ private:
     void openAboutWindow();
 
     AppContext& m_context;
-    const bool m_trayAvailable;
+    const std::function<bool()> m_trayAvailable;
     bool m_exitConfirmed = false;
     std::function<void()> m_openFiveElementWindow;
 

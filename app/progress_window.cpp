@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace nwb::app {
@@ -50,6 +51,10 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt:
 }
 
 void ProgressWindow::showEvent(QShowEvent* event) {
+    // It stands in for the window that opened it, so it appears over that window's centre.
+    QRect over = parentWidget() ? parentWidget()->window()->frameGeometry()
+                                : (screen() ? screen()->availableGeometry() : QRect());
+    if (over.isValid()) move(over.center() - rect().center());
     m_ticks = 0;
     m_percent->setText(QStringLiteral("000%"));
     m_timer->start(kTickMilliseconds);

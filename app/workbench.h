@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace nwb::app {
 
 struct StartupOptions {
     std::optional<std::filesystem::path> dataFolder;  // --data-dir; otherwise NWB_DATA_DIR or the default
-    bool trayAvailable = false;                       // whether the desktop shows tray icons
+    std::function<bool()> trayAvailable;              // whether the desktop shows tray icons now
 };
 
 class Workbench final {

@@ -58,7 +58,7 @@ struct StartedWorkbench {
     bool start(bool trayAvailable = false) {
         StartupOptions options;
         options.dataFolder = dataFolder();
-        options.trayAvailable = trayAvailable;
+        options.trayAvailable = [trayAvailable] { return trayAvailable; };
         workbench = Workbench::start(options, messages, clock, [this](const QUrl& url) {
             openedUrls.push_back(url);
             return true;
