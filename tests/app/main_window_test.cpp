@@ -235,6 +235,15 @@ private slots:
         emit window.trayIcon().activated(QSystemTrayIcon::DoubleClick);
         QVERIFY(window.isVisible());
         QVERIFY(!window.isMinimized());
+
+        // 退出 from the tray while the window is hidden there ends the program too.
+        window.showMinimized();
+        QTRY_VERIFY(!window.isVisible());
+        QSignalSpy ended(&window, &MainWindow::programEnded);
+        run.messages.answerNext(QMessageBox::Yes);
+        window.trayMenu().findChild<QAction*>(QStringLiteral("退出"))->trigger();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!window.trayIcon().isVisible());
     }
 
     void withoutATrayMinimisingKeepsTheWindowReachable() {
