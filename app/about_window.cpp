@@ -38,7 +38,8 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     auto* credit = namedLabel("标签1", QString::fromStdString(contact.maker), this);
     credit->setWordWrap(true);
 
-    auto* messenger = namedLabel("标签3", QStringLiteral("客服QQ：") + orNotSet(contact.messengerNumber), this);
+    auto* messenger =
+        namedLabel("标签3", QStringLiteral("客服QQ：") + orNotSet(contact.messengerNumber), this);
     auto* mail = namedLabel("标签2", QStringLiteral("客服邮箱：") + orNotSet(contact.mailAddress), this);
     auto* homeCaption = namedLabel("标签4", QStringLiteral("官方主页："), this);
     QString home = QString::fromStdString(contact.homePage);
@@ -47,11 +48,13 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     if (home.isEmpty()) {
         homeLink->setText(QStringLiteral("（未设置）"));
     } else {
-        homeLink->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(home.toHtmlEscaped(), home.toHtmlEscaped()));
+        homeLink->setText(
+            QStringLiteral("<a href=\"%1\">%2</a>").arg(home.toHtmlEscaped(), home.toHtmlEscaped()));
         homeLink->setToolTip(home);
         homeLink->setCursor(Qt::PointingHandCursor);
     }
-    connect(homeLink, &QLabel::linkActivated, this, [this](const QString& link) { m_context.openUrl(QUrl(link)); });
+    connect(homeLink, &QLabel::linkActivated, this,
+            [this](const QString& link) { m_context.openUrl(QUrl(link)); });
 
     auto* chat = new ClickableLabel(this);
     chat->setObjectName(QStringLiteral("图片框4"));

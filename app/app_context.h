@@ -23,7 +23,8 @@ namespace nwb::app {
 using UrlOpener = std::function<bool(const QUrl&)>;
 
 struct AppContext {
-    AppContext(std::filesystem::path folder, MessageBoxes& messageBoxes, const Clock& clockSource, UrlOpener opener)
+    AppContext(std::filesystem::path folder, MessageBoxes& messageBoxes, const Clock& clockSource,
+               UrlOpener opener)
         : dataFolder(std::move(folder)),
           settings(settingsFile(dataFolder)),
           messages(messageBoxes),

@@ -26,7 +26,8 @@ protected:
             m_done = true;
             // The first paint runs inside this exposure; report once it has been handled.
             QTimer::singleShot(0, [this] {
-                std::printf("main window shown after %lld ms\n", static_cast<long long>(m_sinceStart.elapsed()));
+                std::printf("main window shown after %lld ms\n",
+                            static_cast<long long>(m_sinceStart.elapsed()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -54,10 +55,12 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Naming Workbench: choose a Chinese given name"));
     parser.addHelpOption();
-    QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder holding setsoft.ini and data.dll."),
+    QCommandLineOption dataDir(QStringLiteral("data-dir"),
+                               QStringLiteral("Folder holding setsoft.ini and data.dll."),
                                QStringLiteral("DIR"));
-    QCommandLineOption startupReport(QStringLiteral("startup-report"),
-                                     QStringLiteral("Print the start-up time once the window shows, then quit."));
+    QCommandLineOption startupReport(
+        QStringLiteral("startup-report"),
+        QStringLiteral("Print the start-up time once the window shows, then quit."));
     parser.addOption(dataDir);
     parser.addOption(startupReport);
     parser.process(application);
@@ -68,11 +71,11 @@ int main(int argc, char** argv) {
 
     nwb::app::SystemClock clock;
     nwb::app::MessageBoxes messages;
-    auto workbench = nwb::app::Workbench::start(options, messages, clock,
-                                                [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    auto workbench = nwb::app::Workbench::start(
+        options, messages, clock, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
     if (!workbench) return 1;
-    QObject::connect(&workbench->window(), &nwb::app::MainWindow::programEnded, &application, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&workbench->window(), &nwb::app::MainWindow::programEnded, &application,
+                     &QApplication::quit, Qt::QueuedConnection);
 
     FirstExposureReporter reporter(sinceStart);
     if (parser.isSet(startupReport)) workbench->window().windowHandle()->installEventFilter(&reporter);

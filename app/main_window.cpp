@@ -20,21 +20,26 @@
 namespace nwb::app {
 namespace {
 
-constexpr std::array<const char*, 11> kPageCaptions = {"宝宝取名", "生辰八字", "组合模式", "名字评分", "自选列表", "取名知识",
-                                                       "趣味工具", "取英文名", "诗词模式", "取小名", "介绍"};
+constexpr std::array<const char*, 11> kPageCaptions = {"宝宝取名", "生辰八字", "组合模式", "名字评分",
+                                                       "自选列表", "取名知识", "趣味工具", "取英文名",
+                                                       "诗词模式", "取小名",   "介绍"};
 
 // The hidden boxes that hold candidate characters by element for the generators.
-constexpr std::array<const char*, 5> kElementBoxNames = {"编辑框金", "编辑框木", "编辑框水", "编辑框火", "编辑框土"};
+constexpr std::array<const char*, 5> kElementBoxNames = {"编辑框金", "编辑框木", "编辑框水", "编辑框火",
+                                                         "编辑框土"};
 
 QMenu* namedMenu(const char* name, const std::initializer_list<const char*>& items, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QString::fromUtf8(name));
     menu->setTitle(QString::fromUtf8(name));
-    for (const char* item : items) menu->addAction(QString::fromUtf8(item))->setObjectName(QString::fromUtf8(item));
+    for (const char* item : items)
+        menu->addAction(QString::fromUtf8(item))->setObjectName(QString::fromUtf8(item));
     return menu;
 }
 
-QAction* menuItem(QMenu* menu, const char* name) { return menu->findChild<QAction*>(QString::fromUtf8(name)); }
+QAction* menuItem(QMenu* menu, const char* name) {
+    return menu->findChild<QAction*>(QString::fromUtf8(name));
+}
 
 }  // namespace
 
@@ -88,8 +93,9 @@ void MainWindow::buildToolbar() {
     toolbar->setIconSize(QSize(28, 28));
     toolbar->toggleViewAction()->setEnabled(false);
     for (const ToolbarButton& button : kToolbarButtons) {
-        QAction* action = toolbar->addAction(glyphIcon(QString::fromUtf8(button.glyph), QColor::fromRgb(button.colour)),
-                                             QString::fromUtf8(button.caption));
+        QAction* action =
+            toolbar->addAction(glyphIcon(QString::fromUtf8(button.glyph), QColor::fromRgb(button.colour)),
+                               QString::fromUtf8(button.caption));
         action->setObjectName(QString::fromUtf8(button.objectName));
         action->setToolTip(QString::fromUtf8(button.toolTip));
         ToolbarAction what = button.action;
@@ -150,9 +156,15 @@ void MainWindow::runToolbarAction(ToolbarAction action) {
     const bool canStartMode = haveSurname && m_profile->generateButton().isEnabled();
     // A condition that does not hold makes the button do nothing, silently.
     switch (action) {
-        case ToolbarAction::ShowNaming: showPage(Page::Naming); break;
-        case ToolbarAction::ShowBirthChart: showPage(Page::BirthChart); break;
-        case ToolbarAction::ShowScore: showPage(Page::Score); break;
+        case ToolbarAction::ShowNaming:
+            showPage(Page::Naming);
+            break;
+        case ToolbarAction::ShowBirthChart:
+            showPage(Page::BirthChart);
+            break;
+        case ToolbarAction::ShowScore:
+            showPage(Page::Score);
+            break;
         case ToolbarAction::ShowSavedList:
             emit savedListReloadRequested();
             showPage(Page::SavedList);
@@ -161,7 +173,9 @@ void MainWindow::runToolbarAction(ToolbarAction action) {
             emit knowledgePageRequested();
             showPage(Page::Knowledge);
             break;
-        case ToolbarAction::ShowTools: showPage(Page::Tools); break;
+        case ToolbarAction::ShowTools:
+            showPage(Page::Tools);
+            break;
         case ToolbarAction::ShowCombination:
             if (haveSurname) showPage(Page::Combination);
             break;
@@ -177,7 +191,9 @@ void MainWindow::runToolbarAction(ToolbarAction action) {
         case ToolbarAction::OpenFiveElements:
             if (m_openFiveElementWindow) m_openFiveElementWindow();
             break;
-        case ToolbarAction::OpenAbout: openAboutWindow(); break;
+        case ToolbarAction::OpenAbout:
+            openAboutWindow();
+            break;
         case ToolbarAction::OpenHomePage:
             if (!m_context.deployment.homePage.empty())
                 m_context.openUrl(QUrl(QString::fromStdString(m_context.deployment.homePage)));
@@ -204,7 +220,9 @@ void MainWindow::openMainWindow() {
     activateWindow();
 }
 
-bool MainWindow::confirmExit() { return m_context.messages.ask(this, QStringLiteral("询问?"), QStringLiteral("您确定要退出程序吗?")); }
+bool MainWindow::confirmExit() {
+    return m_context.messages.ask(this, QStringLiteral("询问?"), QStringLiteral("您确定要退出程序吗?"));
+}
 
 void MainWindow::requestExit() {
     if (!confirmExit()) return;

@@ -17,7 +17,8 @@ namespace {
 
 QString twoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
 
-// Numbers from `first` to `last` as two digits, then the extra items (the hour and minute lists end with "00").
+// Numbers from `first` to `last` as two digits, then the extra items (the hour and minute lists end with
+// "00").
 QStringList twoDigitItems(int first, int last, const QStringList& after = {}) {
     QStringList items;
     for (int n = first; n <= last; ++n) items << twoDigits(n);
@@ -60,8 +61,8 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     m_female->setObjectName(QStringLiteral("单选框选择女"));
     m_bloodType = new QComboBox(this);
     m_bloodType->setObjectName(QStringLiteral("组合框10_血型"));
-    m_bloodType->addItems({QStringLiteral("血型"), QStringLiteral("A型"), QStringLiteral("B型"), QStringLiteral("O型"),
-                           QStringLiteral("AB型")});
+    m_bloodType->addItems({QStringLiteral("血型"), QStringLiteral("A型"), QStringLiteral("B型"),
+                           QStringLiteral("O型"), QStringLiteral("AB型")});
 
     auto* birth = new QGroupBox(QStringLiteral("宝宝生日"), this);
     birth->setObjectName(QStringLiteral("分组框19"));
@@ -131,7 +132,8 @@ QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& i
     box->setFixedWidth(width);
     m_dateRow->addWidget(box);
     // Only the user's edits are written: typing, or choosing from the list.
-    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, key](const QString& text) { writeSetting(key, text); });
+    connect(box->lineEdit(), &QLineEdit::textEdited, this,
+            [this, key](const QString& text) { writeSetting(key, text); });
     connect(box, &QComboBox::activated, this, [this, key, box] { writeSetting(key, box->currentText()); });
     return box;
 }

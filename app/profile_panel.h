@@ -48,7 +48,8 @@ public:
     QHBoxLayout& generatorFilterRow() const { return *m_filterRow; }
 
 private:
-    QComboBox* addDateBox(const char* objectName, const QStringList& items, const SettingsKey& key, int width);
+    QComboBox* addDateBox(const char* objectName, const QStringList& items, const SettingsKey& key,
+                          int width);
     void writeSetting(const SettingsKey& key, const QString& text);
 
     const SettingsFile& m_settings;

@@ -34,8 +34,9 @@ ScorePage::ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("图片框2"));
     picture->setPixmap(glyphPixmap(QStringLiteral("评"), QColor(0x2e, 0x86, 0xc1), 72));
-    auto* hint = new QLabel(QStringLiteral("按五格剖象法计算天格、人格、地格、外格、总格，结合三才配置给出评分，满分100分。"),
-                            this);
+    auto* hint = new QLabel(
+        QStringLiteral("按五格剖象法计算天格、人格、地格、外格、总格，结合三才配置给出评分，满分100分。"),
+        this);
     hint->setWordWrap(true);
 
     m_result = new QLabel(this);

@@ -28,8 +28,8 @@ struct ToolbarButton {
     const char* caption;     // shown under the picture
     const char* objectName;  // the QAction's object name
     const char* toolTip;
-    const char* glyph;       // the character on the picture
-    QRgb colour;             // the picture's colour
+    const char* glyph;  // the character on the picture
+    QRgb colour;        // the picture's colour
 };
 
 inline constexpr std::array<ToolbarButton, 13> kToolbarButtons{{
@@ -38,8 +38,10 @@ inline constexpr std::array<ToolbarButton, 13> kToolbarButtons{{
     {ToolbarAction::ShowScore, "名字评分", "工具条1_名字评分", "给一个名字打分", "评", 0x2e86c1},
     {ToolbarAction::ShowSavedList, "自选列表", "工具条1_自选列表", "查看保存下来的名字", "选", 0x8e44ad},
     {ToolbarAction::ShowKnowledge, "取名知识", "工具条1_取名知识", "阅读起名常识", "知", 0x16a085},
-    {ToolbarAction::ShowTools, "趣味工具", "工具条1_趣味工具", "生男生女、生肖运程等趣味内容", "趣", 0xe67e22},
-    {ToolbarAction::ShowCombination, "组合模式", "工具条1_组合模式", "用自己挑选的字两两组合", "组", 0x27ae60},
+    {ToolbarAction::ShowTools, "趣味工具", "工具条1_趣味工具", "生男生女、生肖运程等趣味内容", "趣",
+     0xe67e22},
+    {ToolbarAction::ShowCombination, "组合模式", "工具条1_组合模式", "用自己挑选的字两两组合", "组",
+     0x27ae60},
     {ToolbarAction::ShowPoetry, "诗词模式", "工具条1_诗词模式", "从古诗词中挑字取名", "诗", 0x7f8c8d},
     {ToolbarAction::ShowEnglishNames, "取英文名", "工具条1_取英文名", "挑选英文名", "英", 0x34495e},
     {ToolbarAction::ShowSmallNames, "取小名", "工具条1_取小名", "取一个亲切的小名", "小", 0xc0392b},

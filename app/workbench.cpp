@@ -31,8 +31,8 @@ Workbench::Workbench(SingleInstanceLock lock, std::unique_ptr<AppContext> contex
 
 Workbench::~Workbench() = default;
 
-std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, MessageBoxes& messages, const Clock& clock,
-                                            UrlOpener openUrl) {
+std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, MessageBoxes& messages,
+                                            const Clock& clock, UrlOpener openUrl) {
     auto folder = resolveDataFolder(options.dataFolder, executableFolder());
     if (!folder) {
         messages.tell(nullptr, QMessageBox::Critical, kErrorTitle,

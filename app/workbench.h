@@ -26,8 +26,8 @@ public:
     //   settings; 5. open the local database (a failure is told and the program works on without
     //   it); 6. build the window, fill the profile panel, show page 10 and the window.
     // Nothing when the program must end: a second copy, or no usable data folder (both told).
-    static std::unique_ptr<Workbench> start(const StartupOptions& options, MessageBoxes& messages, const Clock& clock,
-                                            UrlOpener openUrl);
+    static std::unique_ptr<Workbench> start(const StartupOptions& options, MessageBoxes& messages,
+                                            const Clock& clock, UrlOpener openUrl);
 
     ~Workbench();
 

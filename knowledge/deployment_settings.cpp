@@ -14,18 +14,23 @@ const std::vector<DeploymentKey>& deploymentKeys() {
     static const std::vector<DeploymentKey> keys = {
         {"remote", "service_address", &S::serviceAddress,
          "Base address of the remote data service (its folder holds namedata.asp). Empty: work offline."},
-        {"remote", "scrambler_key", &S::scramblerKey, "Key the remote requests are scrambled with. Empty: built-in key."},
+        {"remote", "scrambler_key", &S::scramblerKey,
+         "Key the remote requests are scrambled with. Empty: built-in key."},
         {"sites", "pairing_site", &S::pairingSite, "Host of the blood-type and constellation pairing site."},
-        {"sites", "forecast_site", &S::forecastSite, "Host of the number-luck and fingerprint forecast site."},
+        {"sites", "forecast_site", &S::forecastSite,
+         "Host of the number-luck and fingerprint forecast site."},
         {"sites", "zodiac_pairing_site", &S::zodiacPairingSite, "Host of the zodiac pairing site."},
         {"sites", "name_analysis_site", &S::nameAnalysisSite, "Host of the online name analysis site."},
         {"sites", "acrostic_site", &S::acrosticSite, "Host of the acrostic poem service."},
         {"sites", "content_site", &S::contentSite, "Host of the content site shown inside the program."},
-        {"sites", "search_page", &S::searchPage, "Address of the web search page; the query is appended to it."},
+        {"sites", "search_page", &S::searchPage,
+         "Address of the web search page; the query is appended to it."},
         {"contact", "maker", &S::maker, "Credit line of the about window."},
-        {"contact", "messenger_number", &S::messengerNumber, "Customer-service QQ number. Empty: no chat link."},
+        {"contact", "messenger_number", &S::messengerNumber,
+         "Customer-service QQ number. Empty: no chat link."},
         {"contact", "mail_address", &S::mailAddress, "Customer-service mail address."},
-        {"contact", "home_page", &S::homePage, "The product's home page. Empty: the home page button does nothing."},
+        {"contact", "home_page", &S::homePage,
+         "The product's home page. Empty: the home page button does nothing."},
     };
     return keys;
 }
@@ -42,7 +47,8 @@ std::optional<std::string> processEnvironment(const std::string& name) {
     return std::string(value);
 }
 
-DeploymentSettings loadDeploymentSettings(const std::filesystem::path& file, const EnvironmentLookup& environment) {
+DeploymentSettings loadDeploymentSettings(const std::filesystem::path& file,
+                                          const EnvironmentLookup& environment) {
     DeploymentSettings settings;
     std::ifstream in(file, std::ios::binary);
     std::string content;

@@ -26,19 +26,19 @@ struct DeploymentSettings {
     std::string scramblerKey;    // key the remote requests are scrambled with; empty: the built-in key
 
     // [sites]
-    std::string pairingSite;       // host of the blood-type and constellation pairing site
-    std::string forecastSite;      // host of the number-luck and fingerprint forecast site
-    std::string zodiacPairingSite; // host of the zodiac pairing site
-    std::string nameAnalysisSite;  // host of the online name analysis site
-    std::string acrosticSite;      // host of the acrostic poem service
-    std::string contentSite;       // host of the content site shown in the browser boxes
-    std::string searchPage;        // address of the web search page; the query is appended
+    std::string pairingSite;        // host of the blood-type and constellation pairing site
+    std::string forecastSite;       // host of the number-luck and fingerprint forecast site
+    std::string zodiacPairingSite;  // host of the zodiac pairing site
+    std::string nameAnalysisSite;   // host of the online name analysis site
+    std::string acrosticSite;       // host of the acrostic poem service
+    std::string contentSite;        // host of the content site shown in the browser boxes
+    std::string searchPage;         // address of the web search page; the query is appended
 
     // [contact]
     std::string maker = "星禾起名软件开发组";  // credit line of the about window
-    std::string messengerNumber;                // customer-service instant-messenger (QQ) number
-    std::string mailAddress;                    // customer-service mail address
-    std::string homePage;                       // the product's home page
+    std::string messengerNumber;               // customer-service instant-messenger (QQ) number
+    std::string mailAddress;                   // customer-service mail address
+    std::string homePage;                      // the product's home page
 };
 
 // One key of the file, for documentation and for the environment overrides.

@@ -93,7 +93,8 @@ std::optional<std::string_view> keyName(std::string_view line) {
 
 std::string_view valueOf(std::string_view line) {
     std::string_view value = trim(line.substr(line.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
     return value;
@@ -115,10 +116,14 @@ bool isValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         auto byte = static_cast<unsigned char>(text[pos]);
         std::size_t length = 0;
-        if (byte < 0x80) length = 1;
-        else if (byte >= 0xC2 && byte <= 0xDF) length = 2;
-        else if (byte >= 0xE0 && byte <= 0xEF) length = 3;
-        else if (byte >= 0xF0 && byte <= 0xF4) length = 4;
+        if (byte < 0x80)
+            length = 1;
+        else if (byte >= 0xC2 && byte <= 0xDF)
+            length = 2;
+        else if (byte >= 0xE0 && byte <= 0xEF)
+            length = 3;
+        else if (byte >= 0xF0 && byte <= 0xF4)
+            length = 4;
         if (length == 0 || pos + length > text.size()) return false;
         for (std::size_t i = 1; i < length; ++i) {
             if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return false;
@@ -175,7 +180,8 @@ std::string withoutLineBreaks(std::string_view value) {
 
 }  // namespace
 
-std::optional<std::string> iniLookup(std::string_view content, std::string_view section, std::string_view key) {
+std::optional<std::string> iniLookup(std::string_view content, std::string_view section,
+                                     std::string_view key) {
     bool inSection = false;
     for (const LineSpan& span : splitLines(content)) {
         std::string_view line = content.substr(span.begin, span.end - span.begin);
@@ -183,7 +189,8 @@ std::optional<std::string> iniLookup(std::string_view content, std::string_view 
             if (inSection) return std::nullopt;  // only the first section of that name counts
             inSection = sameName(*name, section);
         } else if (inSection) {
-            if (auto name = keyName(line); name && sameName(*name, key)) return std::string(valueOf(trim(line)));
+            if (auto name = keyName(line); name && sameName(*name, key))
+                return std::string(valueOf(trim(line)));
         }
     }
     return std::nullopt;
@@ -261,7 +268,8 @@ Status writeFileAtomically(const std::filesystem::path& file, std::string_view b
 std::string SettingsFile::read(const SettingsKey& key) const {
     FileContent content = readWholeFile(m_file);
     if (content.state != FileState::Readable) return {};
-    std::string value = iniValue(asGbk(std::move(content.bytes)), utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key));
+    std::string value =
+        iniValue(asGbk(std::move(content.bytes)), utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key));
     return std::string(cutAtCharacter(value, kMaxSettingsValueBytes));
 }
 

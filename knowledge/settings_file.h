@@ -61,7 +61,8 @@ private:
 
 // The value of `key` in the first section named `section`; nothing when there is no such key line.
 // Lines starting with ';' or '#' are comments.
-std::optional<std::string> iniLookup(std::string_view content, std::string_view section, std::string_view key);
+std::optional<std::string> iniLookup(std::string_view content, std::string_view section,
+                                     std::string_view key);
 
 // The same, "" when there is none.
 std::string iniValue(std::string_view content, std::string_view section, std::string_view key);

@@ -1,13 +1,13 @@
 // The main window: profile panel writes, toolbar conditions, exit, tray and the score command.
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGroupBox>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -83,12 +83,24 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("year outside the list") << "组合框年1" << "年" << "2099";
-        QTest::newRow("year before the list") << "组合框年1" << "年" << "1969";
-        QTest::newRow("month") << "组合框月1" << "月" << "11";
-        QTest::newRow("day") << "组合框日1" << "日" << "31";
-        QTest::newRow("hour") << "组合框时1" << "时" << "00";
-        QTest::newRow("minute, any text") << "组合框分1" << "分" << "7x";
+        QTest::newRow("year outside the list") << "组合框年1"
+                                               << "年"
+                                               << "2099";
+        QTest::newRow("year before the list") << "组合框年1"
+                                              << "年"
+                                              << "1969";
+        QTest::newRow("month") << "组合框月1"
+                               << "月"
+                               << "11";
+        QTest::newRow("day") << "组合框日1"
+                             << "日"
+                             << "31";
+        QTest::newRow("hour") << "组合框时1"
+                              << "时"
+                              << "00";
+        QTest::newRow("minute, any text") << "组合框分1"
+                                          << "分"
+                                          << "7x";
     }
     void editingADateBoxWritesItsKey() {
         QFETCH(QString, box);
@@ -115,22 +127,38 @@ private slots:
         QTest::addColumn<bool>("generating");
         QTest::addColumn<int>("page");
         const int stays = static_cast<int>(Page::Intro);
-        QTest::newRow("宝宝取名 without surname") << "工具条1_宝宝取名" << "" << false << 0;
-        QTest::newRow("生辰八字") << "工具条1_生辰八字" << "" << false << 1;
-        QTest::newRow("名字评分") << "工具条1_名字评分" << "" << true << 3;
-        QTest::newRow("自选列表") << "工具条1_自选列表" << "" << false << 4;
-        QTest::newRow("取名知识") << "工具条1_取名知识" << "" << false << 5;
-        QTest::newRow("趣味工具") << "工具条1_趣味工具" << "" << false << 6;
-        QTest::newRow("组合模式 without surname") << "工具条1_组合模式" << "" << false << stays;
-        QTest::newRow("组合模式 while generating") << "工具条1_组合模式" << "王" << true << 2;
-        QTest::newRow("诗词模式 without surname") << "工具条1_诗词模式" << "" << false << stays;
-        QTest::newRow("诗词模式 while generating") << "工具条1_诗词模式" << "王" << true << stays;
-        QTest::newRow("诗词模式") << "工具条1_诗词模式" << "王" << false << 8;
-        QTest::newRow("取英文名 without surname") << "工具条1_取英文名" << "" << false << stays;
-        QTest::newRow("取英文名 while generating") << "工具条1_取英文名" << "王" << true << stays;
-        QTest::newRow("取英文名") << "工具条1_取英文名" << "王" << false << 7;
-        QTest::newRow("取小名 while generating") << "工具条1_取小名" << "王" << true << stays;
-        QTest::newRow("取小名") << "工具条1_取小名" << "王" << false << 9;
+        QTest::newRow("宝宝取名 without surname") << "工具条1_宝宝取名"
+                                                  << "" << false << 0;
+        QTest::newRow("生辰八字") << "工具条1_生辰八字"
+                                  << "" << false << 1;
+        QTest::newRow("名字评分") << "工具条1_名字评分"
+                                  << "" << true << 3;
+        QTest::newRow("自选列表") << "工具条1_自选列表"
+                                  << "" << false << 4;
+        QTest::newRow("取名知识") << "工具条1_取名知识"
+                                  << "" << false << 5;
+        QTest::newRow("趣味工具") << "工具条1_趣味工具"
+                                  << "" << false << 6;
+        QTest::newRow("组合模式 without surname") << "工具条1_组合模式"
+                                                  << "" << false << stays;
+        QTest::newRow("组合模式 while generating") << "工具条1_组合模式"
+                                                   << "王" << true << 2;
+        QTest::newRow("诗词模式 without surname") << "工具条1_诗词模式"
+                                                  << "" << false << stays;
+        QTest::newRow("诗词模式 while generating") << "工具条1_诗词模式"
+                                                   << "王" << true << stays;
+        QTest::newRow("诗词模式") << "工具条1_诗词模式"
+                                  << "王" << false << 8;
+        QTest::newRow("取英文名 without surname") << "工具条1_取英文名"
+                                                  << "" << false << stays;
+        QTest::newRow("取英文名 while generating") << "工具条1_取英文名"
+                                                   << "王" << true << stays;
+        QTest::newRow("取英文名") << "工具条1_取英文名"
+                                  << "王" << false << 7;
+        QTest::newRow("取小名 while generating") << "工具条1_取小名"
+                                                 << "王" << true << stays;
+        QTest::newRow("取小名") << "工具条1_取小名"
+                                << "王" << false << 9;
     }
     void toolbarButtonsSwitchPagesUnderTheirConditions() {
         QFETCH(QString, button);
@@ -272,10 +300,18 @@ private slots:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("shown");
         // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
-        QTest::newRow("Chinese given name") << "小明" << "王小明【 86分】" << "王小明【 86分】";
-        QTest::newRow("empty given name") << "" << "王【 34分】" << "";
-        QTest::newRow("Latin letter first") << "Tom" << "王Tom【 34分】" << "";
-        QTest::newRow("blank first") << " 明" << "王 明【 34分】" << "";
+        QTest::newRow("Chinese given name") << "小明"
+                                            << "王小明【 86分】"
+                                            << "王小明【 86分】";
+        QTest::newRow("empty given name") << ""
+                                          << "王【 34分】"
+                                          << "";
+        QTest::newRow("Latin letter first") << "Tom"
+                                            << "王Tom【 34分】"
+                                            << "";
+        QTest::newRow("blank first") << " 明"
+                                     << "王 明【 34分】"
+                                     << "";
     }
     void startScoringSetsTheReportSubject() {
         QFETCH(QString, given);

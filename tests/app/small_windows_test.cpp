@@ -63,7 +63,9 @@ private slots:
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("联系我们"));
         QCOMPARE(about->size(), QSize(585, 394));
-        auto text = [about](const char* name) { return about->findChild<QLabel*>(QString::fromUtf8(name))->text(); };
+        auto text = [about](const char* name) {
+            return about->findChild<QLabel*>(QString::fromUtf8(name))->text();
+        };
         QCOMPARE(text("标签1"), QStringLiteral("星禾工作室制作"));
         QCOMPARE(text("标签3"), QStringLiteral("客服QQ：10001"));
         QCOMPARE(text("标签2"), QStringLiteral("客服邮箱：help@example.org"));
@@ -71,11 +73,13 @@ private slots:
         QVERIFY(text("超级链接框1").contains(QStringLiteral("https://example.org/home")));
 
         QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("图片框4")), Qt::LeftButton);
-        emit about->findChild<QLabel*>(QStringLiteral("超级链接框1"))->linkActivated(QStringLiteral("https://example.org/home"));
+        emit about->findChild<QLabel*>(QStringLiteral("超级链接框1"))
+            ->linkActivated(QStringLiteral("https://example.org/home"));
         run.find<QAction>("工具条1_官方主页")->trigger();
-        QCOMPARE(run.openedUrls, (std::vector<QUrl>{QUrl(QStringLiteral("tencent://message/?uin=10001&site=qq&menu=yes")),
-                                                    QUrl(QStringLiteral("https://example.org/home")),
-                                                    QUrl(QStringLiteral("https://example.org/home"))}));
+        QCOMPARE(run.openedUrls,
+                 (std::vector<QUrl>{QUrl(QStringLiteral("tencent://message/?uin=10001&site=qq&menu=yes")),
+                                    QUrl(QStringLiteral("https://example.org/home")),
+                                    QUrl(QStringLiteral("https://example.org/home"))}));
 
         QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("按钮1")), Qt::LeftButton);
         QTRY_VERIFY(run.window().aboutWindow() == nullptr);  // closed and released
@@ -88,7 +92,8 @@ private slots:
         run.context().deployment.homePage.clear();
         run.find<QAction>("工具条1_联系我们")->trigger();
         AboutWindow* about = run.window().aboutWindow();
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("标签3"))->text(), QStringLiteral("客服QQ：（未设置）"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("标签3"))->text(),
+                 QStringLiteral("客服QQ：（未设置）"));
         QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("图片框4")), Qt::LeftButton);
         run.find<QAction>("工具条1_官方主页")->trigger();
         QVERIFY(run.openedUrls.empty());

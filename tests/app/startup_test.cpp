@@ -30,8 +30,9 @@ private slots:
         QCOMPARE(run.find<QLineEdit>("编辑框_姓1")->text(), QString());
         QVERIFY(run.context().currentSurname.empty());
         ProfilePanel& profile = run.window().profile();
-        QCOMPARE(QStringList({profile.year(), profile.month(), profile.day(), profile.hour(), profile.minute()}),
-                 QStringList({"2024", "02", "29", "07", "05"}));
+        QCOMPARE(
+            QStringList({profile.year(), profile.month(), profile.day(), profile.hour(), profile.minute()}),
+            QStringList({"2024", "02", "29", "07", "05"}));
         QVERIFY(run.messages.history().empty());
         QVERIFY(run.context().database != nullptr);
         // Start-up writes nothing to the settings file; it creates the database and the deployment file.
@@ -43,7 +44,8 @@ private slots:
     void theStoredSurnameFillsTheBoxAndTheCurrentSurname_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("surname");
-        QTest::newRow("GBK, CR LF") << QByteArray::fromStdString(gbk("[编辑框]\r\n编辑框_姓1=欧阳\r\n")) << "欧阳";
+        QTest::newRow("GBK, CR LF") << QByteArray::fromStdString(gbk("[编辑框]\r\n编辑框_姓1=欧阳\r\n"))
+                                    << "欧阳";
         QTest::newRow("saved as UTF-8") << QByteArray("[编辑框]\n编辑框_姓1=李\n") << "李";
         QTest::newRow("empty file") << QByteArray() << "";
         QTest::newRow("damaged") << QByteArray("\0\xff\xfe[\x81]\n=\0garbage", 17) << "";
@@ -65,7 +67,8 @@ private slots:
         test::StartedWorkbench second;
         StartupOptions options;
         options.dataFolder = first.dataFolder();
-        auto refused = Workbench::start(options, second.messages, second.clock, [](const QUrl&) { return true; });
+        auto refused =
+            Workbench::start(options, second.messages, second.clock, [](const QUrl&) { return true; });
         QVERIFY(refused == nullptr);
         QCOMPARE(second.messages.history().size(), 1u);
         QCOMPARE(second.messages.history()[0].icon, QMessageBox::Critical);
@@ -78,7 +81,8 @@ private slots:
         auto held = SingleInstanceLock::acquire(third.dataFolder());
         QVERIFY(held.has_value());
         options.dataFolder = third.dataFolder();
-        QVERIFY(Workbench::start(options, third.messages, third.clock, [](const QUrl&) { return true; }) == nullptr);
+        QVERIFY(Workbench::start(options, third.messages, third.clock, [](const QUrl&) { return true; }) ==
+                nullptr);
         QVERIFY(!std::filesystem::exists(third.dataFolder() / "setsoft.ini"));
         QVERIFY(!std::filesystem::exists(third.dataFolder() / "data.dll"));
         QVERIFY(!std::filesystem::exists(third.dataFolder() / "deployment.ini"));
@@ -117,7 +121,8 @@ private slots:
 
     void aDamagedDatabaseIsToldAndTheWindowStillOpensOnTheIntroduction() {
         test::StartedWorkbench run;
-        test::writeFile(run.dataFolder() / "data.dll", "this is not a database, just some bytes of a broken file");
+        test::writeFile(run.dataFolder() / "data.dll",
+                        "this is not a database, just some bytes of a broken file");
         QVERIFY(run.start());
         QCOMPARE(run.messages.history().size(), 1u);
         QCOMPARE(run.messages.history()[0].icon, QMessageBox::Warning);

@@ -35,8 +35,9 @@ TEST(DeploymentSettings, MissingFileGivesTheDefaultsAndTheTemplateReadsBackTheSa
 TEST(DeploymentSettings, FileValuesThenEnvironmentOverridesWin) {
     test::TemporaryFolder folder;
     auto file = deploymentSettingsFile(folder.path());
-    std::ofstream(file) << "[contact]\nmaker =\nhome_page = https://example.org/\nmail_address = a@example.org\n"
-                           "[remote]\nservice_address = http://127.0.0.1:1/shujuku/\n";
+    std::ofstream(file)
+        << "[contact]\nmaker =\nhome_page = https://example.org/\nmail_address = a@example.org\n"
+           "[remote]\nservice_address = http://127.0.0.1:1/shujuku/\n";
     DeploymentSettings settings = loadDeploymentSettings(
         file, environmentOf({{"NWB_MAIL_ADDRESS", "b@example.org"}, {"NWB_MESSENGER_NUMBER", "12345"}}));
     EXPECT_EQ(settings.maker, "");  // a present key replaces the default even when empty

@@ -42,7 +42,8 @@ TEST_F(SettingsFileTest, WritesKeepEveryOtherLineAndLeaveNoTemporaryFiles) {
     ASSERT_TRUE(settings.write(kSurnameKey, gbk("李")).ok());
     ASSERT_TRUE(settings.write(kBirthYearKey, "2024").ok());
     ASSERT_TRUE(settings.write(kBirthMonthKey, "03").ok());
-    EXPECT_EQ(fileBytes(path), gbk("; kept comment\n[编辑框]\n编辑框_姓1=李\n\n[其他]\nx=1\n[年月日]\n年=2024\n月=03\n"));
+    EXPECT_EQ(fileBytes(path),
+              gbk("; kept comment\n[编辑框]\n编辑框_姓1=李\n\n[其他]\nx=1\n[年月日]\n年=2024\n月=03\n"));
     EXPECT_EQ(settings.read(kBirthMonthKey), "03");
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
@@ -72,11 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IniEditTest,
     ::testing::Values(EditCase{"replaces the first match, any letter case", "[S]\n key = old \nkey=second\n",
                                "[S]\nKey=v\nkey=second\n"},
-                      EditCase{"adds after the last entry, before blank lines", "[s]\na=1\n\n[t]\n", "[s]\na=1\nKey=v\n\n[t]\n"},
+                      EditCase{"adds after the last entry, before blank lines", "[s]\na=1\n\n[t]\n",
+                               "[s]\na=1\nKey=v\n\n[t]\n"},
                       EditCase{"adds to a last line without a break", "[s]\na=1", "[s]\na=1\nKey=v\n"},
                       EditCase{"appends a missing section", "[t]\nKey=1", "[t]\nKey=1\n[s]\nKey=v\n"},
-                      EditCase{"keeps CR LF of other lines", "[s]\r\nKey=1\r\nb=2\r\n", "[s]\r\nKey=v\r\nb=2\r\n"},
-                      EditCase{"ignores the key in another section", "Key=0\n[t]\nKey=1\n", "Key=0\n[t]\nKey=1\n[s]\nKey=v\n"}));
+                      EditCase{"keeps CR LF of other lines", "[s]\r\nKey=1\r\nb=2\r\n",
+                               "[s]\r\nKey=v\r\nb=2\r\n"},
+                      EditCase{"ignores the key in another section", "Key=0\n[t]\nKey=1\n",
+                               "Key=0\n[t]\nKey=1\n[s]\nKey=v\n"}));
 
 struct ReadCase {
     const char* what;
@@ -88,19 +92,20 @@ class IniReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReadTest, FindsTheValue) { EXPECT_EQ(iniValue(GetParam().content, "s", "k"), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IniReadTest,
-    ::testing::Values(ReadCase{"blanks and quotes", "[s]\n  k =  \"a b\"  \n", "a b"},
-                      ReadCase{"first section only", "[s]\nx=1\n[t]\n[s]\nk=2\n", ""},
-                      ReadCase{"first key wins", "[S]\nK=1\nk=2\n", "1"},
-                      ReadCase{"comments are no keys", "[s]\n;k=1\n#k=2\n", ""},
-                      ReadCase{"key before any section", "k=1\n[s]\n", ""},
-                      ReadCase{"empty value", "[s]\nk=\n", ""},
-                      ReadCase{"no section header end", "[s\nk=1\n", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, IniReadTest,
+                         ::testing::Values(ReadCase{"blanks and quotes", "[s]\n  k =  \"a b\"  \n", "a b"},
+                                           ReadCase{"first section only", "[s]\nx=1\n[t]\n[s]\nk=2\n", ""},
+                                           ReadCase{"first key wins", "[S]\nK=1\nk=2\n", "1"},
+                                           ReadCase{"comments are no keys", "[s]\n;k=1\n#k=2\n", ""},
+                                           ReadCase{"key before any section", "k=1\n[s]\n", ""},
+                                           ReadCase{"empty value", "[s]\nk=\n", ""},
+                                           ReadCase{"no section header end", "[s\nk=1\n", ""}));
 
 TEST(IniText, ATrailByteThatLooksLikeABracketDoesNotEndTheSectionName) {
     // 乗 is 0x81 0x5D in GBK: its trail byte is ']'.
-    std::string section = "\x81\x5D" "a";
+    std::string section =
+        "\x81\x5D"
+        "a";
     std::string content = "[" + section + "]\nk=1\n";
     EXPECT_EQ(iniValue(content, section, "k"), "1");
     EXPECT_EQ(iniValue(content, "\x81", "k"), "");
@@ -150,7 +155,8 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileReadsEmptyAndRefusesWrites) {
 TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedAndKeepsTheFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root can write everywhere";
     writeBytes(path, gbk("[编辑框]\n编辑框_姓1=王\n"));
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(settings.write(kSurnameKey, "x").ok());
     EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
 }
