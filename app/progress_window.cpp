@@ -50,11 +50,18 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt:
     connect(m_timer, &QTimer::timeout, this, &ProgressWindow::tick);
 }
 
+void ProgressWindow::setVisible(bool visible) {
+    // It stands in for the window that opened it, so it appears over that window's centre; placed
+    // before it is mapped, as a window system without a window manager ignores later moves.
+    if (visible && !isVisible()) {
+        QRect over = parentWidget() ? parentWidget()->window()->frameGeometry()
+                                    : (screen() ? screen()->availableGeometry() : QRect());
+        if (over.isValid()) move(over.center() - rect().center());
+    }
+    QWidget::setVisible(visible);
+}
+
 void ProgressWindow::showEvent(QShowEvent* event) {
-    // It stands in for the window that opened it, so it appears over that window's centre.
-    QRect over = parentWidget() ? parentWidget()->window()->frameGeometry()
-                                : (screen() ? screen()->availableGeometry() : QRect());
-    if (over.isValid()) move(over.center() - rect().center());
     m_ticks = 0;
     m_percent->setText(QStringLiteral("000%"));
     m_timer->start(kTickMilliseconds);

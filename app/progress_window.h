@@ -20,6 +20,8 @@ public:
 
     int ticks() const { return m_ticks; }
 
+    void setVisible(bool visible) override;
+
 public slots:
     // One step of the counter; at the last tick the window asks itself to close.
     void tick();
