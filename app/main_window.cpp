@@ -45,7 +45,7 @@ QAction* menuItem(QMenu* menu, const char* name) {
 
 MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_trayAvailable(std::move(trayAvailable)) {
-    setObjectName(QStringLiteral("窗口程序集_启动窗口"));
+    setObjectName(QStringLiteral("主窗口"));
     setWindowTitle(QStringLiteral("星禾起名软件 2013.1"));
     setWindowIcon(programIcon());
     move(50, 50);
