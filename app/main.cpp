@@ -3,8 +3,10 @@
 #include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <cstdio>
@@ -51,6 +53,11 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(nwb::app::programIcon());
     // The window may be hidden in the tray while small windows close; only 退出 ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt's own texts (context menus of the text boxes, dialog buttons) in Chinese, when installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Naming Workbench: choose a Chinese given name"));
