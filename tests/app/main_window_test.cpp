@@ -277,7 +277,7 @@ private slots:
     void withoutATrayMinimisingKeepsTheWindowReachable() {
         MainWindow& window = m_run->window();  // started without a tray
         window.showMinimized();
-        QTest::qWait(0);  // let a deferred hide run, if there were one
+        QCoreApplication::processEvents();  // lets a deferred hide run, if there were one
         QVERIFY(window.isVisible());
         QVERIFY(window.isMinimized());
         QVERIFY(!window.trayIcon().isVisible());
