@@ -52,12 +52,15 @@ private slots:
     }
 
     void aboutWindowShowsTheDeploymentContactsAndOpensTheirLinks() {
+        // From the deployment file in the data folder, one value overridden by the environment.
         test::StartedWorkbench run;
-        QVERIFY(run.start());
-        run.context().deployment.maker = "星禾工作室制作";
-        run.context().deployment.messengerNumber = "10001";
-        run.context().deployment.mailAddress = "help@example.org";
-        run.context().deployment.homePage = "https://example.org/home";
+        test::writeFile(run.dataFolder() / "deployment.ini",
+                        "[contact]\nmaker = 星禾工作室制作\nmessenger_number = 10001\n"
+                        "mail_address = old@example.org\nhome_page = https://example.org/home\n");
+        qputenv("NWB_MAIL_ADDRESS", "help@example.org");
+        bool started = run.start();
+        qunsetenv("NWB_MAIL_ADDRESS");
+        QVERIFY(started);
         run.find<QAction>("工具条1_联系我们")->trigger();
         AboutWindow* about = run.window().aboutWindow();
         QVERIFY(about && about->isVisible());
