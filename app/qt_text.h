@@ -1,18 +1,5 @@
-// Text at the edge between the GBK core and Qt's widgets.
+// Text at the edge between the GBK core and Qt's widgets (shared with the windows of the core
+// folders).
 #pragma once
 
-#include <QString>
-
-#include <string>
-#include <string_view>
-
-#include "knowledge/gbk_text.h"
-
-namespace nwb::app {
-
-inline QString fromGbk(std::string_view gbk) { return QString::fromStdString(gbkToUtf8(gbk)); }
-
-// Characters GBK cannot hold become "?".
-inline std::string toGbk(const QString& text) { return utf8ToGbkLossy(text.toStdString()); }
-
-}  // namespace nwb::app
+#include "knowledge/ui/qt_text.h"

@@ -1,0 +1,45 @@
+// The keep box: group box 分组框13 "自选列表" with the rich-text box 超级编辑框1, where the user
+// collects the result entries worth keeping. Its content lives only in the window until exported.
+#pragma once
+
+#include <QGroupBox>
+
+#include <string>
+#include <string_view>
+
+class QTextEdit;
+
+namespace nwb {
+class SeenNames;
+}
+
+namespace nwb::ui {
+
+class KeepBox final : public QGroupBox {
+    Q_OBJECT
+
+public:
+    // `seenNames` is the program-wide set: an entry it has recorded before is not kept again.
+    explicit KeepBox(SeenNames& seenNames, QWidget* parent = nullptr);
+
+    // keepInBox: records the entry (GBK) in SeenNames; when it is new there, inserts a line break
+    // and the entry at the insertion point, size 10, red when its tag reads 100, blue otherwise.
+    // False when the entry was refused (recorded before) and nothing changed.
+    bool keepInBox(std::string_view gbkEntry);
+
+    // The box's plain text as GBK (a character GBK cannot hold becomes "?"), lines separated by
+    // CR LF, ready to be written to a text file. Whatever the user typed into the box is included.
+    std::string exportText() const;
+
+    QTextEdit& editor() const { return *m_editor; }
+
+private:
+    SeenNames& m_seenNames;
+    QTextEdit* m_editor;
+};
+
+// The score an entry's tag shows: the numeric value of the three bytes after the first "【" of
+// the GBK entry; 0 when it has no "【".
+double tagScore(std::string_view gbkEntry);
+
+}  // namespace nwb::ui

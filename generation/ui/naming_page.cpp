@@ -1,0 +1,60 @@
+// The naming page's layout and its list's behaviour.
+#include "generation/ui/naming_page.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "generation/ui/keep_box.h"
+#include "generation/ui/result_list_model.h"
+
+namespace nwb::ui {
+
+NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) {
+    m_results = new ResultListModel(this);
+
+    auto* listGroup = new QGroupBox(QStringLiteral("生成结果（右键可评分、复制、加入自选列表）"), this);
+    listGroup->setObjectName(QStringLiteral("分组框15"));
+    m_view = new QListView(listGroup);
+    m_view->setObjectName(QStringLiteral("超级列表框1"));
+    m_view->setModel(m_results);
+    // Every row has the same height, so the view never measures a million rows one by one.
+    m_view->setUniformItemSizes(true);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* listLayout = new QVBoxLayout(listGroup);
+    listLayout->setContentsMargins(4, 4, 4, 4);
+    listLayout->addWidget(m_view);
+
+    m_keepBox = new KeepBox(seenNames, this);
+    m_keepBox->setFixedWidth(160);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(listGroup, 1);
+    layout->addWidget(m_keepBox);
+
+    // The newest entry stays in view while entries arrive, unless the user has scrolled away from
+    // the end to read older ones; scrolling back to the end follows the newest again.
+    QScrollBar* bar = m_view->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atEnd = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this](int, int) {
+        if (m_atEnd) m_view->scrollToBottom();
+    });
+    connect(m_view, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        emit entryDoubleClicked(m_results->entry(index.row()));
+    });
+    connect(m_view, &QListView::customContextMenuRequested, this,
+            [this](const QPoint& pos) { emit menuRequested(m_view->viewport()->mapToGlobal(pos)); });
+    connect(m_results, &ResultListModel::modelReset, this, [this] { m_atEnd = true; });
+}
+
+std::string NamingPage::selectedEntry() const {
+    const QModelIndexList rows = m_view->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? std::string() : m_results->entry(rows.first().row());
+}
+
+}  // namespace nwb::ui

@@ -1,0 +1,46 @@
+// Page 0 "宝宝取名": the result list 超级列表框1 in 分组框15 and the keep box 分组框13 beside it.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+class QListView;
+
+namespace nwb {
+class SeenNames;
+}
+
+namespace nwb::ui {
+
+class KeepBox;
+class ResultListModel;
+
+class NamingPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `seenNames` is the program-wide set the keep box records its entries in.
+    explicit NamingPage(SeenNames& seenNames, QWidget* parent = nullptr);
+
+    ResultListModel& results() const { return *m_results; }
+    QListView& resultView() const { return *m_view; }
+    KeepBox& keepBox() const { return *m_keepBox; }
+
+    // The entry of the selected row (GBK), "" when no row is selected.
+    std::string selectedEntry() const;
+
+signals:
+    // A row was double-clicked; its entry (GBK) is given.
+    void entryDoubleClicked(const std::string& gbkEntry);
+    // The user asked for the list's pop-up menu at this screen position.
+    void menuRequested(const QPoint& globalPos);
+
+private:
+    ResultListModel* m_results;
+    QListView* m_view;
+    KeepBox* m_keepBox;
+    bool m_atEnd = true;  // the view shows the last row, so new rows are followed
+};
+
+}  // namespace nwb::ui

@@ -1,0 +1,46 @@
+// The rows of the result list 超级列表框1: generated entries (full name followed by its score tag),
+// kept as GBK bytes in one contiguous buffer so a run of hours or a million rows stays small.
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nwb::ui {
+
+class ResultListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit ResultListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    // Qt::DisplayRole: the entry as text; nothing for other roles.
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Appends one entry (GBK) as the new last row. An entry that would take the buffer past 4 GiB
+    // (several hundred hours of generating) is not listed; the answer is then false.
+    bool append(std::string_view gbkEntry);
+    // Appends all entries as one insertion, in order; the same limit applies to the whole batch.
+    bool appendAll(std::span<const std::string> gbkEntries);
+    // Removes every row.
+    void clear();
+
+    // The entry of a row as GBK, "" for a row that does not exist.
+    std::string entry(int row) const;
+
+    // Bytes held for the rows (buffer and offsets, as allocated).
+    std::size_t memoryBytes() const;
+
+private:
+    std::string_view entryView(int row) const;
+
+    std::string m_bytes;                // every entry, one after the other
+    std::vector<std::uint32_t> m_ends;  // end offset of each row in m_bytes
+};
+
+}  // namespace nwb::ui

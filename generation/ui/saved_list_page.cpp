@@ -1,0 +1,91 @@
+// The saved-names page.
+#include "generation/ui/saved_list_page.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "evaluation/name_score.h"
+#include "generation/name_row.h"
+#include "generation/ui/name_row_model.h"
+#include "knowledge/ui/qt_text.h"
+
+namespace nwb::ui {
+namespace {
+
+QAction* menuItem(QMenu& menu, const char* name) { return menu.findChild<QAction*>(QString::fromUtf8(name)); }
+
+NameRowModel::Row toQt(const std::array<std::string, 8>& row) {
+    NameRowModel::Row qtRow;
+    for (std::size_t i = 0; i < row.size(); ++i) qtRow[i] = fromGbk(row[i]);
+    return qtRow;
+}
+
+}  // namespace
+
+bool saveName(LocalDatabase* database, std::string_view name) {
+    return database != nullptr && database->addSavedName(name).ok();
+}
+
+SavedListPage::SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, QWidget* parent)
+    : QWidget(parent), m_database(database), m_sancai(sancai), m_list(new QTableView(this)),
+      m_model(new NameRowModel(this)) {
+    m_list->setObjectName(QStringLiteral("超级列表框3"));
+    m_list->setModel(m_model);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->verticalHeader()->hide();
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
+
+    connect(m_list, &QTableView::customContextMenuRequested, this,
+            [this, &menu](const QPoint& at) { menu.popup(m_list->viewport()->mapToGlobal(at)); });
+    connect(m_list, &QTableView::doubleClicked, this, &SavedListPage::showReportOfSelection);
+    connect(menuItem(menu, "查看评分"), &QAction::triggered, this, &SavedListPage::showReportOfSelection);
+    connect(menuItem(menu, "删除此名"), &QAction::triggered, this, &SavedListPage::deleteSelection);
+    connect(menuItem(menu, "删除全部"), &QAction::triggered, this, &SavedListPage::deleteAll);
+}
+
+void SavedListPage::refreshSavedList() {
+    std::vector<NameRowModel::Row> rows;
+    std::vector<std::int64_t> records;
+    if (m_database) {
+        auto saved = m_database->savedNames();
+        if (saved) {
+            for (const SavedName& name : saved.value()) {
+                rows.push_back(toQt(nameRowOf(name.name, static_cast<int>(rows.size()), m_sancai)));
+                records.push_back(name.record);
+            }
+        }
+    }
+    m_model->setRows(std::move(rows), std::move(records));
+    m_list->resizeColumnsToContents();
+}
+
+int SavedListPage::selectedRow() const {
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void SavedListPage::showReportOfSelection() {
+    const std::string name = m_model->nameAt(selectedRow());
+    if (name.empty()) return;
+    emit reportRequested(name + scoreTag(scoreName(name, m_sancai)));
+}
+
+void SavedListPage::deleteSelection() {
+    const int row = selectedRow();
+    if (row < 0 || !m_database) return;
+    if (m_database->deleteSavedName(m_model->recordAt(row)).ok()) refreshSavedList();
+}
+
+void SavedListPage::deleteAll() {
+    if (m_database && m_database->deleteAllSavedNames().ok()) refreshSavedList();
+}
+
+}  // namespace nwb::ui

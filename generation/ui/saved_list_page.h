@@ -1,0 +1,53 @@
+// Page 4 "自选列表": the saved names of table mz in the list 超级列表框3, with the menu 右键菜单1
+// (查看评分, 删除此名, 删除全部) and the double click that opens a name's score report.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "evaluation/sancai.h"
+#include "knowledge/local_database.h"
+
+class QMenu;
+class QTableView;
+
+namespace nwb::ui {
+
+class NameRowModel;
+
+class SavedListPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `database` may be null (it could not be opened): the list stays empty and changes fail.
+    // `menu` is the main window's 右键菜单1, shown when the list is right-clicked.
+    SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, QWidget* parent = nullptr);
+
+    // Rebuilds the list from mz: one row per record, in table order, 序号 counted from 0.
+    void refreshSavedList();
+
+    QTableView& list() const { return *m_list; }
+    NameRowModel& model() const { return *m_model; }
+
+signals:
+    // The user asked for the score report of a saved name: its full name followed by its tag (GBK).
+    void reportRequested(const std::string& subject);
+
+private:
+    int selectedRow() const;
+    void showReportOfSelection();
+    void deleteSelection();
+    void deleteAll();
+
+    LocalDatabase* m_database;
+    const SancaiTable& m_sancai;
+    QTableView* m_list;
+    NameRowModel* m_model;
+};
+
+// Appends a name to mz; false when there is no database or the write failed.
+bool saveName(LocalDatabase* database, std::string_view name);
+
+}  // namespace nwb::ui
