@@ -3,6 +3,8 @@
 
 #include "app/profile_panel.h"
 #include "app/qt_text.h"
+#include "app/report_and_saved_list.h"
+#include "app/score_page.h"
 #include "knowledge/data_folder.h"
 
 namespace nwb::app {
@@ -58,6 +60,8 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     workbench->m_window = std::make_unique<MainWindow>(shared, options.trayAvailable);
     MainWindow& window = *workbench->m_window;
     window.profile().fillAtStartup(fromGbk(shared.currentSurname), clock.now());
+    window.scorePage().setReportOpener([&shared, &window] { openScoreReport(shared, window, false); });
+    attachSavedListPage(shared, window);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

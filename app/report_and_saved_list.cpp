@@ -1,0 +1,48 @@
+// Opening the score report and placing the saved-names page.
+#include "app/report_and_saved_list.h"
+
+#include <QVBoxLayout>
+
+#include "app/profile_panel.h"
+#include "app/qt_text.h"
+#include "evaluation/report_birth.h"
+#include "evaluation/ui/score_report_window.h"
+#include "generation/ui/saved_list_page.h"
+
+namespace nwb::app {
+
+void openScoreReport(AppContext& context, MainWindow& window, bool modal) {
+    const ProfilePanel& profile = window.profile();
+    const ReportBirth birth = reportBirthFromProfile(toGbk(profile.year()), toGbk(profile.month()),
+                                                     toGbk(profile.day()), toGbk(profile.hour()),
+                                                     toGbk(profile.minute()));
+    context.currentSurname = context.settings.read(kSurnameKey);
+    // Without the database the report has nothing to explain and opens empty.
+    std::vector<ReportLine> lines;
+    if (context.database) lines = buildScoreReport(context.reportSubject, birth, *context.database, context.sancai);
+    auto* report = new ui::ScoreReportWindow(lines, &window);
+    if (modal) {
+        report->exec();
+    } else {
+        report->show();
+    }
+}
+
+void attachSavedListPage(AppContext& context, MainWindow& window) {
+    QWidget& page = window.page(Page::SavedList);
+    auto* layout = page.layout() ? page.layout() : new QVBoxLayout(&page);
+    auto* saved = new ui::SavedListPage(context.database.get(), context.sancai, window.savedMenu(), &page);
+    layout->addWidget(saved);
+
+    QObject::connect(&window, &MainWindow::savedListReloadRequested, saved, &ui::SavedListPage::refreshSavedList);
+    QObject::connect(&window, &MainWindow::pageChanged, saved, [saved](int current) {
+        if (current == static_cast<int>(Page::SavedList)) saved->refreshSavedList();
+    });
+    QObject::connect(saved, &ui::SavedListPage::reportRequested, &window,
+                     [&context, &window](const std::string& subject) {
+                         context.reportSubject = subject;
+                         openScoreReport(context, window, false);
+                     });
+}
+
+}  // namespace nwb::app
