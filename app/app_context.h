@@ -11,7 +11,11 @@
 
 #include "app/clock.h"
 #include "app/message_boxes.h"
+#include "app/save_dialogs.h"
 #include "evaluation/sancai.h"
+#include "generation/element_pools.h"
+#include "generation/random_source.h"
+#include "generation/seen_names.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
 #include "knowledge/local_database.h"
@@ -39,6 +43,11 @@ struct AppContext {
 
     std::string currentSurname;  // GBK; set at start-up from the settings file, later by the naming runs
     std::string reportSubject;   // GBK; the full name and score tag the score report shows
+
+    SeenNames seenNames;                          // texts the generator, keep box and saved list recorded
+    ElementPools elementPools;                    // candidate characters by element, only growing
+    std::unique_ptr<SeededRandomSource> random;   // seeded once at start-up; never null after it
+    SaveDialogs saveDialogs;                      // "save as" questions, answerable by tests
 
     MessageBoxes& messages;
     const Clock& clock;

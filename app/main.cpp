@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/glyph_picture.h"
+#include "app/random_seed.h"
 #include "app/workbench.h"
 
 namespace {
@@ -68,12 +69,23 @@ int main(int argc, char** argv) {
     QCommandLineOption startupReport(
         QStringLiteral("startup-report"),
         QStringLiteral("Print the start-up time once the window shows, then quit."));
+    QCommandLineOption seed(QStringLiteral("seed"),
+                            QStringLiteral("Seed of the name generator's random numbers, for a repeatable run."),
+                            QStringLiteral("N"));
     parser.addOption(dataDir);
+    parser.addOption(seed);
     parser.addOption(startupReport);
     parser.process(application);
 
     nwb::app::StartupOptions options;
     if (parser.isSet(dataDir)) options.dataFolder = parser.value(dataDir).toStdString();
+    if (parser.isSet(seed)) {
+        options.seed = nwb::app::parseSeed(parser.value(seed).toStdString());
+        if (!options.seed) {
+            std::fprintf(stderr, "--seed wants a whole number from 0 to 18446744073709551615\n");
+            return 2;
+        }
+    }
     options.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
     nwb::app::SystemClock clock;

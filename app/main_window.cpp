@@ -14,6 +14,7 @@
 #include "app/about_window.h"
 #include "app/glyph_picture.h"
 #include "app/intro_page.h"
+#include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "app/score_page.h"
 
@@ -67,6 +68,7 @@ MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable,
     buildPages();
     buildMenus();
     buildElementBoxes();
+    m_naming = new NamingController(context, *this);
 
     m_tray = new QSystemTrayIcon(programIcon(), this);
     m_tray->setObjectName(QStringLiteral("托盘图标1"));
@@ -145,6 +147,10 @@ QWidget& MainWindow::page(Page page) const { return *m_pages->widget(static_cast
 void MainWindow::showPage(Page page) { m_pages->setCurrentIndex(static_cast<int>(page)); }
 
 Page MainWindow::currentPage() const { return static_cast<Page>(m_pages->currentIndex()); }
+
+void MainWindow::setScoreReportOpener(std::function<void(bool modal)> opener) {
+    m_naming->setScoreReportOpener(std::move(opener));
+}
 
 void MainWindow::setFiveElementWindowOpener(std::function<void()> opener) {
     m_openFiveElementWindow = std::move(opener);

@@ -21,6 +21,7 @@ class QTabWidget;
 namespace nwb::app {
 
 class AboutWindow;
+class NamingController;
 class ProfilePanel;
 class ScorePage;
 
@@ -61,6 +62,12 @@ public:
     QMenu& savedMenu() const { return *m_savedMenu; }
     QSystemTrayIcon& trayIcon() const { return *m_tray; }
     QPlainTextEdit& elementBox(int index) const { return *m_elementBoxes.at(index); }  // 金 木 水 火 土
+
+    // Page 0's generator: its page, filters, timers and buttons.
+    NamingController& naming() const { return *m_naming; }
+    // Opens the score report for context.reportSubject (modal or not) from the result list's
+    // "名字评分" and double click; until it is set they only set the subject.
+    void setScoreReportOpener(std::function<void(bool modal)> opener);
 
     // The five-element analysis window, once it exists; its toolbar button does nothing until then.
     void setFiveElementWindowOpener(std::function<void()> opener);
@@ -107,6 +114,7 @@ private:
     ProfilePanel* m_profile = nullptr;
     QTabWidget* m_pages = nullptr;
     ScorePage* m_scorePage = nullptr;
+    NamingController* m_naming = nullptr;
     std::array<QPlainTextEdit*, 5> m_elementBoxes{};
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;

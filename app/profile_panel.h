@@ -33,6 +33,7 @@ public:
     void setBirthMoment(const QDateTime& moment);
 
     QString surname() const;
+    QLineEdit& surnameBox() const { return *m_surname; }
     bool isMale() const;
     // The date boxes' texts, unchanged (no range check).
     QString year() const;

@@ -3,6 +3,7 @@
 
 #include "app/profile_panel.h"
 #include "app/qt_text.h"
+#include "app/random_seed.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     }
 
     auto context = std::make_unique<AppContext>(folder.value(), messages, clock, std::move(openUrl));
+    context->random = std::make_unique<SeededRandomSource>(chooseSeed(options.seed));
     context->currentSurname = context->settings.read(kSurnameKey);
     // A deployment file that cannot be written only means the defaults stay in use.
     (void)writeDeploymentTemplateIfMissing(deploymentSettingsFile(context->dataFolder));

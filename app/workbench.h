@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <optional>
 
 #include "app/app_context.h"
@@ -16,6 +17,7 @@ namespace nwb::app {
 struct StartupOptions {
     std::optional<std::filesystem::path> dataFolder;  // --data-dir; otherwise NWB_DATA_DIR or the default
     std::function<bool()> trayAvailable;              // whether the desktop shows tray icons now
+    std::optional<std::uint64_t> seed;                // --seed; otherwise NWB_SEED or a fresh seed
 };
 
 class Workbench final {

@@ -1,0 +1,73 @@
+// The name generator in the main window: builds page 0 ("宝宝取名") and the generator's controls on
+// the profile panel, and handles the generate, stop and export buttons and the result list's
+// pop-up menu and double click.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/app_context.h"
+#include "generation/name_generator.h"
+
+namespace nwb::ui {
+class GeneratorFilters;
+class GeneratorRun;
+class NamingPage;
+}  // namespace nwb::ui
+
+namespace nwb::app {
+
+class MainWindow;
+enum class Page;
+
+class NamingController final : public QObject {
+    Q_OBJECT
+
+public:
+    // Fills page 0 and the profile panel's filter row of `window`, and connects its buttons and the
+    // result-list menu "右键菜单".
+    NamingController(AppContext& context, MainWindow& window);
+    ~NamingController() override;
+
+    ui::NamingPage& page() const { return *m_page; }
+    ui::GeneratorFilters& filters() const { return *m_filters; }
+    ui::GeneratorRun& run() const { return *m_run; }
+
+    // Opens the score report for context.reportSubject, as a modal dialog or an ordinary window.
+    // Until one is set, the report commands only set the subject.
+    void setScoreReportOpener(std::function<void(bool modal)> opener) { m_openReport = std::move(opener); }
+
+    // What 按钮生成 does on another page than 0 (组合模式, 取英文名, 诗词模式, 取小名); until a
+    // mode is set for a page, the button does nothing more there.
+    void setModeGenerator(Page page, std::function<void()> generate);
+
+    // 按钮生成: hides page 10 (leaving it for page 0 when it was current), writes the surname to
+    // setsoft.ini, then runs the generator on page 0 or hands over to the current page's mode.
+    void generate();
+    // 按钮停止: stops all four timers; the caption becomes "生成"; the list keeps its entries.
+    void stop();
+    // 按钮导出: asks for a file and writes the keep box there (GBK, CR LF), replacing it atomically;
+    // a failed write is told. Cancelling changes nothing.
+    void exportKeepBox();
+
+private:
+    void generateOnNamingPage();
+    GeneratorOptions currentOptions() const;
+    void openReport(const std::string& subject, bool modal);
+    void connectResultMenu();
+
+    AppContext& m_context;
+    MainWindow& m_window;
+    std::unique_ptr<NameGenerator> m_generator;
+    ui::NamingPage* m_page = nullptr;
+    ui::GeneratorFilters* m_filters = nullptr;
+    ui::GeneratorRun* m_run = nullptr;
+    std::function<void(bool)> m_openReport;
+    std::map<int, std::function<void()>> m_modes;  // page number -> its generate step
+};
+
+}  // namespace nwb::app

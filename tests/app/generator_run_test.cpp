@@ -1,0 +1,226 @@
+// The name generator in the window: run control of 按钮生成 and 按钮停止, the four timers, the
+// filters of the profile panel and the page change, driven offscreen with a seeded source.
+#include <QSet>
+
+#include "app/naming_controller.h"
+#include "app/profile_panel.h"
+#include "app/qt_text.h"
+#include "generation/ui/generator_run.h"
+#include "knowledge/settings_file.h"
+#include "tests/app/generator_test_support.h"
+
+namespace nwb::app {
+
+using namespace test;
+
+class GeneratorRunTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<StartedWorkbench> m_run;
+
+    QTimer* timer(const char* name) { return m_run->find<QTimer>(name); }
+    QString caption() { return generateButton(*m_run)->text(); }
+    void waitForEntries(int count) { QTRY_VERIFY_WITH_TIMEOUT(resultCount(*m_run) >= count, kTickWaitMs); }
+
+private slots:
+    void init() {
+        m_run = startOnNamingPage(QStringLiteral("王"));
+        QVERIFY(m_run);
+    }
+    void cleanup() { m_run.reset(); }
+
+    void theControlsStartWithTheirItemsAndValues() {
+        QComboBox* length = m_run->find<QComboBox>("组合框设置名字个数");
+        QCOMPARE(length->currentText(), QStringLiteral("三字"));
+        QCOMPARE(length->itemText(0), QStringLiteral("二字"));
+        QComboBox* position = m_run->find<QComboBox>("组合框名字限定字位数");
+        QCOMPARE(position->currentText(), QStringLiteral("2"));
+        QCOMPARE(position->itemText(1), QStringLiteral("3"));
+        QCOMPARE(m_run->find<QLineEdit>("编辑框限定字")->text(), QStringLiteral("玉"));
+        QCOMPARE(m_run->find<QLineEdit>("编辑框分数")->text(), QStringLiteral("90"));
+        QCOMPARE(m_run->find<QCheckBox>("选择框自定义分数")->text(), QStringLiteral("自动挑选评分为："));
+        QCOMPARE(m_run->find<QCheckBox>("选择框第三个字")->text(), QStringLiteral("第三个字五行限定"));
+        for (const char* name : {"时钟取2个字男名字", "时钟取2个字女名字", "时钟取3个字男名字", "时钟取3个字女名字"}) {
+            QVERIFY2(timer(name) && !timer(name)->isActive(), name);
+            QCOMPARE(timer(name)->interval(), 30);
+        }
+    }
+
+    void aCheckBoxEnablesItsControls_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("第二个字") << "选择框第二个字" << QStringList{"单选框金1", "单选框木1", "单选框水1", "单选框火1", "单选框土1"};
+        QTest::newRow("第三个字") << "选择框第三个字" << QStringList{"单选框金2", "单选框木2", "单选框水2", "单选框火2", "单选框土2"};
+        QTest::newRow("第四个字") << "选择框第四个字" << QStringList{"单选框金3", "单选框木3", "单选框水3", "单选框火3", "单选框土3"};
+        QTest::newRow("自定义名字") << "选择框自定义名字" << QStringList{"组合框名字限定字位数", "编辑框限定字"};
+    }
+    void aCheckBoxEnablesItsControls() {
+        QFETCH(QString, box);
+        QFETCH(QStringList, controls);
+        auto* check = m_run->window().findChild<QCheckBox*>(box);
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(check, Qt::LeftButton);
+            for (const QString& name : controls) {
+                QWidget* control = m_run->window().findChild<QWidget*>(name);
+                QVERIFY2(control, qPrintable(name));
+                QCOMPARE(control->isEnabled(), check->isChecked());
+            }
+        }
+    }
+
+    void threeClicksPauseAndResumeAndOnlyTheFirstClearsTheList() {
+        chooseRun(*m_run, false, QStringLiteral("二字"));
+        clickGenerate(*m_run);
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QCOMPARE(m_run->context().currentSurname, gbk("王"));
+        QVERIFY(timer("时钟取2个字女名字")->isActive());
+        QVERIFY(!timer("时钟取2个字男名字")->isActive() && !timer("时钟取3个字女名字")->isActive());
+        waitForEntries(3);
+        QVERIFY(resultEntry(*m_run, 0).startsWith(QStringLiteral("王")));
+
+        clickGenerate(*m_run);
+        QCOMPARE(caption(), QStringLiteral("继续"));
+        QVERIFY(!timer("时钟取2个字女名字")->isActive());
+        const int paused = resultCount(*m_run);
+        QVERIFY(paused >= 3);
+
+        clickGenerate(*m_run);
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QVERIFY(resultCount(*m_run) >= paused);  // resuming keeps the list
+        waitForEntries(paused + 2);
+
+        clickStop(*m_run);
+        QCOMPARE(caption(), QStringLiteral("生成"));
+        QVERIFY(!timer("时钟取2个字女名字")->isActive());
+        const int stopped = resultCount(*m_run);
+        clickGenerate(*m_run);  // a new run starts with an empty list
+        QVERIFY(resultCount(*m_run) < stopped);
+        QCOMPARE(m_run->context().settings.read(kSurnameKey), gbk("王"));
+    }
+
+    void anEmptySurnameOnlyMovesTheFocus() {
+        m_run->window().show();
+        m_run->window().activateWindow();
+        m_run->find<QLineEdit>("编辑框_姓1")->clear();
+        m_run->find<QCheckBox>("选择框第二个字")->setFocus();
+        clickGenerate(*m_run);
+        QCOMPARE(caption(), QStringLiteral("生成"));
+        QVERIFY(!m_run->window().naming().run().anyRunning());
+        QTRY_VERIFY(m_run->find<QLineEdit>("编辑框_姓1")->hasFocus());
+    }
+
+    void generatingFromTheIntroductionGoesToPageZero() {
+        m_run->window().showPage(Page::Intro);
+        clickGenerate(*m_run);
+        QCOMPARE(m_run->window().currentPage(), Page::Naming);
+        QVERIFY(!m_run->window().pages().isTabVisible(static_cast<int>(Page::Intro)));
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+    }
+
+    void switchingPagesResetsTheCaptionAndTheTimerRunsOn() {
+        clickGenerate(*m_run);
+        QVERIFY(timer("时钟取3个字男名字")->isActive());
+        m_run->window().showPage(Page::BirthChart);
+        QCOMPARE(caption(), QStringLiteral("生成"));
+        QVERIFY(timer("时钟取3个字男名字")->isActive());
+        const int before = resultCount(*m_run);
+        waitForEntries(before + 2);  // still listing while another page shows
+
+        clickGenerate(*m_run);  // on another page the generator is not touched
+        QVERIFY(resultCount(*m_run) > 0);
+        QCOMPARE(caption(), QStringLiteral("生成"));
+
+        m_run->window().showPage(Page::Naming);
+        clickGenerate(*m_run);  // back on page 0: a fresh run of the same timer
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QVERIFY(timer("时钟取3个字男名字")->isActive());
+    }
+
+    void theThresholdListsOnlyNamesScoringAboveIt_data() {
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<int>("lowest");        // no listed name scores less
+        QTest::addColumn<bool>("lowestListed");  // and a name scoring exactly that is listed
+        // 90 to 94 cannot be scored; 88 and 89 are the nearest neighbouring scores names reach.
+        QTest::newRow("88 keeps 89") << "88" << 89 << true;
+        QTest::newRow("89 drops 89") << "89" << 90 << false;
+        QTest::newRow("text after the number") << "88分" << 89 << true;
+    }
+    void theThresholdListsOnlyNamesScoringAboveIt() {
+        QFETCH(QString, threshold);
+        QFETCH(int, lowest);
+        QFETCH(bool, lowestListed);
+        chooseRun(*m_run, false, QStringLiteral("三字"));
+        m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
+        m_run->find<QLineEdit>("编辑框分数")->setText(threshold);
+        clickGenerate(*m_run);
+        waitForEntries(25);
+        clickStop(*m_run);
+        bool listed = false;
+        for (int row = 0; row < resultCount(*m_run); ++row) {
+            const int score = scoreOf(resultEntry(*m_run, row));
+            QVERIFY2(score >= lowest, qPrintable(resultEntry(*m_run, row)));
+            listed = listed || score == lowest;
+        }
+        QCOMPARE(listed, lowestListed);
+    }
+
+    void aStoppedThreeCharacterRunNeverRepeatsANameWhenStartedAgain() {
+        chooseRun(*m_run, false, QStringLiteral("三字"));
+        clickGenerate(*m_run);
+        waitForEntries(40);
+        clickStop(*m_run);
+        QSet<QString> first;
+        for (int row = 0; row < resultCount(*m_run); ++row) first.insert(nameOf(resultEntry(*m_run, row)));
+        QCOMPARE(first.size(), resultCount(*m_run));
+
+        clickGenerate(*m_run);
+        QCOMPARE(resultCount(*m_run), 0);
+        waitForEntries(40);
+        clickStop(*m_run);
+        for (int row = 0; row < resultCount(*m_run); ++row) {
+            const QString name = nameOf(resultEntry(*m_run, row));
+            QVERIFY2(!first.contains(name), qPrintable(name));
+        }
+    }
+
+    void theFixedCharacterReplacesTheSecondCharacterOfTheFullName_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("one-character surname") << "王" << "王玉";
+        QTest::newRow("two-character surname: its second character") << "欧阳" << "欧玉";
+    }
+    void theFixedCharacterReplacesTheSecondCharacterOfTheFullName() {
+        QFETCH(QString, surname);
+        QFETCH(QString, start);
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(surname);
+        chooseRun(*m_run, false, QStringLiteral("三字"));
+        m_run->find<QCheckBox>("选择框自定义名字")->setChecked(true);
+        clickGenerate(*m_run);
+        waitForEntries(10);
+        clickStop(*m_run);
+        for (int row = 0; row < resultCount(*m_run); ++row) {
+            const QString name = nameOf(resultEntry(*m_run, row));
+            QVERIFY2(name.startsWith(start) && name.size() == surname.size() + 2, qPrintable(name));
+        }
+    }
+
+    void anElementRestrictionDrawsItsCharacterFromThatElement() {
+        chooseRun(*m_run, true, QStringLiteral("三字"));
+        m_run->find<QCheckBox>("选择框第二个字")->setChecked(true);
+        m_run->find<QRadioButton>("单选框水1")->setChecked(true);
+        clickGenerate(*m_run);
+        waitForEntries(10);
+        clickStop(*m_run);
+        const QString water = fromGbk(m_run->context().elementPools.pool(Element::Water));
+        QVERIFY(!water.isEmpty());  // the click distributed the boys' pool
+        for (int row = 0; row < resultCount(*m_run); ++row) {
+            const QString name = nameOf(resultEntry(*m_run, row));
+            QVERIFY2(name.size() >= 2 && water.contains(name.at(1)), qPrintable(name));
+        }
+    }
+};
+
+}  // namespace nwb::app
+
+QTEST_MAIN(nwb::app::GeneratorRunTest)
+#include "generator_run_test.moc"

@@ -1,0 +1,70 @@
+// Shared pieces of the generator window tests: a workbench started with a fixed seed on page 0,
+// and the page-0 controls found by their object names.
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "app/random_seed.h"
+#include "generation/numeric_value.h"
+#include "tests/app/app_test_support.h"
+
+namespace nwb::app::test {
+
+// Long enough for dozens of 30 ms ticks on a busy machine.
+inline constexpr int kTickWaitMs = 20000;
+
+// A started workbench (seed 7, unattended dialogs) showing page 0 with `surname` in the surname box.
+inline std::unique_ptr<StartedWorkbench> startOnNamingPage(const QString& surname) {
+    qputenv(kSeedVariable, "7");
+    auto run = std::make_unique<StartedWorkbench>();
+    if (!run->start()) return nullptr;
+    run->context().saveDialogs.setUnattended(true);
+    run->find<QLineEdit>("编辑框_姓1")->setText(surname);
+    run->window().showPage(Page::Naming);
+    return run;
+}
+
+inline QListView* resultList(StartedWorkbench& run) { return run.find<QListView>("超级列表框1"); }
+inline int resultCount(StartedWorkbench& run) { return resultList(run)->model()->rowCount(); }
+inline QString resultEntry(StartedWorkbench& run, int row) {
+    QAbstractItemModel* model = resultList(run)->model();
+    return model->data(model->index(row, 0)).toString();
+}
+// The name part of an entry, before its tag.
+inline QString nameOf(const QString& entry) { return entry.left(entry.indexOf(QStringLiteral("【"))); }
+// The score the entry's tag shows.
+inline int scoreOf(const QString& entry) {
+    const int open = entry.indexOf(QStringLiteral("【"));
+    return static_cast<int>(numericValue(entry.mid(open + 1, 3).toStdString()));
+}
+
+inline QPushButton* generateButton(StartedWorkbench& run) { return run.find<QPushButton>("按钮生成"); }
+inline void clickGenerate(StartedWorkbench& run) { QTest::mouseClick(generateButton(run), Qt::LeftButton); }
+inline void clickStop(StartedWorkbench& run) { QTest::mouseClick(run.find<QPushButton>("按钮停止"), Qt::LeftButton); }
+
+// Chooses gender and name length the way the user does.
+inline void chooseRun(StartedWorkbench& run, bool male, const QString& length) {
+    run.find<QRadioButton>(male ? "单选框选择男" : "单选框选择女")->setChecked(true);
+    QComboBox* lengthBox = run.find<QComboBox>("组合框设置名字个数");
+    lengthBox->setCurrentIndex(lengthBox->findText(length));
+}
+
+// The keep box 超级编辑框1 of page 0 (the score report has a box of the same name).
+inline QTextEdit* keepBox(StartedWorkbench& run) {
+    return run.window().page(Page::Naming).findChild<QTextEdit*>(QStringLiteral("超级编辑框1"));
+}
+
+}  // namespace nwb::app::test
