@@ -25,6 +25,7 @@ NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) 
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->setAlternatingRowColors(true);
     auto* listLayout = new QVBoxLayout(listGroup);
     listLayout->setContentsMargins(4, 4, 4, 4);
     listLayout->addWidget(m_view);
@@ -37,19 +38,22 @@ NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) 
     layout->addWidget(listGroup, 1);
     layout->addWidget(m_keepBox);
 
-    // The newest entry stays in view while entries arrive, unless the user has scrolled away from
-    // the end to read older ones; scrolling back to the end follows the newest again.
+    // The newest entry stays in view while entries arrive. A user who scrolls away from the end or
+    // clicks an entry is reading it: the list then holds still under the mouse until they scroll
+    // back to the end.
     QScrollBar* bar = m_view->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atEnd = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { m_following = value >= bar->maximum(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int) {
-        if (m_atEnd) m_view->scrollToBottom();
+        if (m_following) m_view->scrollToBottom();
     });
+    connect(m_view, &QListView::pressed, this, [this] { m_following = false; });
     connect(m_view, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
         emit entryDoubleClicked(m_results->entry(index.row()));
     });
     connect(m_view, &QListView::customContextMenuRequested, this,
             [this](const QPoint& pos) { emit menuRequested(m_view->viewport()->mapToGlobal(pos)); });
-    connect(m_results, &ResultListModel::modelReset, this, [this] { m_atEnd = true; });
+    connect(m_results, &ResultListModel::modelReset, this, [this] { m_following = true; });
 }
 
 std::string NamingPage::selectedEntry() const {

@@ -40,7 +40,7 @@ private:
     ResultListModel* m_results;
     QListView* m_view;
     KeepBox* m_keepBox;
-    bool m_atEnd = true;  // the view shows the last row, so new rows are followed
+    bool m_following = true;  // new rows scroll into view
 };
 
 }  // namespace nwb::ui

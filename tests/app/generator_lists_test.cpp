@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include "app/naming_controller.h"
 #include "app/qt_text.h"
+#include "generation/ui/naming_page.h"
 #include "tests/app/generator_test_support.h"
 
 namespace nwb::app {
@@ -70,6 +72,34 @@ private slots:
         QVERIFY(m_run);
     }
     void cleanup() { m_run.reset(); }
+
+    void theNewestEntryStaysInViewUntilTheUserPicksOne() {
+        QListView* list = resultList(*m_run);
+        auto rowAt = [list](int y) { return list->indexAt(QPoint(8, y)).row(); };
+        auto newestInView = [this, list] {
+            const QModelIndex newest = list->model()->index(resultCount(*m_run) - 1, 0);
+            return list->viewport()->rect().contains(list->visualRect(newest));
+        };
+        const int middle = list->viewport()->height() / 2;
+        chooseRun(*m_run, false, QStringLiteral("二字"));
+        clickGenerate(*m_run);
+        QTRY_VERIFY_WITH_TIMEOUT(resultCount(*m_run) > 40, kTickWaitMs);
+        QTRY_VERIFY(newestInView());
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(8, middle));
+        const int picked = rowAt(middle);
+        const int count = resultCount(*m_run);
+        QTRY_VERIFY_WITH_TIMEOUT(resultCount(*m_run) > count + 5, kTickWaitMs);
+        QCOMPARE(rowAt(middle), picked);  // the picked entry stays under the mouse
+        QVERIFY(!newestInView());
+        QCOMPARE(fromGbk(m_run->window().naming().page().selectedEntry()), resultEntry(*m_run, picked));
+
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());  // back to the end
+        const int resumed = resultCount(*m_run);
+        QTRY_VERIFY_WITH_TIMEOUT(resultCount(*m_run) > resumed + 5, kTickWaitMs);
+        clickStop(*m_run);
+        QTRY_VERIFY(newestInView());
+    }
 
     void keepingAnEntryTwiceKeepsItOnceInItsColour() {
         fillTheList();
