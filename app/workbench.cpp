@@ -63,6 +63,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     MainWindow& window = *workbench->m_window;
     window.profile().fillAtStartup(fromGbk(shared.currentSurname), clock.now());
     window.scorePage().setReportOpener([&shared, &window] { openScoreReport(shared, window, false); });
+    window.setScoreReportOpener([&shared, &window](bool modal) { openScoreReport(shared, window, modal); });
     attachSavedListPage(shared, window);
     window.showPage(Page::Intro);
     window.show();
