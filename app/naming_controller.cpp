@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,6 +18,7 @@
 #include "generation/ui/generator_run.h"
 #include "generation/ui/keep_box.h"
 #include "generation/ui/naming_page.h"
+#include "generation/ui/result_list_view.h"
 #include "knowledge/settings_file.h"
 
 namespace nwb::app {

@@ -3,12 +3,12 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QListView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "generation/ui/keep_box.h"
 #include "generation/ui/result_list_model.h"
+#include "generation/ui/result_list_view.h"
 
 namespace nwb::ui {
 
@@ -17,15 +17,10 @@ NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) 
 
     auto* listGroup = new QGroupBox(QStringLiteral("生成结果（右键可评分、复制、加入自选列表）"), this);
     listGroup->setObjectName(QStringLiteral("分组框15"));
-    m_view = new QListView(listGroup);
+    m_view = new ResultListView(listGroup);
     m_view->setObjectName(QStringLiteral("超级列表框1"));
     m_view->setModel(m_results);
-    // Every row has the same height, so the view never measures a million rows one by one.
-    m_view->setUniformItemSizes(true);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->setAlternatingRowColors(true);
     auto* listLayout = new QVBoxLayout(listGroup);
     listLayout->setContentsMargins(4, 4, 4, 4);
     listLayout->addWidget(m_view);
@@ -47,11 +42,11 @@ NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) 
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int) {
         if (m_following) m_view->scrollToBottom();
     });
-    connect(m_view, &QListView::pressed, this, [this] { m_following = false; });
-    connect(m_view, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(m_view, &QAbstractItemView::pressed, this, [this] { m_following = false; });
+    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         emit entryDoubleClicked(m_results->entry(index.row()));
     });
-    connect(m_view, &QListView::customContextMenuRequested, this,
+    connect(m_view, &QAbstractItemView::customContextMenuRequested, this,
             [this](const QPoint& pos) { emit menuRequested(m_view->viewport()->mapToGlobal(pos)); });
     connect(m_results, &ResultListModel::modelReset, this, [this] { m_following = true; });
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class QListView;
 
 namespace nwb {
 class SeenNames;
@@ -15,6 +14,7 @@ namespace nwb::ui {
 
 class KeepBox;
 class ResultListModel;
+class ResultListView;
 
 class NamingPage final : public QWidget {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     explicit NamingPage(SeenNames& seenNames, QWidget* parent = nullptr);
 
     ResultListModel& results() const { return *m_results; }
-    QListView& resultView() const { return *m_view; }
+    ResultListView& resultView() const { return *m_view; }
     KeepBox& keepBox() const { return *m_keepBox; }
 
     // The entry of the selected row (GBK), "" when no row is selected.
@@ -38,7 +38,7 @@ signals:
 
 private:
     ResultListModel* m_results;
-    QListView* m_view;
+    ResultListView* m_view;
     KeepBox* m_keepBox;
     bool m_following = true;  // new rows scroll into view
 };

@@ -41,7 +41,7 @@ class GeneratorListsTest : public QObject {
         return -1;
     }
     void select(int row) {
-        QListView* list = resultList(*m_run);
+        QAbstractItemView* list = resultList(*m_run);
         list->setCurrentIndex(list->model()->index(row, 0));
     }
     void trigger(const char* item) {
@@ -74,7 +74,7 @@ private slots:
     void cleanup() { m_run.reset(); }
 
     void theNewestEntryStaysInViewUntilTheUserPicksOne() {
-        QListView* list = resultList(*m_run);
+        QAbstractItemView* list = resultList(*m_run);
         auto rowAt = [list](int y) { return list->indexAt(QPoint(8, y)).row(); };
         auto newestInView = [this, list] {
             const QModelIndex newest = list->model()->index(resultCount(*m_run) - 1, 0);
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(opened, std::vector<bool>{false});
         QCOMPARE(fromGbk(m_run->context().reportSubject), resultEntry(*m_run, row));
 
-        QListView* list = resultList(*m_run);
+        QAbstractItemView* list = resultList(*m_run);
         const QModelIndex first = list->model()->index(0, 0);
         list->scrollTo(first);
         const QPoint at = list->visualRect(first).center();

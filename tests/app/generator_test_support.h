@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -37,7 +37,7 @@ inline std::unique_ptr<StartedWorkbench> startOnNamingPage(const QString& surnam
     return run;
 }
 
-inline QListView* resultList(StartedWorkbench& run) { return run.find<QListView>("超级列表框1"); }
+inline QAbstractItemView* resultList(StartedWorkbench& run) { return run.find<QAbstractItemView>("超级列表框1"); }
 inline int resultCount(StartedWorkbench& run) { return resultList(run)->model()->rowCount(); }
 inline QString resultEntry(StartedWorkbench& run, int row) {
     QAbstractItemModel* model = resultList(run)->model();
