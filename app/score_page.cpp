@@ -65,11 +65,9 @@ void ScorePage::scoreTypedName() {
     std::string fullName = toGbk(m_profile.surname() + given);
     m_context.reportSubject = fullName + scoreTag(scoreName(fullName, m_context.sancai));
     if (given.isEmpty() || !isHanzi(toGbk(given))) return;
-    if (m_openReport) {
-        m_openReport();
-    } else {
-        m_result->setText(fromGbk(m_context.reportSubject));
-    }
+    // The page keeps the name and its score in view while the report opens.
+    m_result->setText(fromGbk(m_context.reportSubject));
+    if (m_openReport) m_openReport();
 }
 
 }  // namespace nwb::app
