@@ -21,8 +21,8 @@ class ScorePage final : public QWidget {
 public:
     ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* parent = nullptr);
 
-    // Opens the score report for context.reportSubject. Until a report window is installed here, the
-    // page shows the scored name with its tag itself.
+    // Opens the score report for context.reportSubject; the page itself shows the scored name with
+    // its tag in any case.
     void setReportOpener(std::function<void()> opener) { m_openReport = std::move(opener); }
 
     // "开始评分": full name = surname box + given name; score it and set the report subject; when the
