@@ -30,8 +30,8 @@ QAction* menuItem(QMenu& menu, const char* name) { return menu.findChild<QAction
 
 NamingController::NamingController(AppContext& context, MainWindow& window)
     : QObject(&window), m_context(context), m_window(window) {
-    m_generator = std::make_unique<NameGenerator>(CharacterPools::builtIn(), context.sancai, context.elementPools,
-                                                  context.seenNames, *context.random);
+    m_generator = std::make_unique<NameGenerator>(CharacterPools::builtIn(), context.sancai,
+                                                  context.elementPools, context.seenNames, *context.random);
 
     m_filters = new ui::GeneratorFilters;
     window.profile().generatorFilterRow().addWidget(m_filters);
@@ -42,7 +42,8 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
 
-    m_run = new ui::GeneratorRun(*m_generator, [this] { return currentOptions(); }, m_page->results(), m_page);
+    m_run = new ui::GeneratorRun(
+        *m_generator, [this] { return currentOptions(); }, m_page->results(), m_page);
 
     ProfilePanel& profile = window.profile();
     connect(&profile.generateButton(), &QPushButton::clicked, this, &NamingController::generate);

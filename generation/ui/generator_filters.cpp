@@ -37,15 +37,16 @@ ElementRestriction GeneratorFilters::RestrictionRow::restriction() const {
     return result;
 }
 
-GeneratorFilters::RestrictionRow GeneratorFilters::addRestrictionRow(const char* checkName, const char* caption,
-                                                                     int suffix) {
+GeneratorFilters::RestrictionRow GeneratorFilters::addRestrictionRow(const char* checkName,
+                                                                     const char* caption, int suffix) {
     RestrictionRow row;
     row.box = new QCheckBox(QString::fromUtf8(caption), this);
     row.box->setObjectName(QString::fromUtf8(checkName));
     row.elements = new QButtonGroup(this);
     for (std::size_t i = 0; i < kElementCaptions.size(); ++i) {
         auto* button = new QRadioButton(QString::fromUtf8(kElementCaptions[i]), this);
-        button->setObjectName(QStringLiteral("单选框%1%2").arg(QString::fromUtf8(kElementCaptions[i])).arg(suffix));
+        button->setObjectName(
+            QStringLiteral("单选框%1%2").arg(QString::fromUtf8(kElementCaptions[i])).arg(suffix));
         button->setEnabled(false);  // until the check box is ticked
         row.elements->addButton(button, static_cast<int>(i));
         row.buttons[i] = button;
@@ -96,7 +97,8 @@ GeneratorFilters::GeneratorFilters(QWidget* parent) : QWidget(parent) {
     for (int r = 0; r < 3; ++r) {
         const RestrictionRow& row = m_restrictions[static_cast<std::size_t>(r)];
         restrictions->addWidget(row.box, r, 0);
-        for (int i = 0; i < 5; ++i) restrictions->addWidget(row.buttons[static_cast<std::size_t>(i)], r, i + 1);
+        for (int i = 0; i < 5; ++i)
+            restrictions->addWidget(row.buttons[static_cast<std::size_t>(i)], r, i + 1);
     }
 
     auto* lengthRow = new QHBoxLayout;
@@ -118,7 +120,8 @@ GeneratorFilters::GeneratorFilters(QWidget* parent) : QWidget(parent) {
     fixedRow->addWidget(advice);
     fixedRow->addStretch();
 
-    auto* note = new QLabel(QStringLiteral("说明：五行限定/自动挑选评分只能在《宝宝取名》下才生效！！！！！"), this);
+    auto* note =
+        new QLabel(QStringLiteral("说明：五行限定/自动挑选评分只能在《宝宝取名》下才生效！！！！！"), this);
     note->setObjectName(QStringLiteral("标签生成说明"));
     note->setStyleSheet(QStringLiteral("color: #c0392b;"));
 

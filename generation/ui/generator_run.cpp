@@ -78,7 +78,8 @@ void GeneratorRun::tick(Gender gender, NameLength length) {
     options.length = length;
     // One candidate per tick; the timer returns to the event loop after it, so the window keeps
     // painting and answering between ticks.
-    if (auto entry = m_generator.tick(options); entry && m_results.append(entry->text())) emit entryAppended();
+    if (auto entry = m_generator.tick(options); entry && m_results.append(entry->text()))
+        emit entryAppended();
 }
 
 }  // namespace nwb::ui

@@ -43,9 +43,8 @@ NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) 
         if (m_following) m_view->scrollToBottom();
     });
     connect(m_view, &QAbstractItemView::pressed, this, [this] { m_following = false; });
-    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        emit entryDoubleClicked(m_results->entry(index.row()));
-    });
+    connect(m_view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit entryDoubleClicked(m_results->entry(index.row())); });
     connect(m_view, &QAbstractItemView::customContextMenuRequested, this,
             [this](const QPoint& pos) { emit menuRequested(m_view->viewport()->mapToGlobal(pos)); });
     connect(m_results, &ResultListModel::modelReset, this, [this] { m_following = true; });

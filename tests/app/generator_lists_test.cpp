@@ -64,7 +64,9 @@ class GeneratorListsTest : public QObject {
         }
         return lines;
     }
-    QString exportFile(const char* name) { return QDir(m_run->folder.path()).filePath(QString::fromUtf8(name)); }
+    QString exportFile(const char* name) {
+        return QDir(m_run->folder.path()).filePath(QString::fromUtf8(name));
+    }
 
 private slots:
     void init() {
@@ -188,7 +190,7 @@ private slots:
         const QByteArray written = test::fileBytes(file.toStdString());
         QCOMPARE(written, QByteArray::fromStdString(gbk(expected.toStdString())));
         QCOMPARE(fromGbk(written.toStdString()), expected);  // read back as GBK
-        QVERIFY(m_run->messages.history().empty());           // success is silent
+        QVERIFY(m_run->messages.history().empty());          // success is silent
         QCOMPARE(QDir(m_run->folder.path()).entryList(QDir::Files).filter(QStringLiteral("tmp")).size(), 0);
     }
 

@@ -40,7 +40,8 @@ private slots:
         QCOMPARE(m_run->find<QLineEdit>("编辑框分数")->text(), QStringLiteral("90"));
         QCOMPARE(m_run->find<QCheckBox>("选择框自定义分数")->text(), QStringLiteral("自动挑选评分为："));
         QCOMPARE(m_run->find<QCheckBox>("选择框第三个字")->text(), QStringLiteral("第三个字五行限定"));
-        for (const char* name : {"时钟取2个字男名字", "时钟取2个字女名字", "时钟取3个字男名字", "时钟取3个字女名字"}) {
+        for (const char* name :
+             {"时钟取2个字男名字", "时钟取2个字女名字", "时钟取3个字男名字", "时钟取3个字女名字"}) {
             QVERIFY2(timer(name) && !timer(name)->isActive(), name);
             QCOMPARE(timer(name)->interval(), 30);
         }
@@ -49,10 +50,17 @@ private slots:
     void aCheckBoxEnablesItsControls_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("controls");
-        QTest::newRow("第二个字") << "选择框第二个字" << QStringList{"单选框金1", "单选框木1", "单选框水1", "单选框火1", "单选框土1"};
-        QTest::newRow("第三个字") << "选择框第三个字" << QStringList{"单选框金2", "单选框木2", "单选框水2", "单选框火2", "单选框土2"};
-        QTest::newRow("第四个字") << "选择框第四个字" << QStringList{"单选框金3", "单选框木3", "单选框水3", "单选框火3", "单选框土3"};
-        QTest::newRow("自定义名字") << "选择框自定义名字" << QStringList{"组合框名字限定字位数", "编辑框限定字"};
+        QTest::newRow("第二个字") << "选择框第二个字"
+                                  << QStringList{"单选框金1", "单选框木1", "单选框水1", "单选框火1",
+                                                 "单选框土1"};
+        QTest::newRow("第三个字") << "选择框第三个字"
+                                  << QStringList{"单选框金2", "单选框木2", "单选框水2", "单选框火2",
+                                                 "单选框土2"};
+        QTest::newRow("第四个字") << "选择框第四个字"
+                                  << QStringList{"单选框金3", "单选框木3", "单选框水3", "单选框火3",
+                                                 "单选框土3"};
+        QTest::newRow("自定义名字") << "选择框自定义名字"
+                                    << QStringList{"组合框名字限定字位数", "编辑框限定字"};
     }
     void aCheckBoxEnablesItsControls() {
         QFETCH(QString, box);
@@ -138,7 +146,7 @@ private slots:
 
     void theThresholdListsOnlyNamesScoringAboveIt_data() {
         QTest::addColumn<QString>("threshold");
-        QTest::addColumn<int>("lowest");        // no listed name scores less
+        QTest::addColumn<int>("lowest");         // no listed name scores less
         QTest::addColumn<bool>("lowestListed");  // and a name scoring exactly that is listed
         // 90 to 94 cannot be scored; 88 and 89 are the nearest neighbouring scores names reach.
         QTest::newRow("88 keeps 89") << "88" << 89 << true;
@@ -186,8 +194,10 @@ private slots:
     void theFixedCharacterReplacesTheSecondCharacterOfTheFullName_data() {
         QTest::addColumn<QString>("surname");
         QTest::addColumn<QString>("start");
-        QTest::newRow("one-character surname") << "王" << "王玉";
-        QTest::newRow("two-character surname: its second character") << "欧阳" << "欧玉";
+        QTest::newRow("one-character surname") << "王"
+                                               << "王玉";
+        QTest::newRow("two-character surname: its second character") << "欧阳"
+                                                                     << "欧玉";
     }
     void theFixedCharacterReplacesTheSecondCharacterOfTheFullName() {
         QFETCH(QString, surname);

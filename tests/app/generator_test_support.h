@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -37,7 +37,9 @@ inline std::unique_ptr<StartedWorkbench> startOnNamingPage(const QString& surnam
     return run;
 }
 
-inline QAbstractItemView* resultList(StartedWorkbench& run) { return run.find<QAbstractItemView>("超级列表框1"); }
+inline QAbstractItemView* resultList(StartedWorkbench& run) {
+    return run.find<QAbstractItemView>("超级列表框1");
+}
 inline int resultCount(StartedWorkbench& run) { return resultList(run)->model()->rowCount(); }
 inline QString resultEntry(StartedWorkbench& run, int row) {
     QAbstractItemModel* model = resultList(run)->model();
@@ -53,7 +55,9 @@ inline int scoreOf(const QString& entry) {
 
 inline QPushButton* generateButton(StartedWorkbench& run) { return run.find<QPushButton>("按钮生成"); }
 inline void clickGenerate(StartedWorkbench& run) { QTest::mouseClick(generateButton(run), Qt::LeftButton); }
-inline void clickStop(StartedWorkbench& run) { QTest::mouseClick(run.find<QPushButton>("按钮停止"), Qt::LeftButton); }
+inline void clickStop(StartedWorkbench& run) {
+    QTest::mouseClick(run.find<QPushButton>("按钮停止"), Qt::LeftButton);
+}
 
 // Chooses gender and name length the way the user does.
 inline void chooseRun(StartedWorkbench& run, bool male, const QString& length) {
