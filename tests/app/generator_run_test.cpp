@@ -214,6 +214,40 @@ private slots:
         }
     }
 
+    void theSameSeedListsTheSameNames() {
+        auto firstEntries = [](StartedWorkbench& run) {
+            chooseRun(run, false, QStringLiteral("三字"));
+            clickGenerate(run);
+            const bool listed = QTest::qWaitFor([&run] { return resultCount(run) >= 5; }, kTickWaitMs);
+            clickStop(run);
+            if (!listed) return QStringList();
+            QStringList entries;
+            for (int row = 0; row < 5; ++row) entries << resultEntry(run, row);
+            return entries;
+        };
+        const QStringList first = firstEntries(*m_run);
+        QCOMPARE(first.size(), 5);
+        m_run.reset();
+        m_run = startOnNamingPage(QStringLiteral("王"));  // a new start with the same seed
+        QVERIFY(m_run);
+        QCOMPARE(firstEntries(*m_run), first);
+    }
+
+    void onAnotherPageTheButtonHandsOverToThatPagesMode() {
+        int combinationRuns = 0;
+        m_run->window().naming().setModeGenerator(Page::Combination,
+                                                  [&combinationRuns] { ++combinationRuns; });
+        m_run->window().showPage(Page::Combination);
+        clickGenerate(*m_run);
+        QCOMPARE(combinationRuns, 1);
+        m_run->window().showPage(Page::Poetry);  // no mode yet: nothing happens
+        clickGenerate(*m_run);
+        m_run->window().showPage(Page::Naming);
+        clickGenerate(*m_run);
+        QCOMPARE(combinationRuns, 1);
+        QVERIFY(m_run->window().naming().run().anyRunning());
+    }
+
     void anElementRestrictionDrawsItsCharacterFromThatElement() {
         chooseRun(*m_run, true, QStringLiteral("三字"));
         m_run->find<QCheckBox>("选择框第二个字")->setChecked(true);
