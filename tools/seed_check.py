@@ -29,7 +29,7 @@ LUCK_OF = {n: luck for luck, numbers in LUCK_LISTS.items() for n in numbers}
 
 N81_HEADER = ["num", "title", "verdict", "foundation", "meaning"]
 SC_HEADER = ["title", "lead", "verdict", "explanation"]
-EMBED_DELIMITER = ")nwbseed"  # closes the raw string the build embeds the files in
+EMBED_DELIMITER = ")nwbtext"  # closes the raw string the build embeds the files in
 
 
 def sancai_verdict(heaven: str, person: str, earth: str) -> str:
