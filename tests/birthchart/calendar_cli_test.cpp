@@ -1,9 +1,8 @@
 // Runs the real nwb binary's calendar commands and reads their JSON lines.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include "tests/nwb_process.h"
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -12,29 +11,8 @@
 namespace nwb {
 namespace {
 
-struct NwbRun {
-    int exitCode = -1;
-    std::vector<nlohmann::json> lines;  // stdout, one JSON object a line
-    std::string out;
-};
-
-// Runs `nwb ARGUMENTS` (already shell-quoted), feeding `input` (a printf format) to its standard input.
-NwbRun runNwb(const std::string& arguments, const std::string& input = "") {
-    const std::string command =
-        "printf '" + input + "' | " + std::string(NWB_BINARY_DIR) + "/nwb " + arguments + " 2>/dev/null";
-    NwbRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') run.lines.push_back(nlohmann::json::parse(line));
-    }
-    return run;
-}
+using test::NwbRun;
+using test::runNwb;
 
 TEST(CalendarCli, ChartGivesTheWholeChart) {
     const NwbRun run = runNwb("--json chart 2012 05 12 12 12");
@@ -53,14 +31,14 @@ TEST(CalendarCli, ChartGivesTheWholeChart) {
 }
 
 TEST(CalendarCli, ChartAndPillarsReadStandardInput) {
-    const NwbRun charts = runNwb("chart -", "2012 1 10 9 0\\n2049 1 1 0 0\\n");
+    const NwbRun charts = runNwb("chart -", "2012 1 10 9 0\n2049 1 1 0 0\n");
     ASSERT_EQ(charts.exitCode, 0);
     ASSERT_EQ(charts.lines.size(), 2u);
     EXPECT_EQ(charts.lines[0]["favourableLine"], "此八字喜用神为:水  ");
     EXPECT_EQ(charts.lines[1]["pillars"], nlohmann::json({"", "", "", ""}));
 
     // A line that is no moment is reported and skipped; the command then fails.
-    const NwbRun pillars = runNwb("pillars -", "1984-02-04 23:00:00\\nnot a moment\\n1984-02-04 23:30:00\\n");
+    const NwbRun pillars = runNwb("pillars -", "1984-02-04 23:00:00\nnot a moment\n1984-02-04 23:30:00\n");
     EXPECT_EQ(pillars.exitCode, 1);
     ASSERT_EQ(pillars.lines.size(), 2u);
     EXPECT_EQ(pillars.lines[0]["moment"], "1984-02-04 23:00:00");

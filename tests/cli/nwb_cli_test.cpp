@@ -1,39 +1,20 @@
 // Runs the real nwb binary and reads what it prints.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "tests/test_support.h"
+#include "tests/nwb_process.h"
 
 namespace nwb {
 namespace {
 
-struct NwbRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::NwbRun;
 
-// Runs nwb with the given arguments (already shell-quoted) in a fresh data folder.
+// Runs nwb with the given arguments (already shell-quoted) on the data folder `dataDir`.
 NwbRun runNwb(const std::string& arguments, const std::filesystem::path& dataDir) {
-    test::TemporaryFolder scratch;
-    auto errFile = scratch.path() / "stderr";
-    std::string command = std::string(NWB_BINARY_DIR) + "/nwb --data-dir '" + dataDir.string() + "' " + arguments +
-                          " 2>'" + errFile.string() + "'";
-    NwbRun run{-1, {}, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    std::getline(err, run.err, '\0');
-    return run;
+    return test::runNwb("--data-dir '" + dataDir.string() + "' " + arguments);
 }
 
 class NwbCli : public ::testing::Test {

@@ -1,43 +1,24 @@
 // nwb generate, run as the real binary.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
-#include "tests/test_support.h"
+#include "tests/nwb_process.h"
 
 namespace nwb {
 namespace {
 
-struct NwbRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using test::NwbRun;
 
 class NwbGenerate : public ::testing::Test {
 protected:
     // Runs `nwb --data-dir <fresh folder> generate <arguments>`.
     NwbRun generate(const std::string& arguments, const std::string& globalOptions = "") {
-        auto errFile = m_data.path() / "stderr";
-        std::string command = std::string(NWB_BINARY_DIR) + "/nwb --data-dir '" + m_data.path().string() +
-                              "' " + globalOptions + " generate " + arguments + " 2>'" + errFile.string() +
-                              "'";
-        NwbRun run{-1, {}, {}};
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::array<char, 4096> buffer;
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-            run.out.append(buffer.data(), n);
-        int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream err(errFile);
-        std::getline(err, run.err, '\0');
-        return run;
+        return test::runNwb("--data-dir '" + m_data.path().string() + "' " + globalOptions + " generate " +
+                            arguments);
     }
 
     static std::vector<std::string> lines(const std::string& text) {

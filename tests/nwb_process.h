@@ -1,0 +1,46 @@
+// Runs the real nwb binary the build made and collects what it prints.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/test_support.h"
+
+namespace nwb::test {
+
+struct NwbRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    std::vector<nlohmann::json> lines;  // standard output's lines that are JSON objects, parsed
+};
+
+// Runs `nwb ARGUMENTS` (already shell-quoted) with `input` on its standard input.
+inline NwbRun runNwb(const std::string& arguments, const std::string& input = "") {
+    TemporaryFolder scratch;
+    const auto inFile = scratch.path() / "stdin", errFile = scratch.path() / "stderr";
+    std::ofstream(inFile, std::ios::binary) << input;
+    const std::string command = std::string(NWB_BINARY_DIR) + "/nwb " + arguments + " <'" + inFile.string() +
+                                "' 2>'" + errFile.string() + "'";
+    NwbRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buffer;
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    std::getline(err, run.err, '\0');
+    std::istringstream outLines(run.out);
+    for (std::string line; std::getline(outLines, line);)
+        if (!line.empty() && line.front() == '{') run.lines.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+}  // namespace nwb::test
