@@ -3,9 +3,9 @@
 # -DOUTPUT=<source> -DHEADER=<header declaring the functions> -DENTRIES=<function=file;...>.
 set(body "// Generated at build time from text files of the repository (cmake/embed_text_files.cmake); do not edit.\n#include \"${HEADER}\"\nnamespace nwb {\n")
 foreach(entry IN LISTS ENTRIES)
-  string(REPLACE "=" ";" parts "${entry}")
-  list(GET parts 0 function)
-  list(GET parts 1 file)
+  string(REPLACE "=" ";" pieces "${entry}")
+  list(GET pieces 0 function)
+  list(GET pieces 1 file)
   file(READ "${file}" text)
   string(APPEND body "std::string_view ${function}() { return R\"nwbtext(${text})nwbtext\"; }\n")
 endforeach()
