@@ -32,23 +32,19 @@ constexpr std::size_t kTermCount = std::size(kTermRows);
 constexpr std::size_t kMoonCount = std::size(kMoonRows);
 static_assert(kTermCount == 24 * (kLastTermYear - kFirstTermYear + 1), "24 terms for every carried year");
 
-constexpr std::array<std::int64_t, kTermCount> kTermMoments = [] {
-    std::array<std::int64_t, kTermCount> moments{};
-    for (std::size_t i = 0; i < kTermCount; ++i) {
-        const TermRow& r = kTermRows[i];
+// The rows' date-times as seconds, computed when the program is compiled.
+template <class Row, std::size_t N>
+constexpr std::array<std::int64_t, N> momentsOf(const Row (&rows)[N]) {
+    std::array<std::int64_t, N> moments{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const Row& r = rows[i];
         moments[i] = momentSeconds({r.year, r.month, r.day, r.hour, r.minute, r.second});
     }
     return moments;
-}();
+}
 
-constexpr std::array<std::int64_t, kMoonCount> kMoonMoments = [] {
-    std::array<std::int64_t, kMoonCount> moments{};
-    for (std::size_t i = 0; i < kMoonCount; ++i) {
-        const MoonRow& r = kMoonRows[i];
-        moments[i] = momentSeconds({r.year, r.month, r.day, r.hour, r.minute, r.second});
-    }
-    return moments;
-}();
+constexpr std::array<std::int64_t, kTermCount> kTermMoments = momentsOf(kTermRows);
+constexpr std::array<std::int64_t, kMoonCount> kMoonMoments = momentsOf(kMoonRows);
 
 // The day on which the official calendar dates a new moon or a principal term. From 1912
 // through 1928 the calendar was reckoned for Beijing local time (116°25′ E, 14 min 20 s behind
