@@ -49,6 +49,9 @@ std::string elementOfNumber(int number);
 // The pinyin of one two-byte character, "" when unknown.
 std::string_view pinyinOfChar(std::string_view ch);
 
+// The tone of that reading: 1..4, 0 for the neutral tone or an unknown character.
+int toneOfChar(std::string_view ch);
+
 // Fast lookups by GBK code for the scoring hot path (code = lead << 8 | trail).
 int kangxiStrokesByCode(unsigned code);
 
