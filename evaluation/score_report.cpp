@@ -9,6 +9,7 @@
 #include "evaluation/replace_pairs.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb {
 namespace {
@@ -41,17 +42,24 @@ private:
 
 std::string elementOfDigit(const std::string& digit) { return elementOfNumber(std::atoi(digit.c_str())); }
 
-// "王(wang)" for one character.
-std::string withPinyin(std::string_view ch) { return std::string(ch) + "(" + pinyinLine(ch, false) + ")"; }
-
-// Line 3: each character with its pinyin; the surname and the given name set apart by two blanks.
+// Line 3: each character with its pinyin, the surname read as a surname (曾 zeng, 单 shan); the
+// surname and the given name set apart by two blanks.
 std::string pinyinLineOfName(std::string_view name) {
-    auto c = [&](int i) { return withPinyin(name.substr(i * 2, 2)); };
+    const std::vector<Syllable> readings = fullNameReadings(name);
+    auto c = [&](std::size_t i) {
+        const std::string pinyin =
+            i < readings.size() ? readings[i].plain : pinyinLine(name.substr(i * 2, 2), false);
+        return std::string(name.substr(i * 2, 2)) + "(" + pinyin + ")";
+    };
     switch (name.size()) {
-        case 4: return c(0) + " " + c(1);
-        case 6: return c(0) + "  " + c(1) + " " + c(2);
-        case 8: return c(0) + " " + c(1) + "  " + c(2) + " " + c(3);
-        default: return {};
+        case 4:
+            return c(0) + " " + c(1);
+        case 6:
+            return c(0) + "  " + c(1) + " " + c(2);
+        case 8:
+            return c(0) + " " + c(1) + "  " + c(2) + " " + c(3);
+        default:
+            return {};
     }
 }
 
@@ -65,7 +73,8 @@ std::string elementLineOfName(std::string_view name) {
     return line;
 }
 
-void writeGridSection(ReportWriter& out, const char* note, const std::string& number, const LocalDatabase& database) {
+void writeGridSection(ReportWriter& out, const char* note, const std::string& number,
+                      const LocalDatabase& database) {
     static constexpr ReplacePair kBreakToCrLf[] = {{"<BR>", "\r\n"}};
     static constexpr ReplacePair kDropBreak[] = {{"<BR>", ""}};
     NumerologyText text = database.numerologyText(number).value_or(NumerologyText{});
@@ -88,8 +97,8 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     const std::size_t tagAt = findGbk(subject, bracket);
     const std::string name = subject.substr(0, tagAt);
     // The tag writes the score in its first three bytes after the bracket: " 88" or "100".
-    const std::string score = tagAt == std::string::npos ? scoreName(name, sancai)
-                                                         : subject.substr(tagAt + bracket.size(), 3);
+    const std::string score =
+        tagAt == std::string::npos ? scoreName(name, sancai) : subject.substr(tagAt + bracket.size(), 3);
     const FiveGrids grids = fiveGrids(name);
     const auto digits = gridDigits(grids);  // heaven, person, earth, total, outer
     const std::string eHeaven = elementOfDigit(digits[0]), ePerson = elementOfDigit(digits[1]),
@@ -102,7 +111,8 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     out.add(name + g("     总分：") + score, kTitleRed, 12);
     out.add(heading + g("基本信息--------------------------------"), kHeadingBlue);
     if (supportedLength) out.add(pinyinLineOfName(name), kDataBlue);
-    const std::string gregorian = birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
+    const std::string gregorian =
+        birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
     out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("）"), kDataBlue);
     for (const std::string& chartLine : birth.chartLines) out.add(chartLine, kDataBlue);
     out.add(g("五格： 天格") + grids.heaven + "(" + eHeaven + g(")   人格") + grids.person + "(" + ePerson +
@@ -115,9 +125,10 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     if (supportedLength) out.add(elementLineOfName(name), kDataBlue);
     out.add("", kDataBlue);
     out.add(heading + g("五格释义--------------------------------"), kHeadingBlue);
-    const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth, &grids.total,
-                                                            &grids.outer};
-    for (std::size_t i = 0; i < sectionGrids.size(); ++i) writeGridSection(out, kGridNotes[i], *sectionGrids[i], database);
+    const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth,
+                                                            &grids.total, &grids.outer};
+    for (std::size_t i = 0; i < sectionGrids.size(); ++i)
+        writeGridSection(out, kGridNotes[i], *sectionGrids[i], database);
     out.add("", kDataBlue);
     out.add(heading + g("天地人三才释义--------------------------------"), kHeadingBlue);
     SancaiEntry entry = sancaiLookup(sancai, eHeaven, ePerson, eEarth);

@@ -48,9 +48,14 @@ TEST_F(NwbCli, CharAsJsonLines) {
     std::getline(lines, second);
     EXPECT_FALSE(std::getline(lines, extra));  // the one-byte "a" is not looked up
     auto wang = nlohmann::json::parse(first);
-    EXPECT_EQ(wang, nlohmann::json::parse(R"({"char":"王","hanzi":true,"pinyin":"wang","element":"土",
-                                              "kangxi":4,"simplified":4})"));
+    EXPECT_EQ(wang, nlohmann::json::parse(R"({"char":"王","hanzi":true,"pinyin":"wang","tone":2,
+                                              "pinyinMarked":"wáng","element":"土","kangxi":4,"simplified":4})"));
     EXPECT_EQ(nlohmann::json::parse(second)["kangxi"], 20);
+
+    NwbRun none = runNwb("char a", m_data.path());
+    EXPECT_NE(none.exitCode, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("no Chinese character"), std::string::npos) << none.err;
 }
 
 TEST_F(NwbCli, ReportLinesAsJson) {
