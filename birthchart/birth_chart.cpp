@@ -81,10 +81,9 @@ BirthChart chartBirth(std::string_view year, std::string_view month, std::string
     return chart;
 }
 
-BirthChartLines chartLines(const BirthChart& chart, std::string_view birthYearText) {
+BirthChartLines chartLines(const BirthChart& chart) {
     BirthChartLines lines;
-    const std::optional<int> year = readDigits(birthYearText);
-    lines.zodiac = gbk("属相： ") + (year ? ChineseCalendar::zodiacAnimalOf(*year).animal : std::string());
+    lines.zodiac = gbk("属相： ") + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
 
     const FourPillars& p = chart.pillars;
     lines.pillars = gbk("四柱： ") + p.year + gbk("年，") + p.month + gbk("月，") + p.day + gbk("日，") +

@@ -113,6 +113,17 @@ ZodiacAnimal ChineseCalendar::zodiacAnimalOf(int year) {
     return {gbkNames().animals[position], position + 1};
 }
 
+ZodiacAnimal ChineseCalendar::zodiacAnimalOfYearPillar(std::string_view yearPillarGbk) {
+    const auto& names = gbkNames();
+    for (int index = 0; index < 60; ++index) {
+        if (names.pillars[index] == yearPillarGbk) {
+            const int position = SixtyCycle::fromIndex(index).branch().index();
+            return {names.animals[position], position + 1};
+        }
+    }
+    return {};
+}
+
 CivilDateTime ChineseCalendar::solarTermMoment(int year, int n) {
     if (year < kFirstTermYear || year > kLastTermYear || n < 1 || n > 24) return kNoMoment;
     return dateTimeOfMoment(tables::termMoment(year, SolarTerm::fromNumber(n)));

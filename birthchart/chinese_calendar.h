@@ -92,6 +92,11 @@ public:
     // year adjustment): 2012 → 龙, position 5.
     static ZodiacAnimal zodiacAnimalOf(int year);
 
+    // The animal of the branch of a year pillar (GBK, 壬辰 → 龙, position 5), so that it always
+    // agrees with the pillars of a birth (born 2012-01-10, before 立春, in a 辛卯 year: 兔).
+    // An empty animal and position 0 for a text that is no pillar.
+    static ZodiacAnimal zodiacAnimalOfYearPillar(std::string_view yearPillarGbk);
+
     // `solarTermMoment`: the China Standard Time second at which term n (1 立春 .. 24 大寒, the
     // term that falls in that Gregorian year) begins; kNoMoment for a year outside
     // kFirstTermYear..kLastTermYear or n outside 1..24.

@@ -73,6 +73,7 @@ Json chartJson(const BirthChart& chart, const BirthChartLines& lines) {
         {"missingElements", utf8(chart.missingElements)},
         {"nayin", {utf8(chart.nayin[0]), utf8(chart.nayin[1]), utf8(chart.nayin[2]), utf8(chart.nayin[3])}},
         {"favourableLine", utf8(chart.favourableLine)},
+        {"zodiac", utf8(ChineseCalendar::zodiacAnimalOfYearPillar(p.year).animal)},
         {"lines", textLines}};
 }
 
@@ -81,7 +82,7 @@ Json chartOf(const std::vector<std::string>& texts) {
     std::vector<std::string> gbk;
     for (const std::string& text : texts) gbk.push_back(utf8ToGbkLossy(text));
     const BirthChart chart = chartBirth(gbk[0], gbk[1], gbk[2], gbk[3], gbk[4]);
-    return chartJson(chart, chartLines(chart, gbk[0]));
+    return chartJson(chart, chartLines(chart));
 }
 
 void addChart(CLI::App& app, CliContext& context) {
