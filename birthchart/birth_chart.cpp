@@ -2,6 +2,7 @@
 #include "birthchart/birth_chart.h"
 
 #include <charconv>
+#include <utility>
 
 #include "birthchart/gbk_names.h"
 #include "knowledge/gbk_text.h"
@@ -48,12 +49,12 @@ std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::strin
     return moment;
 }
 
-BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
-                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
+namespace {
+
+// Everything a chart derives from its pillars.
+BirthChart chartOfPillars(FourPillars fourPillars) {
     BirthChart chart;
-    if (const auto moment = readProfileMoment(year, month, day, hour, minute)) {
-        chart.pillars = calendar.fourPillars(*moment);
-    }
+    chart.pillars = std::move(fourPillars);
     const std::array<const std::string*, 4> pillars = {&chart.pillars.year, &chart.pillars.month,
                                                        &chart.pillars.day, &chart.pillars.hour};
     const auto& names = gbkNames();
@@ -79,6 +80,18 @@ BirthChart chartBirth(std::string_view year, std::string_view month, std::string
     chart.favourableLine = chart.missingElements.empty() ? gbk("此八字无喜用神")
                                                          : gbk("此八字喜用神为:") + chart.missingElements;
     return chart;
+}
+
+}  // namespace
+
+BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
+                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
+    const auto moment = readProfileMoment(year, month, day, hour, minute);
+    return chartOfPillars(moment ? calendar.fourPillars(*moment) : FourPillars{});
+}
+
+BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar) {
+    return chartOfPillars(calendar.fourPillars(moment));
 }
 
 BirthChartLines chartLines(const BirthChart& chart) {

@@ -59,6 +59,10 @@ struct BirthChartLines {
     }
 };
 
+// The chart of a moment to the second; empty pillars for an invalid moment or one outside the
+// calendar's range.
+BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar = ChineseCalendar{});
+
 // The report texts of a chart. The zodiac line names the animal of the year pillar, so it always
 // agrees with the pillars beneath it (a birth before 立春 belongs to the previous year's animal);
 // it names none when the pillars are empty.

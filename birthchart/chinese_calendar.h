@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "birthchart/julian_day.h"
 #include "birthchart/sixty_cycle.h"
@@ -101,6 +102,11 @@ public:
     // term that falls in that Gregorian year) begins; kNoMoment for a year outside
     // kFirstTermYear..kLastTermYear or n outside 1..24.
     static CivilDateTime solarTermMoment(int year, int n);
+
+    // The new moons (China Standard Time, to the nearest second) that fall on the days from
+    // `from` through `to`, in order. The carried new moons run from late 1899 into 2050; days
+    // outside them give none.
+    static std::vector<CivilDateTime> newMoonsBetween(const CivilDate& from, const CivilDate& to);
 
 private:
     PillarRules m_rules;

@@ -13,6 +13,7 @@
 #include "birthchart/chinese_calendar.h"
 #include "birthchart/date_time_text.h"
 #include "birthchart/solar_term.h"
+#include "cli/birth_moment.h"
 #include "cli/commands.h"
 #include "knowledge/gbk_text.h"
 
@@ -90,9 +91,9 @@ void addChart(CLI::App& app, CliContext& context) {
         "chart", "Birth chart (eight characters, elements, nayin, favourable elements) of a birth moment");
     auto texts = std::make_shared<std::vector<std::string>>();
     command
-        ->add_option("FIELDS", *texts,
-                     "YEAR MONTH DAY HOUR MINUTE as the profile has them (e.g. 2012 5 12 12 12), or - to "
-                     "read five fields a line from standard input")
+        ->add_option("MOMENT", *texts,
+                     "\"YYYY-MM-DD HH:MM[:SS]\", or YEAR MONTH DAY HOUR MINUTE as the profile has them "
+                     "(e.g. 2012 5 12 12 12), or - to read five fields a line from standard input")
         ->required();
     command->callback([&context, texts] {
         if (texts->size() == 1 && (*texts)[0] == "-") {
@@ -109,9 +110,14 @@ void addChart(CLI::App& app, CliContext& context) {
             failIfRejected(rejected);
             return;
         }
-        if (texts->size() != 5)
-            throw CliError("chart needs YEAR MONTH DAY HOUR MINUTE, or - for standard input");
-        const Json chart = chartOf(*texts);
+        if (texts->size() != 1 && texts->size() != 5)
+            throw CliError(
+                "chart needs \"YYYY-MM-DD HH:MM[:SS]\" or YEAR MONTH DAY HOUR MINUTE, or - for "
+                "standard input");
+        std::string joined;
+        for (const std::string& text : *texts) joined += (joined.empty() ? "" : " ") + text;
+        const BirthChart birthChart = chartOfMoment(readBirthMoment(joined, "the birth moment"));
+        const Json chart = chartJson(birthChart, chartLines(birthChart));
         std::string human;
         for (const auto& line : chart["lines"]) human += line.get<std::string>() + "\n";
         human.pop_back();
@@ -142,8 +148,8 @@ void addPillars(CLI::App& app, CliContext& context) {
     auto text = std::make_shared<std::string>();
     command
         ->add_option("MOMENT", *text,
-                     "\"YYYY-MM-DD HH:MM:SS\" (seconds may be left out), or - to read one moment a line from "
-                     "standard input")
+                     "\"YYYY-MM-DD HH:MM[:SS]\" or \"YYYY MM DD hh mm\", or - to read one moment "
+                     "\"YYYY-MM-DD HH:MM[:SS]\" a line from standard input")
         ->required();
     command->callback([&context, text] {
         const ChineseCalendar calendar;
@@ -165,15 +171,12 @@ void addPillars(CLI::App& app, CliContext& context) {
             failIfRejected(rejected);
             return;
         }
-        const auto moment = parseDateTime(*text);
-        if (!moment) throw CliError("not a moment YYYY-MM-DD HH:MM:SS: " + *text);
-        const FourPillars p = calendar.fourPillars(*moment);
-        const Json result = {{"moment", formatDateTime(*moment)},
+        const CivilDateTime moment = readBirthMoment(*text, "MOMENT");
+        const FourPillars p = calendar.fourPillars(moment);
+        const Json result = {{"moment", formatDateTime(moment)},
                              {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
-        const std::string human = p.empty()
-                                      ? formatDateTime(*moment) + "  outside 1901-02-19 .. 2048-12-31"
-                                      : formatDateTime(*moment) + "  " + utf8(p.year) + "年 " +
-                                            utf8(p.month) + "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
+        const std::string human = formatDateTime(moment) + "  " + utf8(p.year) + "年 " + utf8(p.month) +
+                                  "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
         print(context, result, human);
     });
 }
@@ -281,9 +284,29 @@ void addTerms(CLI::App& app, CliContext& context) {
     });
 }
 
+// ---- newmoons ----
+
+void addNewMoons(CLI::App& app) {
+    auto* command = app.add_subcommand(
+        "newmoons",
+        "New moons between two dates (China Standard Time, late 1899 to 2050), one JSON object a line");
+    auto from = std::make_shared<std::string>();
+    auto to = std::make_shared<std::string>();
+    command->add_option("--from", *from, "First date, YYYY-MM-DD")->required();
+    command->add_option("--to", *to, "Last date, YYYY-MM-DD")->required();
+    command->callback([from, to] {
+        const CivilDate first = dateArgument(*from, "--from"), last = dateArgument(*to, "--to");
+        if (last < first) throw CliError("--from is after --to");
+        std::ios::sync_with_stdio(false);
+        for (const CivilDateTime& moon : ChineseCalendar::newMoonsBetween(first, last))
+            std::cout << jsonLine({{"moment", formatDateTime(moon)}}) << '\n';
+    });
+}
+
 }  // namespace
 
 void addCalendarCommands(CLI::App& app, CliContext& context) {
+    addNewMoons(app);
     addChart(app, context);
     addPillars(app, context);
     addLunar(app, context);

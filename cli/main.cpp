@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     using namespace nwb::cli;
     CLI::App app{"nwb - the Naming Workbench on the command line (UTF-8 in and out)"};
     app.require_subcommand(1);
+    // --json and --data-dir may stand before or after the subcommand.
+    app.fallthrough();
     CliContext context;
     app.add_option("--data-dir", context.dataDir, "Folder holding data.dll and setsoft.ini");
     app.add_flag("--json", context.json, "Print one JSON object per result");
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     addGenerateCommands(app, context);
     addCalendarCommands(app, context);
     addReportCommands(app, context);
+    addSavedNameCommands(app, context);
 
     try {
         app.parse(argc, argv);
