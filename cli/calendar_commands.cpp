@@ -171,7 +171,7 @@ void addPillars(CLI::App& app, CliContext& context) {
             failIfRejected(rejected);
             return;
         }
-        const CivilDateTime moment = readBirthMoment(*text, "MOMENT");
+        const CivilDateTime moment = readBirthMoment(*text, "the moment");
         const FourPillars p = calendar.fourPillars(moment);
         const Json result = {{"moment", formatDateTime(moment)},
                              {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
