@@ -52,14 +52,16 @@ private slots:
     }
 
     void savedListShowsEveryRecordInTableOrder() {
-        for (const char* name : {"王小明", "李白", "杜甫"})
+        for (const char* name : {"王小明", "李白", "杜甫", "曾单"})
             QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
         showSavedListPage();
         QCOMPARE(m_bench->window().currentPage(), Page::SavedList);
-        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫"}));
+        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫", "曾单"}));
         QCOMPARE(savedModel()->index(0, 0).data().toString(), QStringLiteral("0"));
         QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("2"));
         QCOMPARE(savedModel()->index(0, 2).data().toString(), QStringLiteral("wang xiao ming "));
+        // The surname is read as a surname (曾 zeng), the given name by its first reading (单 dan).
+        QCOMPARE(savedModel()->index(3, 2).data().toString(), QStringLiteral("zeng dan "));
         QCOMPARE(savedModel()->index(0, 6).data().toString(), QStringLiteral("5,7,11,9,15"));
         QCOMPARE(savedModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("评分"));
     }
