@@ -26,8 +26,8 @@ std::string pinyinLine(std::string_view text, bool withBlank);
 std::string elementOfChar(std::string_view ch);
 Element elementCodeOfChar(std::string_view ch);
 
-// Name-study (Kangxi) stroke count of the character's traditional form; 0 when unknown. A text of
-// more than one character gives 0.
+// Name-study (Kangxi) stroke count of the traditional form the character has in names (周 8, not
+// 週 15; 宝 as 寶 20); 0 when unknown. A text of more than one character gives 0.
 int kangxiStrokes(std::string_view ch);
 
 // Modern stroke count; -1 when the text does not start with a GB2312 Chinese character code

@@ -163,8 +163,9 @@ REFERENCE_HEADS = {
 REFERENCE_SIZES = {"Earth": 791, "Wood": 1827, "Fire": 1366, "Water": 1568, "Metal": 1500}
 
 # The first characters of the Kangxi stroke lists of those tables, by count.  A
-# character may stand in several lists (one per traditional form) and takes
-# the largest count, so a row may rightly exceed the list it is seen in here.
+# character may stand there in several lists, one per traditional form; this
+# table counts only the form it has in names, so a row may rightly differ from
+# the list it is seen in here (周 8, not 週 15).
 REFERENCE_KANGXI_HEADS = {
     1: "一乙", 2: "二丁乃入了人刀刁", 3: "丈上下久夕仃乞干", 4: "四不中丹之予互井",
     5: "五且丕世丙主丼乍", 6: "六亘亥交亦仰仲休", 7: "七串些亨伯估伴伶",
