@@ -14,8 +14,11 @@ namespace nwb {
 inline constexpr std::array<const char*, 8> kNameRowTitles = {
     "序号", "名字", "汉字拼音", "汉字五行", "汉字笔画", "康熙笔画", "五格(天人地总外)", "评分"};
 
-// The columns whose texts are whole numbers, so they sort by value.
+// Columns by number. 序号 and 评分 hold whole numbers, so they sort by value.
 inline constexpr int kNameRowNumberColumn = 0;
+inline constexpr int kNameRowNameColumn = 1;
+inline constexpr int kNameRowPinyinColumn = 2;
+inline constexpr int kNameRowGridsColumn = 6;
 inline constexpr int kNameRowScoreColumn = 7;
 
 // The row of full name `name` (GBK): `number` as the first column; the pinyin line with a blank

@@ -91,7 +91,8 @@ void ScoreReportWindow::sizeToText() {
     measured->setDefaultFont(m_text->font());
     measured->setTextWidth(-1);
     const int textWidth = static_cast<int>(std::ceil(measured->idealWidth())) + frame;
-    const int width = std::min(std::max(textWidth + chrome.width(), kMinimumWidth), free.width());
+    const int width =
+        std::min(std::clamp(textWidth + chrome.width(), kMinimumWidth, kReadingWidth), free.width());
     measured->setTextWidth(width - chrome.width() - frame);
     const int textHeight = static_cast<int>(std::ceil(measured->size().height())) + 2 * m_text->frameWidth();
     const int height = std::min(std::max(textHeight + chrome.height(), kMinimumHeight), free.height());
@@ -106,7 +107,7 @@ Status ScoreReportWindow::saveAsPdf(const QString& path) const {
     {
         QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));  // printing a document adds its own 2 cm
         writer.setTitle(windowTitle());
         std::unique_ptr<QTextDocument> copy(m_text->document()->clone());
         copy->setDefaultFont(m_text->font());

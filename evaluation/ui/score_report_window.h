@@ -24,9 +24,12 @@ public:
     // The smallest size the window opens at, where the screen allows it.
     static constexpr int kMinimumWidth = 900;
     static constexpr int kMinimumHeight = 700;
+    // Wider than this, the long numerology texts wrap instead: lines stay easy to read.
+    static constexpr int kReadingWidth = 1100;
 
     // `mainWindow` may be null (nothing to hide). The window deletes itself when closed. It opens
-    // sized to its text: at least kMinimumWidth × kMinimumHeight, at most the screen's free area.
+    // sized to its text: at least kMinimumWidth × kMinimumHeight, no wider than kReadingWidth, and
+    // never larger than the screen's free area.
     ScoreReportWindow(const std::vector<ReportLine>& lines, QWidget* mainWindow);
 
     QTextEdit& textBox() const { return *m_text; }

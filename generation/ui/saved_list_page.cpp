@@ -47,9 +47,13 @@ SavedListPage::SavedListPage(LocalDatabase* database, const SancaiTable& sancai,
       m_model(new NameRowModel(this)) {
     m_list->setObjectName(QStringLiteral("超级列表框3"));
     m_list->setModel(m_model);
-    // The columns share the page's width; a click on a header sorts by that column.
-    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_list->horizontalHeader()->setSortIndicator(kNameRowNumberColumn, Qt::AscendingOrder);
+    // The columns fill the page's width: the short ones fit their contents and the name, pinyin
+    // and grid columns share the rest. A click on a header sorts by that column.
+    QHeaderView* header = m_list->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int column : {kNameRowNameColumn, kNameRowPinyinColumn, kNameRowGridsColumn})
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    header->setSortIndicator(kNameRowNumberColumn, Qt::AscendingOrder);
     m_list->setSortingEnabled(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
