@@ -112,7 +112,7 @@ void NamingController::generate() {
         }
     }
 
-    // The introduction steps aside (the toolbar's 介绍 brings it back); from it, the natural
+    // The introduction steps aside (the toolbar's 软件介绍 brings it back); from it, the natural
     // place to generate is page 0.
     QTabWidget& pages = m_window.pages();
     const int intro = static_cast<int>(Page::Intro);
