@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "app/glyph_picture.h"
+#include "app/application_setup.h"
 #include "app/random_seed.h"
 #include "app/workbench.h"
 
@@ -49,11 +49,7 @@ int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("naming-workbench"));
-    QApplication::setApplicationDisplayName(QStringLiteral("星禾起名软件"));
-    QApplication::setWindowIcon(nwb::app::programIcon());
-    // The window may be hidden in the tray while small windows close; only 退出 ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    nwb::app::setUpApplication();
 
     // Qt's own texts (context menus of the text boxes, dialog buttons) in Chinese, when installed.
     QTranslator qtTexts;
@@ -69,9 +65,10 @@ int main(int argc, char** argv) {
     QCommandLineOption startupReport(
         QStringLiteral("startup-report"),
         QStringLiteral("Print the start-up time once the window shows, then quit."));
-    QCommandLineOption seed(QStringLiteral("seed"),
-                            QStringLiteral("Seed of the name generator's random numbers, for a repeatable run."),
-                            QStringLiteral("N"));
+    QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral("Seed of the name generator's random numbers, for a repeatable run."),
+        QStringLiteral("N"));
     parser.addOption(dataDir);
     parser.addOption(seed);
     parser.addOption(startupReport);

@@ -2,10 +2,10 @@
 // local database and the main window, in that order. The object owns all of them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <optional>
 
 #include "app/app_context.h"
@@ -26,7 +26,8 @@ public:
     //   1. choose the data folder; 2. refuse a second copy ("该程序已经运行" / "出错") before
     //   anything else is touched; 3. read the surname from setsoft.ini; 4. load the deployment
     //   settings; 5. open the local database (a failure is told and the program works on without
-    //   it); 6. build the window, fill the profile panel, show page 10 and the window.
+    //   it); 6. build the window, fill the profile panel (the stored birth moment when it is valid,
+    //   otherwise the clock's now), show page 10 and the window.
     // Nothing when the program must end: a second copy, or no usable data folder (both told).
     static std::unique_ptr<Workbench> start(const StartupOptions& options, MessageBoxes& messages,
                                             const Clock& clock, UrlOpener openUrl);

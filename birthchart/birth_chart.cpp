@@ -1,29 +1,14 @@
 // Charting a birth: the profile's texts to a moment, the pillars, and everything derived from them.
 #include "birthchart/birth_chart.h"
 
-#include <charconv>
 #include <utility>
 
+#include "birthchart/birth_moment.h"
 #include "birthchart/gbk_names.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
 namespace {
-
-// A non-empty run of ASCII digits as a number; nullopt otherwise or when it is absurdly large.
-std::optional<int> readDigits(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    const std::size_t firstNonZero = text.find_first_not_of('0');
-    if (firstNonZero == std::string_view::npos) return 0;
-    const std::string_view significant = text.substr(firstNonZero);
-    if (significant.size() > 6) return std::nullopt;
-    int value = 0;
-    std::from_chars(significant.data(), significant.data() + significant.size(), value);
-    return value;
-}
 
 // Texts of the report, written once in UTF-8 and used as GBK.
 std::string gbk(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
@@ -41,8 +26,8 @@ std::string PillarElementTable::row(int index) {
 std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month,
                                                std::string_view day, std::string_view hour,
                                                std::string_view minute) {
-    const auto y = readDigits(year), mo = readDigits(month), d = readDigits(day);
-    const auto h = readDigits(hour), mi = readDigits(minute);
+    const auto y = readDecimalDigits(year), mo = readDecimalDigits(month), d = readDecimalDigits(day);
+    const auto h = readDecimalDigits(hour), mi = readDecimalDigits(minute);
     if (!y || !mo || !d || !h || !mi) return std::nullopt;
     const CivilDateTime moment{*y, *mo, *d, *h, *mi, 0};
     if (!isValidDateTime(moment)) return std::nullopt;

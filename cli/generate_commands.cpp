@@ -120,7 +120,7 @@ void addGenerateCommands(CLI::App& app, CliContext& context) {
         ->required()
         ->check(CLI::PositiveNumber);
     command->add_option("--seed", arguments->seed, "Seed of the random numbers, for a reproducible run");
-    command->add_option("--min-score", arguments->minScore, "List only names scoring above this");
+    command->add_option("--min-score", arguments->minScore, "List only names scoring at least this");
     command->add_option("--element1", arguments->element1,
                         "Element (金木水火土) of the first given character");
     command->add_option("--element2", arguments->element2,

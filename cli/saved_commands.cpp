@@ -32,7 +32,7 @@ void addSaved(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("saved", "The saved names in table order, with their pinyin and score");
     command->callback([&context] {
-        int number = 0;
+        int number = 1;  // counted from 1, as the saved-names page shows them
         for (const SavedName& saved : savedNames(context)) {
             const std::string score = scoreName(saved.name, context.sancai());
             const nlohmann::json row = {{"number", number},

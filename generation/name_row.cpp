@@ -16,7 +16,7 @@ std::array<std::string, 8> nameRowOf(std::string_view name, int number, const Sa
             charElementsLine(name),
             simplifiedStrokesLine(name),
             kangxiStrokesLine(name),
-            g.heaven + "," + g.person + "," + g.earth + "," + g.outer + "," + g.total,
+            g.heaven + "," + g.person + "," + g.earth + "," + g.total + "," + g.outer,
             scoreName(name, sancai)};
 }
 

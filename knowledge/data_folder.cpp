@@ -45,11 +45,19 @@ Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesys
         if (Status ready = prepareWritableFolder(*chosen); !ready) return Error{ready.error()};
         return std::filesystem::absolute(*chosen);
     }
-    std::filesystem::path besideProgram = executableDir / "data";
-    if (prepareWritableFolder(besideProgram)) return besideProgram;
+    if (!isInstalledProgramFolder(executableDir)) {
+        std::filesystem::path besideProgram = executableDir / "data";
+        if (prepareWritableFolder(besideProgram)) return besideProgram;
+    }
     std::filesystem::path fallback = xdgDataFolder();
     if (Status ready = prepareWritableFolder(fallback); !ready) return Error{ready.error()};
     return fallback;
+}
+
+bool isInstalledProgramFolder(const std::filesystem::path& executableDir) {
+    std::filesystem::path folder = executableDir;
+    if (!folder.has_filename()) folder = folder.parent_path();  // "/usr/bin/" names bin too
+    return folder.filename() == "bin";
 }
 
 std::filesystem::path executableFolder() {

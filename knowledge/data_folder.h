@@ -10,12 +10,16 @@ namespace nwb {
 
 // Picks and prepares the data folder, first match wins:
 //   1. `explicitFolder` (the --data-dir option), 2. the NWB_DATA_DIR environment variable,
-//   3. data/ beside the executable when it is writable, 4. $XDG_DATA_HOME/naming-workbench/data
-//   (~/.local/share/... when unset).
+//   3. data/ beside the executable when it is writable and the program is not installed,
+//   4. $XDG_DATA_HOME/naming-workbench/data (~/.local/share/... when unset).
 // The folder is created when missing. Fails, naming the folder, when an explicitly chosen folder
 // (1 or 2) or the last fallback cannot be created or written.
 Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesystem::path>& explicitFolder,
                                                 const std::filesystem::path& executableDir);
+
+// True when the executable lies in an installed `bin` folder (/usr/bin, /usr/local/bin, a
+// package's prefix): such a program keeps its data in the user's folder, never beside itself.
+bool isInstalledProgramFolder(const std::filesystem::path& executableDir);
 
 // The files inside the data folder.
 inline std::filesystem::path localDatabaseFile(const std::filesystem::path& folder) { return folder / "data.dll"; }

@@ -1,14 +1,18 @@
 // The score report window and the saved-names page, driven through the real main window.
 #include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 
-#include "tests/app/app_test_support.h"
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/name_row_model.h"
+#include "tests/app/app_test_support.h"
 
 namespace nwb::app::test {
 
@@ -57,13 +61,52 @@ private slots:
         showSavedListPage();
         QCOMPARE(m_bench->window().currentPage(), Page::SavedList);
         QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫", "曾单"}));
-        QCOMPARE(savedModel()->index(0, 0).data().toString(), QStringLiteral("0"));
-        QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(savedModel()->index(0, 0).data().toString(), QStringLiteral("1"));  // counted from 1
+        QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("3"));
         QCOMPARE(savedModel()->index(0, 2).data().toString(), QStringLiteral("wang xiao ming "));
         // The surname is read as a surname (曾 zeng), the given name by its first reading (单 dan).
         QCOMPARE(savedModel()->index(3, 2).data().toString(), QStringLiteral("zeng dan "));
-        QCOMPARE(savedModel()->index(0, 6).data().toString(), QStringLiteral("5,7,11,9,15"));
-        QCOMPARE(savedModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("评分"));
+        // The grids in the order the header names, the order of the score report.
+        QCOMPARE(savedModel()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("五格(天人地总外)"));
+        QCOMPARE(savedModel()->index(0, 6).data().toString(), QStringLiteral("5,7,11,15,9"));
+        QCOMPARE(savedModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("评分"));
+    }
+
+    void theColumnsFillTheWidthAndAHeaderClickSorts() {
+        for (const char* name : {"王小明", "李白", "王宝", "杜甫"})
+            QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
+        showSavedListPage();
+        QTableView* list = savedList();
+        list->resize(900, 300);
+        QCoreApplication::processEvents();
+        QHeaderView* header = list->horizontalHeader();
+        QCOMPARE(header->length(), list->viewport()->width());
+
+        auto scores = [this] {
+            QList<int> values;
+            for (int row = 0; row < savedModel()->rowCount(); ++row)
+                values << savedModel()->index(row, 7).data().toString().toInt();
+            return values;
+        };
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(7) + 5, header->height() / 2));
+        QList<int> ascending = scores();
+        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));  // by value: 100 comes last
+        QCOMPARE(ascending.last(), 100);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(7) + 5, header->height() / 2));
+        QCOMPARE(scores().first(), 100);
+
+        // A row chosen in the sorted list is the row acted on, and a reload keeps the order.
+        const int row = savedNames().indexOf(QStringLiteral("李白"));
+        selectSavedRow(row);
+        m_bench->messages.answerNext(QMessageBox::Yes);
+        trigger("删除此名");
+        QVERIFY(!savedNames().contains(QStringLiteral("李白")));
+        QCOMPARE(scores().first(), 100);
+        QCOMPARE(savedNames().size(), 3);
     }
 
     void deletingTheSecondRowDeletesThatRecord() {
@@ -71,10 +114,12 @@ private slots:
             QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
         showSavedListPage();
         selectSavedRow(1);
+        m_bench->messages.answerNext(QMessageBox::Yes);
         trigger("删除此名");
         QCOMPARE(savedNames(), QStringList({"王小明", "杜甫"}));
         QCOMPARE(m_bench->context().database->savedNames().value().size(), 2u);
 
+        m_bench->messages.answerNext(QMessageBox::Yes);
         trigger("删除全部");
         QCOMPARE(savedModel()->rowCount(), 0);
         QVERIFY(m_bench->context().database->savedNames().value().empty());
@@ -114,6 +159,51 @@ private slots:
         QCOMPARE(m_bench->window().currentPage(), Page::Score);
     }
 
+    void theReportWindowFitsItsTextAndClosesWithItsButton() {
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        showSavedListPage();
+        selectSavedRow(0);
+        trigger("查看评分");
+        ui::ScoreReportWindow* report = openReport();
+        QVERIFY(report != nullptr);
+        const QRect free = report->screen()->availableGeometry();
+        QVERIFY(report->width() >= std::min(ui::ScoreReportWindow::kMinimumWidth, free.width()));
+        QVERIFY(report->height() >= std::min(ui::ScoreReportWindow::kMinimumHeight, free.height()));
+        QVERIFY(report->width() <= free.width() && report->height() <= free.height());
+        // The text box takes the window but for the button row: no empty strip.
+        QVERIFY(report->textBox().width() >= report->width() - 20);
+        QCOMPARE(report->findChild<QPushButton*>(QStringLiteral("按钮关闭"))->text(), QStringLiteral("关闭"));
+
+        QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("按钮关闭")), Qt::LeftButton);
+        QTRY_VERIFY(openReport() == nullptr);
+        QTRY_VERIFY(m_bench->window().isVisible());
+    }
+
+    void theReportIsSavedAsAPdf() {
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        showSavedListPage();
+        selectSavedRow(0);
+        trigger("查看评分");
+        ui::ScoreReportWindow* report = openReport();
+        QVERIFY(report != nullptr);
+        const QString file = QDir(m_bench->folder.path()).filePath(QStringLiteral("王宝评分.pdf"));
+        m_bench->context().saveDialogs.answerNext(file);
+        QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("按钮保存为PDF")), Qt::LeftButton);
+        const QByteArray pdf = fileBytes(file.toStdString());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() > 2000);
+        QVERIFY(report->findChild<QLabel*>(QStringLiteral("标签保存结果"))->text().contains(file));
+        QVERIFY(m_bench->messages.history().empty());
+
+        // Unwritable place: told, nothing claimed.
+        const QString nowhere = QDir(m_bench->folder.path()).filePath(QStringLiteral("missing/report.pdf"));
+        m_bench->context().saveDialogs.answerNext(nowhere);
+        QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("按钮保存为PDF")), Qt::LeftButton);
+        QCOMPARE(m_bench->messages.history().size(), std::size_t(1));
+        QCOMPARE(m_bench->messages.history().back().title, QStringLiteral("保存失败"));
+        QVERIFY(!QFile::exists(nowhere));
+    }
+
     void viewScoreOnASavedNameOpensItsReport() {
         QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
         showSavedListPage();
@@ -121,7 +211,8 @@ private slots:
         trigger("查看评分");
         ui::ScoreReportWindow* report = openReport();
         QVERIFY(report != nullptr);
-        QCOMPARE(QString::fromStdString(gbkToUtf8(m_bench->context().reportSubject)), QStringLiteral("王宝【100分】"));
+        QCOMPARE(QString::fromStdString(gbkToUtf8(m_bench->context().reportSubject)),
+                 QStringLiteral("王宝【100分】"));
         QVERIFY(report->textBox().toPlainText().startsWith(QStringLiteral("王宝     总分：100")));
     }
 };

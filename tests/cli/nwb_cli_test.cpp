@@ -171,7 +171,7 @@ TEST_F(NwbCli, SavedNames) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]["name"], "曾小明");
     EXPECT_EQ(rows[0]["pinyin"], "zeng xiao ming");
-    EXPECT_EQ(rows[0]["number"], 0);
+    EXPECT_EQ(rows[0]["number"], 1);
     EXPECT_EQ(rows[1]["name"], "王小明");
     EXPECT_EQ(rows[1]["tag"], "【 " + rows[1]["score"].get<std::string>() + "分】");
 
@@ -183,7 +183,7 @@ TEST_F(NwbCli, SavedNames) {
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find("名字须为二到四个汉字"), std::string::npos) << bad.err;
     NwbRun left = runNwb("saved", m_data.path());
-    EXPECT_EQ(left.out.substr(0, left.out.find('\n')).rfind("0  王小明  wang xiao ming  【", 0), 0u)
+    EXPECT_EQ(left.out.substr(0, left.out.find('\n')).rfind("1  王小明  wang xiao ming  【", 0), 0u)
         << left.out;
 }
 
