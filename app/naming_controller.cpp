@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/profile_panel.h"
 #include "app/qt_text.h"
+#include "evaluation/score_tag.h"
 #include "generation/ui/generator_filters.h"
 #include "generation/ui/generator_run.h"
 #include "generation/ui/keep_box.h"
@@ -41,9 +42,7 @@ int surnameCharacters(const std::string& gbkSurname) {
 }
 
 // The name part of a result entry (GBK), before its score tag.
-std::string nameOfEntry(const std::string& gbkEntry) {
-    return gbkEntry.substr(0, findGbk(gbkEntry, utf8ToGbkLossy("【")));
-}
+std::string nameOfEntry(const std::string& gbkEntry) { return std::string(splitTaggedName(gbkEntry).name); }
 
 }  // namespace
 

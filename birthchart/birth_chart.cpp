@@ -5,16 +5,10 @@
 
 #include "birthchart/birth_moment.h"
 #include "birthchart/gbk_names.h"
+#include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
-namespace {
-
-// Texts of the report, written once in UTF-8 and used as GBK.
-std::string gbk(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
-
-}  // namespace
-
 std::string PillarElementTable::row(int index) {
     if (index < 1 || index > 60) return {};
     const SixtyCycle cycle = SixtyCycle::fromIndex(index - 1);
@@ -62,8 +56,8 @@ BirthChart chartOfPillars(FourPillars fourPillars) {
     for (int e = 0; e < 5; ++e) {
         if (chart.counts[e] == 0) chart.missingElements += names.elements[e] + "  ";
     }
-    chart.favourableLine = chart.missingElements.empty() ? gbk("此八字无喜用神")
-                                                         : gbk("此八字喜用神为:") + chart.missingElements;
+    chart.favourableLine =
+        chart.missingElements.empty() ? "此八字无喜用神"_gbk : "此八字喜用神为:"_gbk + chart.missingElements;
     return chart;
 }
 
@@ -81,24 +75,24 @@ BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& cal
 
 BirthChartLines chartLines(const BirthChart& chart) {
     BirthChartLines lines;
-    lines.zodiac = gbk("属相： ") + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
+    lines.zodiac = "属相： "_gbk + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
 
     const FourPillars& p = chart.pillars;
-    lines.pillars = gbk("四柱： ") + p.year + gbk("年，") + p.month + gbk("月，") + p.day + gbk("日，") +
-                    p.hour + gbk("时");
-    const std::string comma = gbk("，");
-    lines.eightCharacters = gbk("八字： ") + p.year + comma + p.month + comma + p.day + comma + p.hour;
-    lines.elements = gbk("五行： ") + chart.elementText;
+    lines.pillars =
+        "四柱： "_gbk + p.year + "年，"_gbk + p.month + "月，"_gbk + p.day + "日，"_gbk + p.hour + "时"_gbk;
+    const std::string comma = "，"_gbk;
+    lines.eightCharacters = "八字： "_gbk + p.year + comma + p.month + comma + p.day + comma + p.hour;
+    lines.elements = "五行： "_gbk + chart.elementText;
 
     const auto& elements = gbkNames().elements;
-    lines.counts = gbk("五行个数： ");
+    lines.counts = "五行个数： "_gbk;
     for (int e = 0; e < 5; ++e) {
         if (e > 0) lines.counts += "  ";
-        lines.counts += elements[e] + gbk("：") + std::to_string(chart.counts[e]) + gbk("个");
+        lines.counts += elements[e] + "："_gbk + std::to_string(chart.counts[e]) + "个"_gbk;
     }
-    lines.counts += "            " + gbk("五行缺：") + chart.missingElements;
+    lines.counts += "            " + "五行缺："_gbk + chart.missingElements;
 
-    lines.nayin = gbk("纳音： ") + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " +
+    lines.nayin = "纳音： "_gbk + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " +
                   chart.nayin[3];
     lines.favourable = chart.favourableLine;
     return lines;

@@ -6,7 +6,6 @@
 
 #include "evaluation/five_grids.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
 
 namespace nwb {
@@ -38,9 +37,9 @@ int scoreNameValue(std::string_view name, const SancaiTable& sancai) {
                 deduction(kTotalDeduction, g.total);
     // A two-character name's outer grid is always 2 and does not count.
     if (name.size() != 4) taken += deduction(kOuterDeduction, g.outer);
-    SancaiVerdict verdict = sancai.verdictOf(elementCodeOfNumber(gridDigit(g.heaven)),
-                                             elementCodeOfNumber(gridDigit(g.person)),
-                                             elementCodeOfNumber(gridDigit(g.earth)));
+    SancaiVerdict verdict =
+        sancai.verdictOf(elementCodeOfNumber(gridDigit(g.heaven)), elementCodeOfNumber(gridDigit(g.person)),
+                         elementCodeOfNumber(gridDigit(g.earth)));
     taken += kSancaiDeduction[static_cast<int>(verdict)];
     return 100 - taken;
 }
@@ -48,14 +47,5 @@ int scoreNameValue(std::string_view name, const SancaiTable& sancai) {
 std::string scoreName(std::string_view name, const SancaiTable& sancai) {
     return std::to_string(scoreNameValue(name, sancai));
 }
-
-std::string scoreTag(std::string_view scoreText) {
-    static const std::string open = utf8ToGbkLossy("【"), close = utf8ToGbkLossy("分】");
-    std::string copy(scoreText);
-    bool full = std::strtod(copy.c_str(), nullptr) >= 100 - 1e-7;
-    return open + (full ? "" : " ") + copy + close;
-}
-
-std::string scoreTag(int score) { return scoreTag(std::to_string(score)); }
 
 }  // namespace nwb

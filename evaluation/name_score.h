@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "evaluation/sancai.h"
+#include "evaluation/score_tag.h"
 
 namespace nwb {
 
@@ -17,9 +18,5 @@ int scoreNameValue(std::string_view name, const SancaiTable& sancai);
 
 // The same score as decimal text.
 std::string scoreName(std::string_view name, const SancaiTable& sancai);
-
-// Display form of a score (GBK): "【100分】" from 100 up, "【 88分】" below (bracket, blank, number).
-std::string scoreTag(int score);
-std::string scoreTag(std::string_view scoreText);
 
 }  // namespace nwb

@@ -5,22 +5,28 @@
 
 #include "birthchart/birth_chart.h"
 #include "birthchart/birth_moment.h"
+#include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
 namespace {
 
 // Month and day names of the lunar calendar, as printed in Chinese almanacs.
-constexpr std::array<const char*, 12> kMonthNames = {"正", "二", "三", "四", "五", "六",
-                                                     "七", "八", "九", "十", "冬", "腊"};
-constexpr std::array<const char*, 10> kDigits = {"十", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+const std::string& monthName(int month) {
+    static const std::array<std::string, 12> names = {"正"_gbk, "二"_gbk, "三"_gbk, "四"_gbk,
+                                                      "五"_gbk, "六"_gbk, "七"_gbk, "八"_gbk,
+                                                      "九"_gbk, "十"_gbk, "冬"_gbk, "腊"_gbk};
+    return names[month - 1];
+}
 
 std::string dayName(int day) {
-    if (day == 10) return "初十";
-    if (day == 20) return "二十";
-    if (day == 30) return "三十";
-    static constexpr std::array<const char*, 3> kTens = {"初", "十", "廿"};
-    return std::string(kTens[day / 10]) + kDigits[day % 10];
+    if (day == 10) return "初十"_gbk;
+    if (day == 20) return "二十"_gbk;
+    if (day == 30) return "三十"_gbk;
+    static const std::array<std::string, 3> tens = {"初"_gbk, "十"_gbk, "廿"_gbk};
+    static const std::array<std::string, 10> digits = {"十"_gbk, "一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk,
+                                                       "五"_gbk, "六"_gbk, "七"_gbk, "八"_gbk, "九"_gbk};
+    return tens[day / 10] + digits[day % 10];
 }
 
 }  // namespace
@@ -30,9 +36,8 @@ std::string lunarDateText(const LunarDate& date) {
     constexpr int kSixty = 60;
     // 1984 began a 甲子 year, index 1 of the cycle.
     int cycleIndex = ((date.year - 1984) % kSixty + kSixty) % kSixty + 1;
-    std::string utf8 =
-        std::string(date.leap ? "闰" : "") + kMonthNames[date.month - 1] + "月" + dayName(date.day);
-    return ChineseCalendar::pillarName(cycleIndex) + utf8ToGbkLossy("年") + utf8ToGbkLossy(utf8);
+    return ChineseCalendar::pillarName(cycleIndex) + "年"_gbk + (date.leap ? "闰"_gbk : "") +
+           monthName(date.month) + "月"_gbk + dayName(date.day);
 }
 
 ReportBirth reportBirthFromProfile(std::string_view year, std::string_view month, std::string_view day,

@@ -3,7 +3,7 @@
 
 #include "evaluation/replace_pairs.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_literal.h"
 
 namespace nwb {
 namespace {
@@ -16,10 +16,9 @@ Element elementFromText(std::string_view text) {
 }
 
 SancaiVerdict verdictFromText(std::string_view verdict) {
-    static const std::string good = utf8ToGbkLossy("吉"), fair = utf8ToGbkLossy("平"), bad = utf8ToGbkLossy("凶");
-    if (verdict == good) return SancaiVerdict::Good;
-    if (verdict == fair) return SancaiVerdict::Fair;
-    if (verdict == bad) return SancaiVerdict::Bad;
+    if (verdict == "吉"_gbk) return SancaiVerdict::Good;
+    if (verdict == "平"_gbk) return SancaiVerdict::Fair;
+    if (verdict == "凶"_gbk) return SancaiVerdict::Bad;
     return SancaiVerdict::None;
 }
 
@@ -41,7 +40,8 @@ SancaiTable::SancaiTable(const std::vector<SancaiRow>& rows) {
     }
 }
 
-SancaiEntry SancaiTable::lookup(std::string_view heaven, std::string_view person, std::string_view earth) const {
+SancaiEntry SancaiTable::lookup(std::string_view heaven, std::string_view person,
+                                std::string_view earth) const {
     Element h = elementFromText(heaven), p = elementFromText(person), e = elementFromText(earth);
     if (h == Element::None || p == Element::None || e == Element::None) return {};
     int at = slot(h, p, e);

@@ -8,6 +8,7 @@
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
 #include "knowledge/char_tables.h"
+#include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_reading.h"
 
@@ -16,18 +17,18 @@ namespace {
 
 using namespace report_colour;
 
-// Report texts are written here in UTF-8 and kept in GBK like every text of the core.
-std::string g(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
-
 // The fixed note shown above each grid's numerology text, in the order heaven, person, earth,
 // total, outer.
-constexpr std::array<const char*, 5> kGridNotes = {
-    "天格：乃祖先留下来的，其数理对人影响不大。",
-    "人格：又称主运，是整个姓名的中心点，人一生的命运，均由此人格推断。",
-    "地格：由名字全部笔画数构成，称为前运，主管人中年以前的活动力。",
-    "总格：主中年至晚年的命运，又称后运。",
-    "外格：主管命运之灵力。",
-};
+const std::array<std::string, 5>& gridNotes() {
+    static const std::array<std::string, 5> notes = {
+        "天格：乃祖先留下来的，其数理对人影响不大。"_gbk,
+        "人格：又称主运，是整个姓名的中心点，人一生的命运，均由此人格推断。"_gbk,
+        "地格：由名字全部笔画数构成，称为前运，主管人中年以前的活动力。"_gbk,
+        "总格：主中年至晚年的命运，又称后运。"_gbk,
+        "外格：主管命运之灵力。"_gbk,
+    };
+    return notes;
+}
 
 class ReportWriter {
 public:
@@ -65,7 +66,7 @@ std::string pinyinLineOfName(std::string_view name) {
 
 // Line 13: each character with its element in brackets, separated by two blanks.
 std::string elementLineOfName(std::string_view name) {
-    std::string line = g("名字五行属性：");
+    std::string line = "名字五行属性："_gbk;
     for (std::size_t pos = 0; pos < name.size(); pos += 2) {
         if (pos > 0) line += "  ";
         line += std::string(name.substr(pos, 2)) + "(" + elementOfChar(name.substr(pos, 2)) + ")";
@@ -73,40 +74,40 @@ std::string elementLineOfName(std::string_view name) {
     return line;
 }
 
-void writeGridSection(ReportWriter& out, const char* note, const std::string& number,
+void writeGridSection(ReportWriter& out, const std::string& note, const std::string& number,
                       const LocalDatabase& database) {
     static constexpr ReplacePair kBreakToCrLf[] = {{"<BR>", "\r\n"}};
     static constexpr ReplacePair kDropBreak[] = {{"<BR>", ""}};
     NumerologyText text = database.numerologyText(number).value_or(NumerologyText{});
     out.add("", kDataBlue);
-    out.add(g(note), kNoteBlue);
+    out.add(note, kNoteBlue);
     out.add("", kDataBlue);
-    out.add(g("第") + number + g("数理:") + replacePairs(text.title, kBreakToCrLf) + " (" +
+    out.add("第"_gbk + number + "数理:"_gbk + replacePairs(text.title, kBreakToCrLf) + " (" +
                 replacePairs(text.verdict, kDropBreak) + ")",
             kTextBrown);
-    out.add(g("基业：") + replacePairs(text.foundation, kDropBreak), kTextBrown);
-    out.add(g("含意：") + replacePairs(text.meaning, kDropBreak), kTextBrown);
+    out.add("基业："_gbk + replacePairs(text.foundation, kDropBreak), kTextBrown);
+    out.add("含意："_gbk + replacePairs(text.meaning, kDropBreak), kTextBrown);
 }
 
 // Lines 4 to 10: the birth day with the six chart lines, or one line saying why there is no chart.
 void writeBirthLines(ReportWriter& out, const ReportBirth& birth) {
     const std::string gregorian =
-        birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
+        birth.year + "年"_gbk + birth.month + "月"_gbk + birth.day + "日"_gbk + birth.hour + "时"_gbk;
     switch (birth.status) {
         case BirthStatus::Unknown:
-            out.add(g("出生时间： 未知，不排八字"), kDataBlue);
+            out.add("出生时间： 未知，不排八字"_gbk, kDataBlue);
             return;
         case BirthStatus::Invalid:
-            out.add(g("出生时间无效： ") + gregorian + birth.minute + g("分，") + birth.problem +
-                        g("。请在“宝宝生日”中改正后重新评分"),
+            out.add("出生时间无效： "_gbk + gregorian + birth.minute + "分，"_gbk + birth.problem +
+                        "。请在“宝宝生日”中改正后重新评分"_gbk,
                     kDataBlue);
             return;
         case BirthStatus::Expected:
-            out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("，按预产期排盘）"),
+            out.add("农历： "_gbk + birth.lunarDate + "（公历"_gbk + gregorian + "，按预产期排盘）"_gbk,
                     kDataBlue);
             break;
         case BirthStatus::Charted:
-            out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("）"), kDataBlue);
+            out.add("农历： "_gbk + birth.lunarDate + "（公历"_gbk + gregorian + "）"_gbk, kDataBlue);
             break;
     }
     for (const std::string& chartLine : birth.chartLines) out.add(chartLine, kDataBlue);
@@ -116,9 +117,9 @@ void writeBirthLines(ReportWriter& out, const ReportBirth& birth) {
 std::string favourableLineOf(const ReportBirth& birth) {
     switch (birth.status) {
         case BirthStatus::Unknown:
-            return g("出生时间未知，无法推算喜用神");
+            return "出生时间未知，无法推算喜用神"_gbk;
         case BirthStatus::Invalid:
-            return g("出生时间无效，无法推算喜用神");
+            return "出生时间无效，无法推算喜用神"_gbk;
         default:
             return birth.favourableLine;
     }
@@ -129,12 +130,10 @@ std::string favourableLineOf(const ReportBirth& birth) {
 std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
                                          const LocalDatabase& database, const SancaiTable& sancai) {
     if (subject.empty()) return {};
-    const std::string bracket = g("【");
-    const std::size_t tagAt = findGbk(subject, bracket);
-    const std::string name = subject.substr(0, tagAt);
-    // The tag writes the score in its first three bytes after the bracket: " 88" or "100".
-    const std::string score =
-        tagAt == std::string::npos ? scoreName(name, sancai) : subject.substr(tagAt + bracket.size(), 3);
+    const TaggedName tagged = splitTaggedName(subject);
+    const std::string name(tagged.name);
+    // The score as the subject's tag shows it (" 88", "100"); without a readable tag, scored here.
+    const std::string score = tagged.tag ? tagged.tag->shownScore() : scoreName(name, sancai);
     const FiveGrids grids = fiveGrids(name);
     const auto digits = gridDigits(grids);  // heaven, person, earth, total, outer
     const std::string eHeaven = elementOfDigit(digits[0]), ePerson = elementOfDigit(digits[1]),
@@ -144,30 +143,30 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     const std::string heading = "----------------------";
 
     ReportWriter out;
-    out.add(name + g("     总分：") + score, kTitleRed, 12);
-    out.add(heading + g("基本信息--------------------------------"), kHeadingBlue);
+    out.add(name + "     总分："_gbk + score, kTitleRed, 12);
+    out.add(heading + "基本信息--------------------------------"_gbk, kHeadingBlue);
     if (supportedLength) out.add(pinyinLineOfName(name), kDataBlue);
     writeBirthLines(out, birth);
-    out.add(g("五格： 天格") + grids.heaven + "(" + eHeaven + g(")   人格") + grids.person + "(" + ePerson +
-                g(")   地格") + grids.earth + "(" + eEarth + g(")   总格") + grids.total + "(" + eTotal +
-                g(")   外格 ") + grids.outer + "(" + eOuter + ")",
+    out.add("五格： 天格"_gbk + grids.heaven + "(" + eHeaven + ")   人格"_gbk + grids.person + "(" + ePerson +
+                ")   地格"_gbk + grids.earth + "(" + eEarth + ")   总格"_gbk + grids.total + "(" + eTotal +
+                ")   外格 "_gbk + grids.outer + "(" + eOuter + ")",
             kDataBlue);
-    out.add(g("三才： 天才") + digits[0] + "(" + eHeaven + g(")    人才 ") + digits[1] + "(" + ePerson +
-                g(")    地才 ") + digits[2] + "(" + eEarth + ")",
+    out.add("三才： 天才"_gbk + digits[0] + "(" + eHeaven + ")    人才 "_gbk + digits[1] + "(" + ePerson +
+                ")    地才 "_gbk + digits[2] + "(" + eEarth + ")",
             kDataBlue);
     if (supportedLength) out.add(elementLineOfName(name), kDataBlue);
     out.add("", kDataBlue);
-    out.add(heading + g("五格释义--------------------------------"), kHeadingBlue);
+    out.add(heading + "五格释义--------------------------------"_gbk, kHeadingBlue);
     const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth,
                                                             &grids.total, &grids.outer};
     for (std::size_t i = 0; i < sectionGrids.size(); ++i)
-        writeGridSection(out, kGridNotes[i], *sectionGrids[i], database);
+        writeGridSection(out, gridNotes()[i], *sectionGrids[i], database);
     out.add("", kDataBlue);
-    out.add(heading + g("天地人三才释义--------------------------------"), kHeadingBlue);
+    out.add(heading + "天地人三才释义--------------------------------"_gbk, kHeadingBlue);
     SancaiEntry entry = sancaiLookup(sancai, eHeaven, ePerson, eEarth);
     out.add(entry.lead + entry.verdict + entry.explanation, kTextBrown);
     out.add("", kDataBlue);
-    out.add(heading + g("金木水火土五行命局-----------------------------"), kHeadingBlue);
+    out.add(heading + "金木水火土五行命局-----------------------------"_gbk, kHeadingBlue);
     out.add(favourableLineOf(birth), kDataBlue);
     return out.take();
 }

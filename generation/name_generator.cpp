@@ -5,7 +5,6 @@
 
 #include "evaluation/name_score.h"
 #include "generation/character_draw.h"
-#include "generation/numeric_value.h"
 
 namespace nwb {
 namespace {
@@ -21,7 +20,8 @@ void applyFixedCharacter(std::string& name, const FixedCharacter& fixed) {
 }  // namespace
 
 bool passesThreshold(std::string_view tag, double minScore) {
-    const double value = numericValue(tag.substr(std::min<std::size_t>(2, tag.size()), 3));
+    const std::optional<ScoreTag> parsed = ScoreTag::parse(tag);
+    const double value = parsed ? parsed->score() : 0;
     return minScore - value <= kTolerance;
 }
 

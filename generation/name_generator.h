@@ -14,6 +14,7 @@
 #include "generation/given_pair.h"
 #include "generation/random_source.h"
 #include "generation/seen_names.h"
+#include "knowledge/gbk_literal.h"
 
 namespace nwb {
 
@@ -27,7 +28,7 @@ struct FixedCharacter {
     // 5 or 7); any other value means the 3rd. Default: 2.
     int position = 2;
     // 编辑框限定字 as GBK, put in whole in place of that character. Default: 玉.
-    std::string text = "\xD3\xF1";
+    std::string text = "玉"_gbk;
 };
 
 // What the profile panel says at the moment of a tick.
@@ -59,9 +60,9 @@ struct GeneratedEntry {
     std::string text() const { return name + tag; }
 };
 
-// Does a candidate with this ScoreTag pass a minimum score? Bytes 3 to 5 of the tag hold the score;
-// the candidate passes when that value v is at least the minimum t ("90 分以上" includes 90), with
-// a tolerance of 1e-7: it is dropped only when t - v > 1e-7.
+// Does a candidate with this ScoreTag pass a minimum score? The candidate passes when the tag's
+// score v is at least the minimum t ("90 分以上" includes 90), with a tolerance of 1e-7: it is
+// dropped only when t - v > 1e-7. A text that is no ScoreTag counts as 0.
 bool passesThreshold(std::string_view tag, double minScore);
 
 // What a click of the generate button does to the element pools before the run control: when

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
@@ -101,12 +102,7 @@ std::string pinyinLine(std::string_view text, bool withBlank) {
 }
 
 const std::string& elementText(Element element) {
-    static const std::array<std::string, 6> names = {"",
-                                                     utf8ToGbkLossy("金"),
-                                                     utf8ToGbkLossy("木"),
-                                                     utf8ToGbkLossy("水"),
-                                                     utf8ToGbkLossy("火"),
-                                                     utf8ToGbkLossy("土")};
+    static const std::array<std::string, 6> names = {"", "金"_gbk, "木"_gbk, "水"_gbk, "火"_gbk, "土"_gbk};
     return names[static_cast<int>(element)];
 }
 

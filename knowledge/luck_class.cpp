@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
@@ -13,40 +14,39 @@ namespace {
 
 struct LuckList {
     LuckClass luck;
-    const char* utf8Name;
+    const std::string& name;  // GBK
     std::initializer_list<int> numbers;
 };
 
 // The traditional 81-number judgement as the program has always used it, in lookup order (a
 // number in a later list would win; no number stands in two). 45 and 47 stand in none.
 const std::array<LuckList, 5> kLuckLists = {{
-    {LuckClass::Great, "大吉", {1,  3,  5,  11, 13, 15, 16, 18, 21, 23, 24, 25, 31, 32,
-                                33, 35, 37, 39, 41, 48, 52, 55, 57, 61, 63, 65, 67, 81}},
-    {LuckClass::Half, "半吉", {6, 17, 26, 27, 29, 30, 38, 49, 58, 71, 72, 75, 77}},
-    {LuckClass::Good, "吉", {7, 8}},
-    {LuckClass::Bad, "凶", {4,  9,  10, 12, 14, 19, 20, 22, 28, 36, 40, 42, 43, 44, 46, 50, 51,
-                            53, 54, 56, 59, 60, 62, 64, 66, 68, 69, 70, 73, 74, 76, 78, 79, 80}},
-    {LuckClass::Worst, "大凶", {2, 34}},
+    {LuckClass::Great, "大吉"_gbk, {1,  3,  5,  11, 13, 15, 16, 18, 21, 23, 24, 25, 31, 32,
+                                    33, 35, 37, 39, 41, 48, 52, 55, 57, 61, 63, 65, 67, 81}},
+    {LuckClass::Half, "半吉"_gbk, {6, 17, 26, 27, 29, 30, 38, 49, 58, 71, 72, 75, 77}},
+    {LuckClass::Good, "吉"_gbk, {7, 8}},
+    {LuckClass::Bad, "凶"_gbk, {4,  9,  10, 12, 14, 19, 20, 22, 28, 36, 40, 42, 43, 44, 46, 50, 51,
+                                53, 54, 56, 59, 60, 62, 64, 66, 68, 69, 70, 73, 74, 76, 78, 79, 80}},
+    {LuckClass::Worst, "大凶"_gbk, {2, 34}},
 }};
 
 constexpr int kLargestNumber = 81;
 
 struct LuckTables {
     std::array<LuckClass, kLargestNumber + 1> byNumber{};
-    std::array<std::string, 6> names;          // GBK name of each class, by enum value
+    std::array<std::string, 6> names;                          // GBK name of each class, by enum value
     std::vector<std::pair<LuckClass, std::string>> listTexts;  // "01，03，…" in GBK
 };
 
 const LuckTables& tables() {
     static const LuckTables built = [] {
         LuckTables t;
-        const std::string comma = "\xA3\xAC";  // full-width comma in GBK
         for (const LuckList& list : kLuckLists) {
-            t.names[static_cast<int>(list.luck)] = utf8ToGbkLossy(list.utf8Name);
+            t.names[static_cast<int>(list.luck)] = list.name;
             std::string text;
             for (int number : list.numbers) {
                 t.byNumber[number] = list.luck;
-                if (!text.empty()) text += comma;
+                if (!text.empty()) text += "，"_gbk;
                 text += (number < 10 ? "0" : "") + std::to_string(number);
             }
             t.listTexts.emplace_back(list.luck, std::move(text));

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "generation/numeric_value.h"
+#include "evaluation/score_tag.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb::ui {
@@ -16,14 +16,12 @@ namespace {
 const QColor kTopScoreColour(255, 0, 0);
 const QColor kOtherScoreColour(0, 136, 255);
 constexpr qreal kEntryPointSize = 10;
-constexpr std::string_view kTagOpen = "\xA1\xBE";  // 【 in GBK
 
 }  // namespace
 
 double tagScore(std::string_view gbkEntry) {
-    const std::size_t open = findGbk(gbkEntry, kTagOpen);
-    if (open == std::string_view::npos) return 0;
-    return numericValue(gbkEntry.substr(open + kTagOpen.size(), 3));
+    const std::optional<ScoreTag> tag = splitTaggedName(gbkEntry).tag;
+    return tag ? tag->score() : 0;
 }
 
 KeepBox::KeepBox(QWidget* parent) : QGroupBox(QStringLiteral("自选列表"), parent) {

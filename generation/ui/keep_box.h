@@ -36,8 +36,7 @@ private:
     QTextEdit* m_editor;
 };
 
-// The score an entry's tag shows: the numeric value of the three bytes after the first "【" of
-// the GBK entry; 0 when it has no "【".
+// The score an entry's tag shows (splitTaggedName); 0 when it has no readable tag.
 double tagScore(std::string_view gbkEntry);
 
 }  // namespace nwb::ui

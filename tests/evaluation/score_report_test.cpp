@@ -85,6 +85,11 @@ TEST_F(ScoreReport, UnsupportedLengthsAndMissingRows) {
     EXPECT_EQ(textsOf("王宝")[0], "王宝     总分：100");
 }
 
+TEST_F(ScoreReport, TheTitleShowsTheWholeScoreOfTheTag) {
+    EXPECT_EQ(textsOf("王【 5分】")[0], "王     总分： 5");  // not half of 分
+    EXPECT_EQ(textsOf("王宝【abc")[0], "王宝     总分：100") << "an unreadable tag is scored here";
+}
+
 TEST_F(ScoreReport, WithoutAChartOneLineSaysWhy) {
     m_birth.status = BirthStatus::Unknown;
     auto unknown = textsOf("王小明【 88分】");
