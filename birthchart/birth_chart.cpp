@@ -12,9 +12,7 @@ namespace nwb {
 std::string PillarElementTable::row(int index) {
     if (index < 1 || index > 60) return {};
     const SixtyCycle cycle = SixtyCycle::fromIndex(index - 1);
-    const auto& elements = gbkNames().elements;
-    return elements[static_cast<int>(cycle.stem().element())] + "," +
-           elements[static_cast<int>(cycle.branch().element())] + ",";
+    return elementText(cycle.stem().element()) + "," + elementText(cycle.branch().element()) + ",";
 }
 
 std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month,
@@ -50,11 +48,11 @@ BirthChart chartOfPillars(FourPillars fourPillars) {
     // Every element character is followed by a comma, so walking the characters counts only whole ones.
     for (std::string_view ch : splitGbkChars(chart.elementText)) {
         for (int e = 0; e < 5; ++e) {
-            if (ch == names.elements[e]) ++chart.counts[e];
+            if (ch == elementText(kFiveElements[e])) ++chart.counts[e];
         }
     }
     for (int e = 0; e < 5; ++e) {
-        if (chart.counts[e] == 0) chart.missingElements += names.elements[e] + "  ";
+        if (chart.counts[e] == 0) chart.missingElements += elementText(kFiveElements[e]) + "  ";
     }
     chart.favourableLine =
         chart.missingElements.empty() ? "此八字无喜用神"_gbk : "此八字喜用神为:"_gbk + chart.missingElements;
@@ -84,11 +82,10 @@ BirthChartLines chartLines(const BirthChart& chart) {
     lines.eightCharacters = "八字： "_gbk + p.year + comma + p.month + comma + p.day + comma + p.hour;
     lines.elements = "五行： "_gbk + chart.elementText;
 
-    const auto& elements = gbkNames().elements;
     lines.counts = "五行个数： "_gbk;
     for (int e = 0; e < 5; ++e) {
         if (e > 0) lines.counts += "  ";
-        lines.counts += elements[e] + "："_gbk + std::to_string(chart.counts[e]) + "个"_gbk;
+        lines.counts += elementText(kFiveElements[e]) + "："_gbk + std::to_string(chart.counts[e]) + "个"_gbk;
     }
     lines.counts += "            " + "五行缺："_gbk + chart.missingElements;
 

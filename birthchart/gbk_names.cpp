@@ -17,7 +17,6 @@ const GbkNames& gbkNames() {
             n.nayin[i] = utf8ToGbkLossy(nayinName(cycle));
         }
         for (int i = 0; i < 12; ++i) n.animals[i] = utf8ToGbkLossy(kZodiacAnimals[i]);
-        for (int i = 0; i < 5; ++i) n.elements[i] = utf8ToGbkLossy(kFiveElementNames[i]);
         return n;
     }();
     return names;

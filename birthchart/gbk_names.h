@@ -10,7 +10,6 @@ struct GbkNames {
     std::array<std::string, 60> pillars;  // by SixtyCycle index: 甲子 .. 癸亥
     std::array<std::string, 60> nayin;    // by SixtyCycle index
     std::array<std::string, 12> animals;  // 鼠 .. 猪
-    std::array<std::string, 5> elements;  // 金 木 水 火 土
 };
 
 // Converted once from the UTF-8 tables on first use (thread-safe), then shared read-only.

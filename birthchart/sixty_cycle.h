@@ -5,14 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "knowledge/element.h"
+
 namespace nwb {
-
-// The five elements in the program's order 金 木 水 火 土.
-enum class FiveElement : unsigned char { Metal, Wood, Water, Fire, Earth };
-
-constexpr std::array<std::string_view, 5> kFiveElementNames = {"金", "木", "水", "火", "土"};
-
-constexpr std::string_view elementName(FiveElement e) { return kFiveElementNames[static_cast<int>(e)]; }
 
 // Wraps any integer into 0..n-1.
 constexpr int wrapIndex(int value, int n) { return ((value % n) + n) % n; }
@@ -29,9 +24,9 @@ public:
     constexpr std::string_view name() const { return kNames[m_index]; }
     constexpr HeavenStem next(int steps) const { return fromIndex(m_index + steps); }
     // Standard assignment: 甲乙 木, 丙丁 火, 戊己 土, 庚辛 金, 壬癸 水.
-    constexpr FiveElement element() const {
-        constexpr FiveElement kByPair[5] = {FiveElement::Wood, FiveElement::Fire, FiveElement::Earth,
-                                            FiveElement::Metal, FiveElement::Water};
+    constexpr Element element() const {
+        constexpr Element kByPair[5] = {Element::Wood, Element::Fire, Element::Earth, Element::Metal,
+                                        Element::Water};
         return kByPair[m_index / 2];
     }
     friend constexpr bool operator==(HeavenStem, HeavenStem) = default;
@@ -52,8 +47,8 @@ public:
     constexpr std::string_view name() const { return kNames[m_index]; }
     constexpr EarthBranch next(int steps) const { return fromIndex(m_index + steps); }
     // Standard assignment: 寅卯 木, 巳午 火, 辰戌丑未 土, 申酉 金, 亥子 水.
-    constexpr FiveElement element() const {
-        using E = FiveElement;
+    constexpr Element element() const {
+        using E = Element;
         constexpr E kElements[12] = {E::Water, E::Earth, E::Wood,  E::Wood,  E::Earth, E::Fire,
                                      E::Fire,  E::Earth, E::Metal, E::Metal, E::Earth, E::Water};
         return kElements[m_index];

@@ -9,7 +9,7 @@ namespace nwb {
 namespace {
 
 Element elementFromText(std::string_view text) {
-    for (Element e : {Element::Metal, Element::Wood, Element::Water, Element::Fire, Element::Earth}) {
+    for (Element e : kFiveElements) {
         if (text == elementText(e)) return e;
     }
     return Element::None;

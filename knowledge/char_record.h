@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
-namespace nwb {
+#include "knowledge/element.h"
 
-// The five elements in the program's display order 金 木 水 火 土; None means "no element".
-enum class Element : std::uint8_t { None, Metal, Wood, Water, Fire, Earth };
+namespace nwb {
 
 struct CharRecord {
     std::uint16_t gbk;        // GBK code, lead byte in the high half (啊 = 0xB0A1)

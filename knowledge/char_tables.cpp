@@ -101,11 +101,6 @@ std::string pinyinLine(std::string_view text, bool withBlank) {
     return line;
 }
 
-const std::string& elementText(Element element) {
-    static const std::array<std::string, 6> names = {"", "金"_gbk, "木"_gbk, "水"_gbk, "火"_gbk, "土"_gbk};
-    return names[static_cast<int>(element)];
-}
-
 Element elementCodeOfChar(std::string_view ch) {
     unsigned code = gbkCode(ch);
     return code == 0 ? Element::None : charIndex().element[code];

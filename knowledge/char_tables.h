@@ -39,9 +39,6 @@ std::string charElementsLine(std::string_view name);
 std::string simplifiedStrokesLine(std::string_view name);
 std::string kangxiStrokesLine(std::string_view name);
 
-// GBK text of an element ("" for Element::None).
-const std::string& elementText(Element element);
-
 // Element of a number: 1,2 木; 3,4 火; 5,6 土; 7,8 金; 9,10 水; otherwise None.
 Element elementCodeOfNumber(int number);
 std::string elementOfNumber(int number);

@@ -1,0 +1,42 @@
+// The five elements (五行) of name study and of the calendar, with their names.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "knowledge/gbk_literal.h"
+
+namespace nwb {
+
+// One of the five elements; None means "no element" (a character or number without one).
+enum class Element : std::uint8_t { None, Metal, Wood, Water, Fire, Earth };
+
+// The five in the program's order 金 木 水 火 土, which every list of the five follows.
+inline constexpr std::array<Element, 5> kFiveElements = {Element::Metal, Element::Wood, Element::Water,
+                                                         Element::Fire, Element::Earth};
+
+// Their names in UTF-8, in the same order.
+inline constexpr std::array<std::string_view, 5> kFiveElementNames = {"金", "木", "水", "火", "土"};
+
+// The element's name in GBK; "" for Element::None.
+inline const std::string& elementText(Element element) {
+    switch (element) {
+        case Element::Metal:
+            return "金"_gbk;
+        case Element::Wood:
+            return "木"_gbk;
+        case Element::Water:
+            return "水"_gbk;
+        case Element::Fire:
+            return "火"_gbk;
+        case Element::Earth:
+            return "土"_gbk;
+        case Element::None:
+            break;
+    }
+    return ""_gbk;
+}
+
+}  // namespace nwb
