@@ -38,21 +38,23 @@ struct LuckTables {
     std::vector<std::pair<LuckClass, std::string>> listTexts;  // "01，03，…" in GBK
 };
 
-const LuckTables& tables() {
-    static const LuckTables built = [] {
-        LuckTables t;
-        for (const LuckList& list : kLuckLists) {
-            t.names[static_cast<int>(list.luck)] = list.name;
-            std::string text;
-            for (int number : list.numbers) {
-                t.byNumber[number] = list.luck;
-                if (!text.empty()) text += "，"_gbk;
-                text += (number < 10 ? "0" : "") + std::to_string(number);
-            }
-            t.listTexts.emplace_back(list.luck, std::move(text));
+LuckTables buildTables() {
+    LuckTables t;
+    for (const LuckList& list : kLuckLists) {
+        t.names[static_cast<int>(list.luck)] = list.name;
+        std::string text;
+        for (int number : list.numbers) {
+            t.byNumber[number] = list.luck;
+            if (!text.empty()) text += "，"_gbk;
+            text += (number < 10 ? "0" : "") + std::to_string(number);
         }
-        return t;
-    }();
+        t.listTexts.emplace_back(list.luck, std::move(text));
+    }
+    return t;
+}
+
+const LuckTables& tables() {
+    static const LuckTables built = buildTables();
     return built;
 }
 

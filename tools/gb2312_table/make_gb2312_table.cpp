@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
                                               static_cast<unsigned char>(back[1])});
         }
     }
+    iconv_close(fromGbk);
+    iconv_close(toGbk);
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.codePoint < b.codePoint; });
     entries.erase(std::unique(entries.begin(), entries.end(),
