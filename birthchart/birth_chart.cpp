@@ -9,6 +9,7 @@
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
+
 std::string PillarElementTable::row(int index) {
     if (index < 1 || index > 60) return {};
     const SixtyCycle cycle = SixtyCycle::fromIndex(index - 1);
