@@ -1,6 +1,7 @@
 // The start-up sequence.
 #include "app/workbench.h"
 
+#include "app/calendar_tool_entry.h"
 #include "app/profile_panel.h"
 #include "app/qt_text.h"
 #include "app/random_seed.h"
@@ -70,6 +71,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     window.scorePage().setReportOpener([&shared, &window] { openScoreReport(shared, window, false); });
     window.setScoreReportOpener([&shared, &window](bool modal) { openScoreReport(shared, window, modal); });
     attachSavedListPage(shared, window);
+    attachCalendarToolEntry(shared, window);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

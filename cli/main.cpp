@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     addGenerateCommands(app, context);
     addCalendarCommands(app, context);
     addReportCommands(app, context);
+    addCalendarToolCommands(app, context);
 
     try {
         app.parse(argc, argv);
