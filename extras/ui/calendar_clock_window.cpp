@@ -116,6 +116,7 @@ CalendarClockWindow::~CalendarClockWindow() = default;
 void CalendarClockWindow::fillAtCreation() {
     const CivilDateTime now = m_system.now();
     m_lunarCalendar->setSelectedDate(qdate(now.date()));
+    m_monthCalendar->setSelectedDate(qdate(now.date()));
     m_gregorianDate->setDate(qdate(now.date()));
     m_setDate->setDate(qdate(now.date()));
     m_lunarDate->setDate(now.date());
@@ -355,6 +356,7 @@ void CalendarClockWindow::showCard() {
     m_converters->hide();
     m_solarTerms->hide();
     m_card->show();
+    fitToPage(CardPage);
 }
 
 void CalendarClockWindow::togglePillarConverters() {
@@ -370,6 +372,7 @@ void CalendarClockWindow::togglePillarConverters() {
     m_converterCaption->setText(
         QStringLiteral("农历日期:%1年%2月%3日").arg(lunar.year).arg(lunar.month).arg(lunar.day));
     recomputeConverters();
+    fitToPage(CardPage);
 }
 
 void CalendarClockWindow::toggleSolarTerms() {
@@ -381,6 +384,7 @@ void CalendarClockWindow::toggleSolarTerms() {
     // Refilled on every press, shown or not, for the year of the day picked on page 农历.
     for (const std::string& item : solarTermListItems(m_lunarCalendar->selectedDate().year()))
         m_solarTerms->addItem(text(item));
+    fitToPage(CardPage);
 }
 
 void CalendarClockWindow::recomputeConverters() {
@@ -419,6 +423,10 @@ void CalendarClockWindow::applyPageLayout(int page) {
         default:
             break;
     }
+    fitToPage(page);
+}
+
+void CalendarClockWindow::fitToPage(int page) {
     if (page < 0 || page >= static_cast<int>(kPageSizes.size())) return;
     // Only the current page counts towards the tab control's size.
     for (int i = 0; i < m_tabs->count(); ++i) {

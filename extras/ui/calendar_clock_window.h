@@ -67,6 +67,8 @@ private:
     QWidget* buildTasksPage();
     void fillAtCreation();
     void applyPageLayout(int page);
+    // The tab control's size for the page: its usual size, or more where the shown parts need it.
+    void fitToPage(int page);
     void fillCard();
     void showLunarSelection();
     void toggleLunarEssay();
