@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 
 #include "app/profile_panel.h"
-#include "app/qt_text.h"
 #include "evaluation/report_birth.h"
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/saved_list_page.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {
@@ -35,18 +35,18 @@ void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report) {
 
 }  // namespace
 
-void openScoreReport(AppContext& context, MainWindow& window, bool modal) {
+void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal) {
     ProfilePanel& profile = window.profile();
     // The profile is read here: a moment the calendar cannot chart is marked in the panel too.
     (void)profile.checkBirthBoxes();
     const ReportBirth birth = reportBirthFromProfile(toGbk(profile.year()), toGbk(profile.month()),
                                                      toGbk(profile.day()), toGbk(profile.hour()),
                                                      toGbk(profile.minute()), dateKindOf(profile.dateKind()));
+    profile.storePendingSurname();
     context.currentSurname = context.settings.read(kSurnameKey);
     // Without the database the report has nothing to explain and opens empty.
     std::vector<ReportLine> lines;
-    if (context.database)
-        lines = buildScoreReport(context.reportSubject, birth, *context.database, context.sancai);
+    if (context.database) lines = buildScoreReport(subject, birth, *context.database, context.sancai);
     auto* report = new ui::ScoreReportWindow(lines, &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
                      [&context, report] { saveReportAsPdf(context, *report); });
@@ -63,8 +63,9 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
     auto confirm = [&context, &window](const QString& question) {
         return context.messages.ask(&window, QStringLiteral("确认删除"), question);
     };
-    auto* saved =
-        new ui::SavedListPage(context.database.get(), context.sancai, window.savedMenu(), confirm, &page);
+    // The page asks for the database on every use: the main window closes it at exit.
+    auto* saved = new ui::SavedListPage([&context] { return context.database.get(); }, context.sancai,
+                                        window.savedMenu(), confirm, &page);
     layout->addWidget(saved);
 
     QObject::connect(&window, &MainWindow::savedListReloadRequested, saved,
@@ -74,8 +75,7 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
     });
     QObject::connect(saved, &ui::SavedListPage::reportRequested, &window,
                      [&context, &window](const std::string& subject) {
-                         context.reportSubject = subject;
-                         openScoreReport(context, window, false);
+                         openScoreReport(context, window, subject, false);
                      });
 }
 

@@ -1,12 +1,13 @@
 // The start-up sequence.
 #include "app/workbench.h"
 
+#include "app/naming_controller.h"
 #include "app/profile_panel.h"
-#include "app/qt_text.h"
 #include "app/random_seed.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {
@@ -67,8 +68,12 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
         fromGbk(settings.read(kBirthDayKey)), fromGbk(settings.read(kBirthHourKey)),
         fromGbk(settings.read(kBirthMinuteKey))};
     window.profile().fillAtStartup(fromGbk(shared.currentSurname), clock.now(), storedBirth);
-    window.scorePage().setReportOpener([&shared, &window] { openScoreReport(shared, window, false); });
-    window.setScoreReportOpener([&shared, &window](bool modal) { openScoreReport(shared, window, modal); });
+    window.scorePage().setReportOpener(
+        [&shared, &window](const std::string& subject) { openScoreReport(shared, window, subject, false); });
+    window.setScoreReportOpener([&shared, &window](const std::string& subject, bool modal) {
+        openScoreReport(shared, window, subject, modal);
+    });
+    window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
     window.showPage(Page::Intro);
     window.show();

@@ -31,24 +31,23 @@ struct GenerateArguments {
     std::string fixed;
 };
 
-ElementRestriction restrictionOf(const std::string& utf8, const char* option) {
+std::optional<Element> elementOf(const std::string& utf8, const char* option) {
     if (utf8.empty()) return {};
     const std::string gbk = CliContext::toGbk(utf8, option);
     for (Element element : {Element::Metal, Element::Wood, Element::Water, Element::Fire, Element::Earth}) {
-        if (gbk == elementText(element)) return {true, element};
+        if (gbk == elementText(element)) return element;
     }
     throw CliError(std::string(option) + ": expected one of 金 木 水 火 土, got \"" + utf8 + "\"");
 }
 
 // "2:玉" or "3:玉": the character of the full name to fix, then the text put there.
-FixedCharacter fixedCharacterOf(const std::string& utf8) {
-    FixedCharacter fixed;
-    if (utf8.empty()) return fixed;
+std::optional<FixedCharacter> fixedCharacterOf(const std::string& utf8) {
+    if (utf8.empty()) return std::nullopt;
     if (utf8.size() < 3 || (utf8[0] != '2' && utf8[0] != '3') || utf8[1] != ':') {
         throw CliError("--fixed: expected 2:字 or 3:字 (the full name's 2nd or 3rd character), got \"" +
                        utf8 + "\"");
     }
-    fixed.ticked = true;
+    FixedCharacter fixed;
     fixed.position = utf8[0] - '0';
     fixed.text = CliContext::toGbk(utf8.substr(2), "--fixed");
     return fixed;
@@ -60,13 +59,13 @@ GeneratorOptions optionsOf(const GenerateArguments& arguments) {
     if (options.surname.empty()) throw CliError("--surname: the surname is empty");
     options.gender = arguments.gender == "男" ? Gender::Male : Gender::Female;
     options.length = arguments.length == "二字" ? NameLength::Two : NameLength::Three;
-    options.first = restrictionOf(arguments.element1, "--element1");
-    options.second = restrictionOf(arguments.element2, "--element2");
-    options.fixed = fixedCharacterOf(arguments.fixed);
+    options.firstElement = elementOf(arguments.element1, "--element1");
+    options.secondElement = elementOf(arguments.element2, "--element2");
+    options.fixedCharacter = fixedCharacterOf(arguments.fixed);
     options.minScore = arguments.minScore;
     // The two-character timers draw from the gender pool only, so these would silently do nothing.
     if (options.length == NameLength::Two &&
-        (options.first.ticked || options.second.ticked || options.fixed.ticked)) {
+        (options.firstElement || options.secondElement || options.fixedCharacter)) {
         throw CliError(
             "--element1, --element2 and --fixed apply to three-character names (--length 三字) only");
     }

@@ -12,6 +12,7 @@
 
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/name_row_model.h"
+#include "generation/ui/saved_list_page.h"
 #include "tests/app/app_test_support.h"
 
 namespace nwb::app::test {
@@ -202,15 +203,32 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    void afterTheDatabaseClosesTheSavedListIsEmptyAndDeletesNothing() {
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        showSavedListPage();
+        QCOMPARE(savedNames(), QStringList({"王宝"}));
+        m_bench->context().database.reset();  // as the exit does
+        selectSavedRow(0);
+        trigger("删除全部");
+        trigger("删除此名");
+        QVERIFY(m_bench->messages.history().empty());  // nothing to ask without a database
+        showSavedListPage();
+        QVERIFY(savedNames().isEmpty());
+    }
+
     void viewScoreOnASavedNameOpensItsReport() {
         QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
         showSavedListPage();
         selectSavedRow(0);
+        std::string subject;
+        auto* page = m_bench->window().findChild<ui::SavedListPage*>();
+        QVERIFY(page != nullptr);
+        connect(page, &ui::SavedListPage::reportRequested, this,
+                [&subject](const std::string& asked) { subject = asked; });
         trigger("查看评分");
         ui::ScoreReportWindow* report = openReport();
         QVERIFY(report != nullptr);
-        QCOMPARE(QString::fromStdString(gbkToUtf8(m_bench->context().reportSubject)),
-                 QStringLiteral("王宝【100分】"));
+        QCOMPARE(QString::fromStdString(gbkToUtf8(subject)), QStringLiteral("王宝【100分】"));
         QVERIFY(report->textBox().toPlainText().startsWith(QStringLiteral("王宝     总分：100")));
     }
 };
