@@ -1,12 +1,14 @@
 // nwb score: the five grids, luck classes, three talents and score of a full name.
 #include <sstream>
 
+#include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "evaluation/five_grids.h"
 #include "evaluation/name_score.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
+#include "knowledge/name_input.h"
 
 namespace nwb::cli {
 namespace {
@@ -21,7 +23,10 @@ nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
     auto u = [](std::string_view gbk) { return gbkToUtf8(gbk); };
     return {{"name", u(name)},
             {"grids",
-             {{"heaven", grids.heaven}, {"person", grids.person}, {"earth", grids.earth}, {"total", grids.total},
+             {{"heaven", grids.heaven},
+              {"person", grids.person},
+              {"earth", grids.earth},
+              {"total", grids.total},
               {"outer", grids.outer}}},
             {"digits", digits},
             {"luck",
@@ -30,7 +35,8 @@ nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
               {"total", u(luckClassOf(grids.total))},
               {"outer", u(luckClassOf(grids.outer))}}},
             {"talents", {u(heaven), u(person), u(earth)}},
-            {"sancai", {{"lead", u(entry.lead)}, {"verdict", u(entry.verdict)}, {"explanation", u(entry.explanation)}}},
+            {"sancai",
+             {{"lead", u(entry.lead)}, {"verdict", u(entry.verdict)}, {"explanation", u(entry.explanation)}}},
             {"score", score},
             {"tag", u(scoreTag(score))}};
 }
@@ -55,12 +61,14 @@ std::string humanReport(const nlohmann::json& r) {
 }  // namespace
 
 void addScoreCommands(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("score", "Five grids, luck classes, three talents and score of a full name");
+    auto* command =
+        app.add_subcommand("score", "Five grids, luck classes, three talents and score of a full name");
     auto name = std::make_shared<std::string>();
     command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
     command->callback([&context, name] {
         std::string gbk = CliContext::toGbk(*name, "the name");
-        if (gbk.empty()) throw CliError("the name is empty");
+        if (Status checked = checkFullName(gbk); !checked)
+            throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
         nlohmann::json report = scoreReport(gbk, context.sancai());
         context.print(report, humanReport(report));
     });

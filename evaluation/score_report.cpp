@@ -48,10 +48,14 @@ std::string withPinyin(std::string_view ch) { return std::string(ch) + "(" + pin
 std::string pinyinLineOfName(std::string_view name) {
     auto c = [&](int i) { return withPinyin(name.substr(i * 2, 2)); };
     switch (name.size()) {
-        case 4: return c(0) + " " + c(1);
-        case 6: return c(0) + "  " + c(1) + " " + c(2);
-        case 8: return c(0) + " " + c(1) + "  " + c(2) + " " + c(3);
-        default: return {};
+        case 4:
+            return c(0) + " " + c(1);
+        case 6:
+            return c(0) + "  " + c(1) + " " + c(2);
+        case 8:
+            return c(0) + " " + c(1) + "  " + c(2) + " " + c(3);
+        default:
+            return {};
     }
 }
 
@@ -65,10 +69,13 @@ std::string elementLineOfName(std::string_view name) {
     return line;
 }
 
-void writeGridSection(ReportWriter& out, const char* note, const std::string& number, const LocalDatabase& database) {
+Status writeGridSection(ReportWriter& out, const char* note, const std::string& number,
+                        const LocalDatabase& database) {
     static constexpr ReplacePair kBreakToCrLf[] = {{"<BR>", "\r\n"}};
     static constexpr ReplacePair kDropBreak[] = {{"<BR>", ""}};
-    NumerologyText text = database.numerologyText(number).value_or(NumerologyText{});
+    auto row = database.numerologyText(number);
+    if (!row) return Error{row.error(), row.errorKind()};
+    const NumerologyText text = row.value().value_or(NumerologyText{});
     out.add("", kDataBlue);
     out.add(g(note), kNoteBlue);
     out.add("", kDataBlue);
@@ -77,19 +84,20 @@ void writeGridSection(ReportWriter& out, const char* note, const std::string& nu
             kTextBrown);
     out.add(g("基业：") + replacePairs(text.foundation, kDropBreak), kTextBrown);
     out.add(g("含意：") + replacePairs(text.meaning, kDropBreak), kTextBrown);
+    return {};
 }
 
 }  // namespace
 
-std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
-                                         const LocalDatabase& database, const SancaiTable& sancai) {
-    if (subject.empty()) return {};
+Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, const ReportBirth& birth,
+                                                 const LocalDatabase& database, const SancaiTable& sancai) {
+    if (subject.empty()) return std::vector<ReportLine>();
     const std::string bracket = g("【");
     const std::size_t tagAt = findGbk(subject, bracket);
     const std::string name = subject.substr(0, tagAt);
     // The tag writes the score in its first three bytes after the bracket: " 88" or "100".
-    const std::string score = tagAt == std::string::npos ? scoreName(name, sancai)
-                                                         : subject.substr(tagAt + bracket.size(), 3);
+    const std::string score =
+        tagAt == std::string::npos ? scoreName(name, sancai) : subject.substr(tagAt + bracket.size(), 3);
     const FiveGrids grids = fiveGrids(name);
     const auto digits = gridDigits(grids);  // heaven, person, earth, total, outer
     const std::string eHeaven = elementOfDigit(digits[0]), ePerson = elementOfDigit(digits[1]),
@@ -102,7 +110,8 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     out.add(name + g("     总分：") + score, kTitleRed, 12);
     out.add(heading + g("基本信息--------------------------------"), kHeadingBlue);
     if (supportedLength) out.add(pinyinLineOfName(name), kDataBlue);
-    const std::string gregorian = birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
+    const std::string gregorian =
+        birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
     out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("）"), kDataBlue);
     for (const std::string& chartLine : birth.chartLines) out.add(chartLine, kDataBlue);
     out.add(g("五格： 天格") + grids.heaven + "(" + eHeaven + g(")   人格") + grids.person + "(" + ePerson +
@@ -115,9 +124,12 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     if (supportedLength) out.add(elementLineOfName(name), kDataBlue);
     out.add("", kDataBlue);
     out.add(heading + g("五格释义--------------------------------"), kHeadingBlue);
-    const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth, &grids.total,
-                                                            &grids.outer};
-    for (std::size_t i = 0; i < sectionGrids.size(); ++i) writeGridSection(out, kGridNotes[i], *sectionGrids[i], database);
+    const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth,
+                                                            &grids.total, &grids.outer};
+    for (std::size_t i = 0; i < sectionGrids.size(); ++i) {
+        if (Status written = writeGridSection(out, kGridNotes[i], *sectionGrids[i], database); !written)
+            return Error{written.error(), written.errorKind()};
+    }
     out.add("", kDataBlue);
     out.add(heading + g("天地人三才释义--------------------------------"), kHeadingBlue);
     SancaiEntry entry = sancaiLookup(sancai, eHeaven, ePerson, eEarth);

@@ -28,16 +28,16 @@ struct ReportLine {
 
 // What the report shows about the baby's birth; the caller charts the birth (GBK texts).
 struct ReportBirth {
-    std::string year, month, day, hour;  // the profile boxes' texts, unchanged
-    std::string lunarDate;               // the birth day in the Chinese calendar, "" when not known
-    std::vector<std::string> chartLines; // zodiac, pillars, eight characters, elements, counts, nayin
-    std::string favourableLine;          // "此八字喜用神为:…" or "此八字无喜用神"
+    std::string year, month, day, hour;   // the profile boxes' texts, unchanged
+    std::string lunarDate;                // the birth day in the Chinese calendar, "" when not known
+    std::vector<std::string> chartLines;  // zodiac, pillars, eight characters, elements, counts, nayin
+    std::string favourableLine;           // "此八字喜用神为:…" or "此八字无喜用神"
 };
 
 // Builds the report of `subject` (a full name followed by its score tag, as the lists show it).
 // A subject without a tag is scored here. An empty subject gives no lines. Missing N81 or SC rows
-// leave the fixed parts of their lines with empty texts.
-std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
-                                         const LocalDatabase& database, const SancaiTable& sancai);
+// leave the fixed parts of their lines with empty texts; a failed read of the database is an error.
+Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, const ReportBirth& birth,
+                                                 const LocalDatabase& database, const SancaiTable& sancai);
 
 }  // namespace nwb

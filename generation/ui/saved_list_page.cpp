@@ -29,7 +29,10 @@ bool saveName(LocalDatabase* database, std::string_view name) {
 }
 
 SavedListPage::SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, QWidget* parent)
-    : QWidget(parent), m_database(database), m_sancai(sancai), m_list(new QTableView(this)),
+    : QWidget(parent),
+      m_database(database),
+      m_sancai(sancai),
+      m_list(new QTableView(this)),
       m_model(new NameRowModel(this)) {
     m_list->setObjectName(QStringLiteral("超级列表框3"));
     m_list->setModel(m_model);
@@ -61,6 +64,8 @@ void SavedListPage::refreshSavedList() {
                 rows.push_back(toQt(nameRowOf(name.name, static_cast<int>(rows.size()), m_sancai)));
                 records.push_back(name.record);
             }
+        } else {
+            emit databaseFailed(QStringLiteral("自选列表无法读取。"), saved.errorKind(), saved.error());
         }
     }
     m_model->setRows(std::move(rows), std::move(records));
@@ -81,11 +86,20 @@ void SavedListPage::showReportOfSelection() {
 void SavedListPage::deleteSelection() {
     const int row = selectedRow();
     if (row < 0 || !m_database) return;
-    if (m_database->deleteSavedName(m_model->recordAt(row)).ok()) refreshSavedList();
+    if (Status deleted = m_database->deleteSavedName(m_model->recordAt(row)); !deleted) {
+        emit databaseFailed(QStringLiteral("无法删除此名。"), deleted.errorKind(), deleted.error());
+        return;
+    }
+    refreshSavedList();
 }
 
 void SavedListPage::deleteAll() {
-    if (m_database && m_database->deleteAllSavedNames().ok()) refreshSavedList();
+    if (!m_database) return;
+    if (Status deleted = m_database->deleteAllSavedNames(); !deleted) {
+        emit databaseFailed(QStringLiteral("无法删除全部名字。"), deleted.errorKind(), deleted.error());
+        return;
+    }
+    refreshSavedList();
 }
 
 }  // namespace nwb::ui

@@ -6,9 +6,12 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "tests/app/app_test_support.h"
+#include <sqlite3.h>
+
+#include "app/report_and_saved_list.h"
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/name_row_model.h"
+#include "tests/app/app_test_support.h"
 
 namespace nwb::app::test {
 
@@ -61,7 +64,8 @@ private slots:
         QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("2"));
         QCOMPARE(savedModel()->index(0, 2).data().toString(), QStringLiteral("wang xiao ming "));
         QCOMPARE(savedModel()->index(0, 6).data().toString(), QStringLiteral("5,7,11,9,15"));
-        QCOMPARE(savedModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("评分"));
+        QCOMPARE(savedModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("评分"));
     }
 
     void deletingTheSecondRowDeletesThatRecord() {
@@ -112,6 +116,40 @@ private slots:
         QCOMPARE(m_bench->window().currentPage(), Page::Score);
     }
 
+    void failuresOfTheSavedNamesTableAreTold() {
+        const auto file = m_bench->dataFolder() / "data.dll";
+        auto runSql = [&file](const char* sql) {
+            sqlite3* other = nullptr;
+            QCOMPARE(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+        };
+        runSql("ALTER TABLE mz RENAME TO mz_elsewhere");
+        showSavedListPage();
+        trigger("删除全部");
+        runSql("ALTER TABLE mz_elsewhere RENAME TO mz");
+        const auto& told = m_bench->messages.history();
+        QVERIFY(told.size() >= 2u);
+        QVERIFY2(told.front().text.startsWith(QStringLiteral("自选列表无法读取。")),
+                 qPrintable(told.front().text));
+        QVERIFY2(told.back().text.startsWith(QStringLiteral("无法删除全部名字。")),
+                 qPrintable(told.back().text));
+        QCOMPARE(told.back().icon, QMessageBox::Warning);
+    }
+
+    void withoutTheDatabaseTheReportIsToldInsteadOfOpeningEmpty() {
+        StartedWorkbench damaged;
+        writeFile(damaged.dataFolder() / "data.dll", "not a database at all, just bytes");
+        QVERIFY(damaged.start());
+        QCOMPARE(damaged.messages.history().size(), 1u);
+        damaged.context().reportSubject = gbk("王小明【 86分】");
+        openScoreReport(damaged.context(), damaged.window(), false);
+        QVERIFY(openReport() == nullptr);
+        QCOMPARE(damaged.messages.history().size(), 2u);
+        QVERIFY2(damaged.messages.history()[1].text.contains(QStringLiteral("无法显示评分报告")),
+                 qPrintable(damaged.messages.history()[1].text));
+    }
+
     void viewScoreOnASavedNameOpensItsReport() {
         QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
         showSavedListPage();
@@ -119,7 +157,8 @@ private slots:
         trigger("查看评分");
         ui::ScoreReportWindow* report = openReport();
         QVERIFY(report != nullptr);
-        QCOMPARE(QString::fromStdString(gbkToUtf8(m_bench->context().reportSubject)), QStringLiteral("王宝【100分】"));
+        QCOMPARE(QString::fromStdString(gbkToUtf8(m_bench->context().reportSubject)),
+                 QStringLiteral("王宝【100分】"));
         QVERIFY(report->textBox().toPlainText().startsWith(QStringLiteral("王宝     总分：100")));
     }
 };

@@ -17,13 +17,19 @@ protected:
         ASSERT_TRUE(opened.ok()) << opened.error();
         m_database = std::move(opened).value();
         m_sancai = SancaiTable(m_database->allSancaiRows().value());
-        m_birth = {gbk("2012"), gbk("05"), gbk("12"), gbk("12"), gbk("壬辰年闰四月廿二"),
-                   {gbk("属相： 龙")}, gbk("此八字无喜用神")};
+        m_birth = {gbk("2012"),
+                   gbk("05"),
+                   gbk("12"),
+                   gbk("12"),
+                   gbk("壬辰年闰四月廿二"),
+                   {gbk("属相： 龙")},
+                   gbk("此八字无喜用神")};
     }
     std::vector<std::string> textsOf(const std::string& subject) {
         std::vector<std::string> texts;
-        for (const auto& line : buildScoreReport(gbk(subject), m_birth, *m_database, m_sancai))
-            texts.push_back(gbkToUtf8(line.text));
+        auto lines = buildScoreReport(gbk(subject), m_birth, *m_database, m_sancai);
+        EXPECT_TRUE(lines.ok()) << lines.error();
+        for (const auto& line : lines.value()) texts.push_back(gbkToUtf8(line.text));
         return texts;
     }
 
@@ -34,7 +40,7 @@ protected:
 };
 
 TEST_F(ScoreReport, LinesOfAThreeCharacterName) {
-    auto lines = buildScoreReport(gbk("王小明【 88分】"), m_birth, *m_database, m_sancai);
+    auto lines = buildScoreReport(gbk("王小明【 88分】"), m_birth, *m_database, m_sancai).value();
     ASSERT_EQ(lines.size(), 46u);  // 51 lines less the five chart lines this fixture leaves out
     EXPECT_EQ(gbkToUtf8(lines[0].text), "王小明     总分： 88");
     EXPECT_EQ(lines[0].colour, kTitleRed);
@@ -43,7 +49,8 @@ TEST_F(ScoreReport, LinesOfAThreeCharacterName) {
     EXPECT_EQ(gbkToUtf8(lines[2].text), "王(wang)  小(xiao) 明(ming)");
     EXPECT_EQ(gbkToUtf8(lines[3].text), "农历： 壬辰年闰四月廿二（公历2012年05月12日12时）");
     EXPECT_EQ(gbkToUtf8(lines[4].text), "属相： 龙");
-    EXPECT_EQ(gbkToUtf8(lines[5].text), "五格： 天格5(土)   人格7(金)   地格11(木)   总格15(土)   外格 9(水)");
+    EXPECT_EQ(gbkToUtf8(lines[5].text),
+              "五格： 天格5(土)   人格7(金)   地格11(木)   总格15(土)   外格 9(水)");
     EXPECT_EQ(gbkToUtf8(lines[6].text), "三才： 天才5(土)    人才 7(金)    地才 1(木)");
     EXPECT_EQ(gbkToUtf8(lines[7].text).rfind("名字五行属性：王(土)  小(", 0), 0u);
     EXPECT_EQ(gbkToUtf8(lines[10].text), "");
