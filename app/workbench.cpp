@@ -8,6 +8,7 @@
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
+#include "knowledge/gbk_text.h"
 
 namespace nwb::app {
 namespace {
@@ -56,6 +57,13 @@ Workbench::~Workbench() = default;
 
 std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, MessageBoxes& messages,
                                             const Clock& clock, UrlOpener openUrl) {
+    if (!checkGbkConversion()) {
+        messages.tell(
+            nullptr, QMessageBox::Critical, kErrorTitle,
+            QStringLiteral(
+                "系统缺少 GBK 字符转换（glibc 的 iconv GBK 模块），程序无法正确处理中文，不会启动。"));
+        return nullptr;
+    }
     auto folder = resolveDataFolder(options.dataFolder, executableFolder());
     if (!folder) {
         messages.tell(nullptr, QMessageBox::Critical, kErrorTitle,

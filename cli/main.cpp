@@ -6,6 +6,7 @@
 
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "knowledge/gbk_text.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     addCalendarCommands(app, context);
     addReportCommands(app, context);
 
+    if (nwb::Status gbk = nwb::checkGbkConversion(); !gbk) {
+        std::cerr << "nwb: " << gbk.error() << '\n';
+        return 1;
+    }
     try {
         app.parse(argc, argv);
         std::cout.flush();

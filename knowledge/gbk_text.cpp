@@ -14,6 +14,7 @@ namespace {
 class Converter {
 public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    bool usable() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
     ~Converter() {
         if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
     }
@@ -110,6 +111,14 @@ static std::size_t firstInvalidUtf8(std::string_view text) {
         pos += length;
     }
     return std::string_view::npos;
+}
+
+Status checkGbkConversion() {
+    if (!toGbk().usable() || !toUtf8().usable())
+        return Error{
+            "the system cannot convert between UTF-8 and GBK: iconv has no GBK converter (glibc's gconv "
+            "modules are missing)"};
+    return {};
 }
 
 Result<std::string> utf8ToGbk(std::string_view utf8) {

@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("measuring with a file as data folder")
             << QStringList({"--startup-report", "--data-dir", "FILE"}) << QByteArray() << 1
             << QStringLiteral("数据文件夹无法使用");
+        QTest::newRow("measuring without a GBK converter")
+            << QStringList({"--startup-report", "PRELOAD"}) << QByteArray() << 1 << QStringLiteral("GBK");
         QTest::newRow("measuring with a damaged database")
             << QStringList({"--startup-report", "--data-dir", "FOLDER"}) << QByteArray() << 1
             << QStringLiteral("data.dll");

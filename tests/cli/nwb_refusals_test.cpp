@@ -142,6 +142,14 @@ TEST_F(NwbRefusals, StandardInputThatCannotBeReadIsAnErrorNotTheEnd) {
     }
 }
 
+TEST_F(NwbRefusals, WithoutAGbkConverterNothingRuns) {
+    NwbRun run = runBash("LD_PRELOAD='" NWB_BINARY_DIR "/tests/libno_gbk_iconv.so' NWB " + dataDir() +
+                         " score 王小明");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot convert between UTF-8 and GBK"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
 TEST_F(NwbRefusals, AReadOnlyDataFolderServesCommandsThatOnlyRead) {
     NwbRun before = nwb("--json score 王小明");
     ASSERT_EQ(before.exitCode, 0) << before.err;
