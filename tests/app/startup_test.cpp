@@ -228,6 +228,9 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         if (!seedVariable.isEmpty())
             environment.insert(QStringLiteral("NWB_SEED"), QString::fromUtf8(seedVariable));
+        if (arguments.removeAll(QStringLiteral("PRELOAD")) > 0)
+            environment.insert(QStringLiteral("LD_PRELOAD"),
+                               QStringLiteral(NWB_BINARY_DIR "/tests/libno_gbk_iconv.so"));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(NWB_BINARY_DIR "/naming-workbench"), arguments);
         QVERIFY(program.waitForFinished(60000));  // a start-up message box would wait here forever
