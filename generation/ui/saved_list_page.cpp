@@ -60,11 +60,14 @@ void SavedListPage::refreshSavedList() {
     if (m_database) {
         auto saved = m_database->savedNames();
         if (saved) {
+            m_readFailureTold.clear();
             for (const SavedName& name : saved.value()) {
                 rows.push_back(toQt(nameRowOf(name.name, static_cast<int>(rows.size()), m_sancai)));
                 records.push_back(name.record);
             }
-        } else {
+        } else if (saved.error() != m_readFailureTold) {
+            // Told once per problem: the page reloads on every visit and the toolbar reloads it too.
+            m_readFailureTold = saved.error();
             emit databaseFailed(QStringLiteral("自选列表无法读取。"), saved.errorKind(), saved.error());
         }
     }

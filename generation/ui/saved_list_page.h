@@ -46,6 +46,7 @@ private:
     void deleteAll();
 
     LocalDatabase* m_database;
+    std::string m_readFailureTold;  // the last failure to read mz that was told; "" after a good read
     const SancaiTable& m_sancai;
     QTableView* m_list;
     NameRowModel* m_model;

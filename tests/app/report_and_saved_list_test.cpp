@@ -129,7 +129,7 @@ private slots:
         trigger("删除全部");
         runSql("ALTER TABLE mz_elsewhere RENAME TO mz");
         const auto& told = m_bench->messages.history();
-        QVERIFY(told.size() >= 2u);
+        QCOMPARE(told.size(), 2u);  // the same failure to read is told once, not on every reload
         QVERIFY2(told.front().text.startsWith(QStringLiteral("自选列表无法读取。")),
                  qPrintable(told.front().text));
         QVERIFY2(told.back().text.startsWith(QStringLiteral("无法删除全部名字。")),
