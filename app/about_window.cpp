@@ -9,6 +9,7 @@
 #include "app/clickable_label.h"
 #include "app/glyph_picture.h"
 #include "knowledge/link_address.h"
+#include "app/product_name.h"
 
 namespace nwb::app {
 namespace {
@@ -37,7 +38,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
 
     auto* banner = new QLabel(this);
     banner->setPixmap(glyphPixmap(QStringLiteral("名"), QColor(0x3a, 0x9a, 0x5b), 96));
-    auto* title = new QLabel(QStringLiteral("星禾起名软件"), this);
+    auto* title = new QLabel(productName(), this);
     title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #2e7d32;"));
     auto* credit = namedLabel("标签1", QString::fromStdString(contact.maker), this);
     credit->setWordWrap(true);

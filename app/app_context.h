@@ -44,10 +44,10 @@ struct AppContext {
     std::string currentSurname;  // GBK; set at start-up from the settings file, later by the naming runs
     std::string reportSubject;   // GBK; the full name and score tag the score report shows
 
-    SeenNames seenNames;                          // texts the generator, keep box and saved list recorded
-    ElementPools elementPools;                    // candidate characters by element, only growing
-    std::unique_ptr<SeededRandomSource> random;   // seeded once at start-up; never null after it
-    SaveDialogs saveDialogs;                      // "save as" questions, answerable by tests
+    SeenNames seenNames;                         // three-character names the generator listed
+    ElementPools elementPools;                   // candidate characters by element, only growing
+    std::unique_ptr<SeededRandomSource> random;  // seeded once at start-up; never null after it
+    SaveDialogs saveDialogs;                     // "save as" questions, answerable by tests
 
     MessageBoxes& messages;
     const Clock& clock;

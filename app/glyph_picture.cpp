@@ -37,6 +37,11 @@ QIcon glyphIcon(const QString& glyph, const QColor& colour) {
     return icon;
 }
 
-QIcon programIcon() { return glyphIcon(QStringLiteral("名"), QColor(0x3a, 0x9a, 0x5b)); }
+QIcon programIcon() {
+    // The drawn icon needs Qt's SVG icon engine; without it the program still has an icon.
+    QIcon icon(QStringLiteral(":/nwb/naming-workbench.svg"));
+    if (!icon.pixmap(32).isNull()) return icon;
+    return glyphIcon(QStringLiteral("名"), QColor(0x3a, 0x9a, 0x5b));
+}
 
 }  // namespace nwb::app

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/glyph_picture.h"
+#include "app/product_name.h"
 
 // The resources of a static library are registered by hand, outside any namespace.
 static void registerAppResources() { Q_INIT_RESOURCE(app); }
@@ -18,7 +19,7 @@ IntroPage::IntroPage(QWidget* parent) : QWidget(parent) {
     picture->setObjectName(QStringLiteral("图片框介绍"));
     picture->setPixmap(glyphPixmap(QStringLiteral("名"), QColor(0x3a, 0x9a, 0x5b), 120));
 
-    auto* title = new QLabel(QStringLiteral("星禾起名软件"), this);
+    auto* title = new QLabel(productName(), this);
     title->setObjectName(QStringLiteral("标签标题"));
     title->setStyleSheet(QStringLiteral("font-size: 26px; font-weight: bold; color: #2e7d32;"));
     auto* slogan = new QLabel(QStringLiteral("好名字伴随一生，用心为宝宝取一个好名字"), this);

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/glyph_picture.h"
+#include "app/application_setup.h"
 #include "app/random_seed.h"
 #include "app/workbench.h"
 
@@ -51,11 +51,7 @@ int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("naming-workbench"));
-    QApplication::setApplicationDisplayName(QStringLiteral("星禾起名软件"));
-    QApplication::setWindowIcon(nwb::app::programIcon());
-    // The window may be hidden in the tray while small windows close; only 退出 ends the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    nwb::app::setUpApplication();
 
     // Qt's own texts (context menus of the text boxes, dialog buttons) in Chinese, when installed.
     QTranslator qtTexts;

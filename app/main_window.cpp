@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
@@ -12,9 +13,11 @@
 #include <QVBoxLayout>
 
 #include "app/about_window.h"
+#include "app/coming_soon.h"
 #include "app/glyph_picture.h"
 #include "app/intro_page.h"
 #include "app/naming_controller.h"
+#include "app/product_name.h"
 #include "app/profile_panel.h"
 #include "app/score_page.h"
 #include "knowledge/link_address.h"
@@ -48,7 +51,7 @@ QAction* menuItem(QMenu* menu, const char* name) {
 MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_trayAvailable(std::move(trayAvailable)) {
     setObjectName(QStringLiteral("主窗口"));
-    setWindowTitle(QStringLiteral("星禾起名软件 2013.1"));
+    setWindowTitle(mainWindowCaption());
     setWindowIcon(programIcon());
     move(50, 50);
     resize(887, 655);
@@ -73,16 +76,14 @@ MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable,
 
     m_tray = new QSystemTrayIcon(programIcon(), this);
     m_tray->setObjectName(QStringLiteral("托盘图标1"));
-    m_tray->setToolTip(QStringLiteral("晨芽起名软件"));
+    m_tray->setToolTip(productName());
     m_tray->setContextMenu(m_trayMenu);  // shown where the icon reports the right-button release
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick) openMainWindow();
     });
 
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
-        m_profile->generateButton().setText(QStringLiteral("生成"));
-        emit pageChanged(index);
-    });
+    // The generate button keeps showing the state of page 0's run on every page.
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
 }
 
 MainWindow::~MainWindow() = default;
@@ -117,6 +118,7 @@ void MainWindow::buildPages() {
             page = new IntroPage;
         } else {
             page = new QWidget;  // filled by the window that owns this page
+            showComingSoon(*page);
         }
         page->setObjectName(QStringLiteral("高级选择夹1_页%1").arg(number));
         m_pages->addTab(page, QString::fromUtf8(kPageCaptions[number]));
@@ -201,6 +203,10 @@ void MainWindow::runToolbarAction(ToolbarAction action) {
         case ToolbarAction::OpenAbout:
             openAboutWindow();
             break;
+        case ToolbarAction::ShowIntro:
+            m_pages->setTabVisible(static_cast<int>(Page::Intro), true);
+            showPage(Page::Intro);
+            break;
         case ToolbarAction::OpenHomePage:
             openHomePage();
             break;
@@ -221,6 +227,7 @@ void MainWindow::openHomePage() {
     }
     m_context.openUrl(QUrl(QString::fromStdString(home), QUrl::StrictMode));
 }
+void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text, kStatusShownMs); }
 
 void MainWindow::openAboutWindow() {
     if (!m_about) {

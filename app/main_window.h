@@ -83,6 +83,10 @@ public:
 
     AboutWindow* aboutWindow() const;  // the open about window, if any
 
+    // A short note in the status bar that goes away by itself (copied, saved): no box to close.
+    void showStatus(const QString& text);
+    static constexpr int kStatusShownMs = 6000;
+
 signals:
     // The current page changed (after the window reset the generate button's caption).
     void pageChanged(int page);

@@ -2,10 +2,19 @@
 #include "app/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
 
 #include <utility>
 
 namespace nwb::app {
+
+int MessageBoxes::minimumWidthForTitle(const QString& title, const QFont& font) {
+    // Title bars draw in a font a little larger than the box's, beside an icon and three buttons.
+    constexpr double kTitleFontScale = 1.3;
+    constexpr int kTitleBarExtras = 160;
+    return static_cast<int>(QFontMetrics(font).horizontalAdvance(title) * kTitleFontScale) + kTitleBarExtras;
+}
 
 void MessageBoxes::tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
     show(parent, icon, title, text, QMessageBox::Ok);
@@ -31,6 +40,12 @@ QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, QMessageBox::Ico
         {QMessageBox::Ok, "确定"}, {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};
     for (const auto& [button, caption] : captions) {
         if (QAbstractButton* shown = box.button(button)) shown->setText(QString::fromUtf8(caption));
+    }
+    // A box is as wide as its text, and a short text would leave the window manager too little
+    // room for the title: reserve a row as wide as the title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(minimumWidthForTitle(title, box.font()), 0, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -34,6 +34,9 @@ public:
     // Everything told or asked so far, shown or answered in advance.
     const std::vector<ShownMessage>& history() const { return m_history; }
 
+    // The width a shown box keeps at least, so its title is not cut in the title bar.
+    static int minimumWidthForTitle(const QString& title, const QFont& font);
+
 private:
     QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                      const QString& text, QMessageBox::StandardButtons buttons);

@@ -19,12 +19,31 @@
 #include "generation/ui/keep_box.h"
 #include "generation/ui/naming_page.h"
 #include "generation/ui/result_list_view.h"
+#include "generation/ui/saved_list_page.h"
+#include "knowledge/gbk_text.h"
+#include "knowledge/name_input.h"
 #include "knowledge/settings_file.h"
 
 namespace nwb::app {
 namespace {
 
 QAction* menuItem(QMenu& menu, const char* name) { return menu.findChild<QAction*>(QString::fromUtf8(name)); }
+
+// The pages whose naming run puts the surname in front of its names.
+bool takesSurname(Page page) {
+    return page == Page::Naming || page == Page::Combination || page == Page::Poetry ||
+           page == Page::SmallNames;
+}
+
+// How many characters a surname (GBK) has for the filters: 2 for two known characters, else 1.
+int surnameCharacters(const std::string& gbkSurname) {
+    return countKnownNameCharacters(gbkSurname) == 2 ? 2 : 1;
+}
+
+// The name part of a result entry (GBK), before its score tag.
+std::string nameOfEntry(const std::string& gbkEntry) {
+    return gbkEntry.substr(0, findGbk(gbkEntry, utf8ToGbkLossy("【")));
+}
 
 }  // namespace
 
@@ -37,7 +56,7 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     window.profile().generatorFilterRow().addWidget(m_filters);
 
     QWidget& namingPage = window.page(Page::Naming);
-    m_page = new ui::NamingPage(context.seenNames, &namingPage);
+    m_page = new ui::NamingPage(&namingPage);
     auto* layout = new QVBoxLayout(&namingPage);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_page);
@@ -46,6 +65,12 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
         *m_generator, [this] { return currentOptions(); }, m_page->results(), m_page);
 
     ProfilePanel& profile = window.profile();
+    // The filters count characters of the full name, so they follow the surname being typed.
+    auto followSurname = [this] {
+        m_filters->setSurnameLength(surnameCharacters(toGbk(m_window.profile().surname())));
+    };
+    connect(&profile.surnameBox(), &QLineEdit::textChanged, this, followSurname);
+    followSurname();
     connect(&profile.generateButton(), &QPushButton::clicked, this, &NamingController::generate);
     connect(&profile.stopButton(), &QPushButton::clicked, this, &NamingController::stop);
     connect(&profile.exportButton(), &QPushButton::clicked, this, &NamingController::exportKeepBox);
@@ -63,7 +88,7 @@ void NamingController::setModeGenerator(Page page, std::function<void()> generat
 }
 
 GeneratorOptions NamingController::currentOptions() const {
-    GeneratorOptions options = m_filters->filterOptions();
+    GeneratorOptions options = m_filters->filterOptions(surnameCharacters(m_context.currentSurname));
     options.surname = m_context.currentSurname;
     options.gender = m_window.profile().isMale() ? Gender::Male : Gender::Female;
     if (auto length = m_filters->length()) options.length = *length;
@@ -71,36 +96,49 @@ GeneratorOptions NamingController::currentOptions() const {
 }
 
 void NamingController::generate() {
-    // The introduction leaves for good; from it, the natural place to generate is page 0.
+    ProfilePanel& profile = m_window.profile();
+    const QString caption = profile.generateButton().text();
+    // While page 0's run goes or is paused the button acts on that run, from whatever page.
+    const bool runGoing = caption != QStringLiteral("生成");
+    const Page current = m_window.currentPage();
+    const Page target = runGoing || current == Page::Intro ? Page::Naming : current;
+    if (caption != QStringLiteral("暂停") && takesSurname(target)) {
+        const Status surname = checkSurname(toGbk(profile.surname()));
+        if (!surname) {
+            m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("提示"),
+                                    QString::fromStdString(surname.error()));
+            profile.surnameBox().setFocus();
+            return;
+        }
+    }
+
+    // The introduction steps aside (the toolbar's 软件介绍 brings it back); from it, the natural
+    // place to generate is page 0.
     QTabWidget& pages = m_window.pages();
     const int intro = static_cast<int>(Page::Intro);
-    if (pages.currentIndex() == intro) m_window.showPage(Page::Naming);
+    if (current == Page::Intro) m_window.showPage(Page::Naming);
     pages.setTabVisible(intro, false);
 
     // A failed write only means the poem mode reads an older surname; generating goes on.
-    (void)m_context.settings.write(kSurnameKey, toGbk(m_window.profile().surname()));
+    (void)m_context.settings.write(kSurnameKey, toGbk(profile.surname()));
 
-    const Page current = m_window.currentPage();
-    if (current == Page::Naming) {
+    if (target == Page::Naming) {
         generateOnNamingPage();
-    } else if (auto mode = m_modes.find(static_cast<int>(current)); mode != m_modes.end() && mode->second) {
+    } else if (auto mode = m_modes.find(static_cast<int>(target)); mode != m_modes.end() && mode->second) {
         mode->second();
     }
 }
 
 void NamingController::generateOnNamingPage() {
     ProfilePanel& profile = m_window.profile();
+    QPushButton& button = profile.generateButton();
     m_page->resultView().setVisible(true);
-    m_context.currentSurname = toGbk(profile.surname());
-    if (m_context.currentSurname.empty()) {
-        profile.surnameBox().setFocus();
-        return;
-    }
+    // A pause keeps the surname the run was started with; starting and resuming take the box's.
+    if (button.text() != QStringLiteral("暂停")) m_context.currentSurname = toGbk(profile.surname());
     const GeneratorOptions options = currentOptions();
     // Done on every click on this page, also the ones that pause or resume (the pools only grow).
     distributeForRestrictions(options, CharacterPools::builtIn(), m_context.elementPools);
 
-    QPushButton& button = profile.generateButton();
     button.setText(m_run->press(button.text(), options.gender, m_filters->length()));
     button.setEnabled(true);
 }
@@ -128,6 +166,26 @@ void NamingController::openReport(const std::string& subject, bool modal) {
     if (m_openReport) m_openReport(modal);
 }
 
+void NamingController::keepEntry(const std::string& entry) {
+    m_page->keepBox().keepInBox(entry);
+    const std::string name = nameOfEntry(entry);
+    switch (ui::saveNameOnce(m_context.database.get(), name)) {
+        case ui::SaveOnce::Saved:
+            m_window.showStatus(QStringLiteral("已加入自选列表：%1").arg(fromGbk(name)));
+            break;
+        case ui::SaveOnce::AlreadySaved:
+            m_window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
+            break;
+        case ui::SaveOnce::Failed:
+            // The box still shows it, but the user must know it is gone after the program ends.
+            m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("增加失败"),
+                                    QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用），"
+                                                   "退出程序后不会保留。可用“导出”把右侧列表存为文本文件。")
+                                        .arg(fromGbk(name)));
+            break;
+    }
+}
+
 void NamingController::connectResultMenu() {
     QMenu& menu = m_window.resultMenu();
     // The first three commands act on page 0's list here; the other pages' lists bring their own.
@@ -137,17 +195,15 @@ void NamingController::connectResultMenu() {
         if (onNamingPage()) openReport(m_page->selectedEntry(), false);
     });
     connect(menuItem(menu, "复制此名"), &QAction::triggered, this, [this, onNamingPage] {
-        const QString entry = fromGbk(m_page->selectedEntry());
-        if (!onNamingPage() || entry.isEmpty()) return;
+        const QString name = fromGbk(nameOfEntry(m_page->selectedEntry()));
+        if (!onNamingPage() || name.isEmpty()) return;
         QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->setText(entry);
-        if (clipboard->text() == entry)
-            m_context.messages.tell(&m_window, QMessageBox::NoIcon, QStringLiteral("提示"),
-                                    QStringLiteral("复制成功"));
+        clipboard->setText(name);
+        if (clipboard->text() == name) m_window.showStatus(QStringLiteral("已复制：%1").arg(name));
     });
     connect(menuItem(menu, "加入列表"), &QAction::triggered, this, [this, onNamingPage] {
         const std::string entry = m_page->selectedEntry();
-        if (onNamingPage() && !entry.empty()) m_page->keepBox().keepInBox(entry);
+        if (onNamingPage() && !entry.empty()) keepEntry(entry);
     });
     connect(menuItem(menu, "查看自选"), &QAction::triggered, this, [this] {
         m_window.showPage(Page::SavedList);

@@ -45,8 +45,12 @@ public:
     // mode is set for a page, the button does nothing more there.
     void setModeGenerator(Page page, std::function<void()> generate);
 
-    // 按钮生成: hides page 10 (leaving it for page 0 when it was current), writes the surname to
-    // setsoft.ini, then runs the generator on page 0 or hands over to the current page's mode.
+    // 按钮生成. While page 0's run goes ("暂停") or is paused ("继续") it pauses or resumes that run
+    // from any page; otherwise it runs the generator on page 0 or hands over to the current page's
+    // mode. Before starting or resuming a run that takes the surname, the surname box must hold
+    // one or two Chinese characters: otherwise "请输入一到两个汉字的姓氏" is told and nothing else
+    // happens. Then it hides page 10 (leaving it for page 0 when it was current) and writes the
+    // surname to setsoft.ini.
     void generate();
     // 按钮停止: stops all four timers; the caption becomes "生成"; the list keeps its entries.
     void stop();
@@ -56,6 +60,9 @@ public:
 
 private:
     void generateOnNamingPage();
+    // "加入列表": shows the entry in the keep box and saves its name (without the tag) in mz unless
+    // it is there already; a failed save is told.
+    void keepEntry(const std::string& entry);
     GeneratorOptions currentOptions() const;
     void openReport(const std::string& subject, bool modal);
     void connectResultMenu();

@@ -72,15 +72,15 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     m_dateKind->setObjectName(QStringLiteral("组合框出生日1"));
     m_dateKind->addItems({QStringLiteral("生日"), QStringLiteral("预产期"), QStringLiteral("未知")});
     m_dateRow->addWidget(m_dateKind);
-    m_year = addDateBox("组合框年1", yearItems(), kBirthYearKey, 68);
+    m_year = addDateBox("组合框年1", yearItems(), 68);
     m_dateRow->addWidget(label(QStringLiteral("年"), birth));
-    m_month = addDateBox("组合框月1", twoDigitItems(1, 12), kBirthMonthKey, 52);
+    m_month = addDateBox("组合框月1", twoDigitItems(1, 12), 52);
     m_dateRow->addWidget(label(QStringLiteral("月"), birth));
-    m_day = addDateBox("组合框日1", twoDigitItems(1, 31), kBirthDayKey, 52);
+    m_day = addDateBox("组合框日1", twoDigitItems(1, 31), 52);
     m_dateRow->addWidget(label(QStringLiteral("日"), birth));
-    m_hour = addDateBox("组合框时1", twoDigitItems(1, 23, {QStringLiteral("00")}), kBirthHourKey, 52);
+    m_hour = addDateBox("组合框时1", twoDigitItems(1, 23, {QStringLiteral("00")}), 52);
     m_dateRow->addWidget(label(QStringLiteral("时"), birth));
-    m_minute = addDateBox("组合框分1", twoDigitItems(1, 59, {QStringLiteral("00")}), kBirthMinuteKey, 52);
+    m_minute = addDateBox("组合框分1", twoDigitItems(1, 59, {QStringLiteral("00")}), 52);
     m_dateRow->addWidget(label(QStringLiteral("分"), birth));
 
     auto* firstRow = new QHBoxLayout;
@@ -119,10 +119,12 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     connect(m_surname, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!m_fillingAtStartup) writeSetting(kSurnameKey, text);
     });
+    for (QComboBox* box : {m_year, m_month, m_day, m_hour, m_minute})
+        connect(box, &QComboBox::editTextChanged, this, [this] { (void)checkBirthBoxes(); });
+    connect(m_dateKind, &QComboBox::currentIndexChanged, this, [this] { (void)checkBirthBoxes(); });
 }
 
-QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& items, const SettingsKey& key,
-                                    int width) {
+QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& items, int width) {
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromUtf8(objectName));
     box->setEditable(true);
@@ -131,10 +133,10 @@ QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& i
     box->setMaxVisibleItems(12);
     box->setFixedWidth(width);
     m_dateRow->addWidget(box);
-    // Only the user's edits are written: typing, or choosing from the list.
-    connect(box->lineEdit(), &QLineEdit::textEdited, this,
-            [this, key](const QString& text) { writeSetting(key, text); });
-    connect(box, &QComboBox::activated, this, [this, key, box] { writeSetting(key, box->currentText()); });
+    // Only the user's edits are written: typing, or choosing from the list. All five fields go
+    // together, so the stored moment is always the one the boxes show.
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, &ProfilePanel::writeBirthFields);
+    connect(box, &QComboBox::activated, this, &ProfilePanel::writeBirthFields);
     return box;
 }
 
@@ -143,11 +145,47 @@ void ProfilePanel::writeSetting(const SettingsKey& key, const QString& text) {
     (void)m_settings.write(key, toGbk(text));
 }
 
-void ProfilePanel::fillAtStartup(const QString& surname, const QDateTime& now) {
+void ProfilePanel::writeBirthFields() {
+    const std::pair<const SettingsKey&, QString> fields[] = {
+        {kBirthYearKey, year()}, {kBirthMonthKey, month()},   {kBirthDayKey, day()},
+        {kBirthHourKey, hour()}, {kBirthMinuteKey, minute()},
+    };
+    for (const auto& [key, text] : fields) writeSetting(key, text);
+}
+
+void ProfilePanel::fillAtStartup(const QString& surname, const QDateTime& now,
+                                 const std::array<QString, 5>& storedBirth) {
     m_fillingAtStartup = true;
     m_surname->setText(surname);
     m_fillingAtStartup = false;
-    setBirthMoment(now);
+    const BirthMomentCheck stored =
+        checkBirthMoment(toGbk(storedBirth[0]), toGbk(storedBirth[1]), toGbk(storedBirth[2]),
+                         toGbk(storedBirth[3]), toGbk(storedBirth[4]));
+    if (!stored.ok()) {
+        setBirthMoment(now);
+        return;
+    }
+    const std::array<QComboBox*, 5> boxes = {m_year, m_month, m_day, m_hour, m_minute};
+    for (std::size_t i = 0; i < boxes.size(); ++i) showText(*boxes[i], storedBirth[i]);
+}
+
+BirthMomentCheck ProfilePanel::checkBirthBoxes() {
+    const BirthMomentCheck check =
+        checkBirthMoment(toGbk(year()), toGbk(month()), toGbk(day()), toGbk(hour()), toGbk(minute()));
+    const bool marking = !check.ok() && dateKind() != QStringLiteral("未知");
+    const std::array<QComboBox*, 5> boxes = {m_year, m_month, m_day, m_hour, m_minute};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const bool atFault = marking && static_cast<std::size_t>(check.field) == i;
+        markBox(*boxes[i], atFault ? QString::fromStdString(check.message) : QString());
+    }
+    return check;
+}
+
+void ProfilePanel::markBox(QComboBox& box, const QString& problem) {
+    box.setProperty("inputError", !problem.isEmpty());
+    box.setToolTip(problem);
+    box.lineEdit()->setStyleSheet(problem.isEmpty() ? QString()
+                                                    : QStringLiteral("background: #ffd6d6; color: #a00000;"));
 }
 
 void ProfilePanel::setBirthMoment(const QDateTime& moment) {
@@ -160,6 +198,7 @@ void ProfilePanel::setBirthMoment(const QDateTime& moment) {
 
 QString ProfilePanel::surname() const { return m_surname->text(); }
 bool ProfilePanel::isMale() const { return m_male->isChecked(); }
+QString ProfilePanel::dateKind() const { return m_dateKind->currentText(); }
 QString ProfilePanel::year() const { return m_year->currentText(); }
 QString ProfilePanel::month() const { return m_month->currentText(); }
 QString ProfilePanel::day() const { return m_day->currentText(); }

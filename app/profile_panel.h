@@ -5,6 +5,10 @@
 #include <QDateTime>
 #include <QGroupBox>
 
+#include <array>
+
+#include "birthchart/birth_moment.h"
+
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -25,9 +29,11 @@ public:
     // Edits of the surname and of the date boxes are written to `settings`.
     explicit ProfilePanel(const SettingsFile& settings, QWidget* parent = nullptr);
 
-    // Start-up: puts the stored surname into the surname box and sets the date boxes to `now`.
-    // Nothing is written; later surname edits leave the date boxes alone.
-    void fillAtStartup(const QString& surname, const QDateTime& now);
+    // Start-up: puts the stored surname into the surname box, and into the date boxes the stored
+    // birth fields (year, month, day, hour, minute) when they form a valid birth moment, otherwise
+    // `now`. Nothing is written; later surname edits leave the date boxes alone.
+    void fillAtStartup(const QString& surname, const QDateTime& now,
+                       const std::array<QString, 5>& storedBirth);
 
     // The year box gets the four-digit year, the others two digits each.
     void setBirthMoment(const QDateTime& moment);
@@ -35,12 +41,19 @@ public:
     QString surname() const;
     QLineEdit& surnameBox() const { return *m_surname; }
     bool isMale() const;
+    // 组合框出生日1: "生日", "预产期" or "未知".
+    QString dateKind() const;
     // The date boxes' texts, unchanged (no range check).
     QString year() const;
     QString month() const;
     QString day() const;
     QString hour() const;
     QString minute() const;
+
+    // Checks the five date boxes with checkBirthMoment and marks the box at fault: a red field
+    // whose tool tip says why (property "inputError" true); the others are unmarked. With the date
+    // kind "未知" nothing is marked, since no date is used. Runs on every change of a date box.
+    BirthMomentCheck checkBirthBoxes();
 
     QPushButton& generateButton() const { return *m_generate; }
     QPushButton& stopButton() const { return *m_stop; }
@@ -49,9 +62,10 @@ public:
     QHBoxLayout& generatorFilterRow() const { return *m_filterRow; }
 
 private:
-    QComboBox* addDateBox(const char* objectName, const QStringList& items, const SettingsKey& key,
-                          int width);
+    QComboBox* addDateBox(const char* objectName, const QStringList& items, int width);
     void writeSetting(const SettingsKey& key, const QString& text);
+    void writeBirthFields();
+    void markBox(QComboBox& box, const QString& problem);
 
     const SettingsFile& m_settings;
     bool m_fillingAtStartup = false;

@@ -11,12 +11,38 @@
 #include "generation/ui/saved_list_page.h"
 
 namespace nwb::app {
+namespace {
+
+BirthDateKind dateKindOf(const QString& text) {
+    if (text == QStringLiteral("未知")) return BirthDateKind::Unknown;
+    if (text == QStringLiteral("预产期")) return BirthDateKind::ExpectedDate;
+    return BirthDateKind::Birthday;
+}
+
+// "保存为PDF": asks for a file and writes the report there; says where it went, or why it did not.
+void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report) {
+    auto path = context.saveDialogs.askSavePath(&report, QStringLiteral("保存为PDF"),
+                                                QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"));
+    if (!path) return;
+    const Status written = report.saveAsPdf(*path);
+    if (written) {
+        report.showNote(QStringLiteral("已保存：%1").arg(*path));
+        return;
+    }
+    context.messages.tell(&report, QMessageBox::Warning, QStringLiteral("保存失败"),
+                          QStringLiteral("评分报告没有保存，文件未能写入：\n%1\n\n%2")
+                              .arg(*path, QString::fromStdString(written.error())));
+}
+
+}  // namespace
 
 void openScoreReport(AppContext& context, MainWindow& window, bool modal) {
-    const ProfilePanel& profile = window.profile();
-    const ReportBirth birth =
-        reportBirthFromProfile(toGbk(profile.year()), toGbk(profile.month()), toGbk(profile.day()),
-                               toGbk(profile.hour()), toGbk(profile.minute()));
+    ProfilePanel& profile = window.profile();
+    // The profile is read here: a moment the calendar cannot chart is marked in the panel too.
+    (void)profile.checkBirthBoxes();
+    const ReportBirth birth = reportBirthFromProfile(toGbk(profile.year()), toGbk(profile.month()),
+                                                     toGbk(profile.day()), toGbk(profile.hour()),
+                                                     toGbk(profile.minute()), dateKindOf(profile.dateKind()));
     context.currentSurname = context.settings.read(kSurnameKey);
     const std::filesystem::path file = localDatabaseFile(context.dataFolder);
     // Without the database the report would have nothing to explain: say so instead of an empty report.
@@ -33,6 +59,8 @@ void openScoreReport(AppContext& context, MainWindow& window, bool modal) {
         return;
     }
     auto* report = new ui::ScoreReportWindow(lines.value(), &window);
+    QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
+                     [&context, report] { saveReportAsPdf(context, *report); });
     if (modal) {
         report->exec();
     } else {
@@ -43,7 +71,11 @@ void openScoreReport(AppContext& context, MainWindow& window, bool modal) {
 void attachSavedListPage(AppContext& context, MainWindow& window) {
     QWidget& page = window.page(Page::SavedList);
     auto* layout = page.layout() ? page.layout() : new QVBoxLayout(&page);
-    auto* saved = new ui::SavedListPage(context.database.get(), context.sancai, window.savedMenu(), &page);
+    auto confirm = [&context, &window](const QString& question) {
+        return context.messages.ask(&window, QStringLiteral("确认删除"), question);
+    };
+    auto* saved =
+        new ui::SavedListPage(context.database.get(), context.sancai, window.savedMenu(), confirm, &page);
     layout->addWidget(saved);
 
     QObject::connect(&window, &MainWindow::savedListReloadRequested, saved,

@@ -12,7 +12,7 @@
 #include "app/profile_panel.h"
 #include "app/qt_text.h"
 #include "evaluation/name_score.h"
-#include "knowledge/char_tables.h"
+#include "knowledge/name_input.h"
 
 namespace nwb::app {
 
@@ -61,10 +61,20 @@ ScorePage::ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* 
 }
 
 void ScorePage::scoreTypedName() {
-    QString given = m_givenName->text();
-    std::string fullName = toGbk(m_profile.surname() + given);
+    // An earlier name's score must not stay on screen as if it belonged to this input.
+    m_result->clear();
+    const std::string surname = toGbk(m_profile.surname());
+    const std::string given = toGbk(m_givenName->text());
+    Status usable = checkSurname(surname);
+    if (usable && given.empty()) usable = Error{"请输入宝宝的名字"};
+    if (usable) usable = checkFullName(surname + given);
+    if (!usable) {
+        m_context.messages.tell(window(), QMessageBox::Warning, QStringLiteral("无法评分"),
+                                QString::fromStdString(usable.error()));
+        return;
+    }
+    const std::string fullName = surname + given;
     m_context.reportSubject = fullName + scoreTag(scoreName(fullName, m_context.sancai));
-    if (given.isEmpty() || !isHanzi(toGbk(given))) return;
     // The page keeps the name and its score in view while the report opens.
     m_result->setText(fromGbk(m_context.reportSubject));
     if (m_openReport) m_openReport();

@@ -25,8 +25,10 @@ public:
     // its tag in any case.
     void setReportOpener(std::function<void()> opener) { m_openReport = std::move(opener); }
 
-    // "开始评分": full name = surname box + given name; score it and set the report subject; when the
-    // given name starts with a Chinese character, open the report.
+    // "开始评分": full name = surname box + given name. The surname must be one or two Chinese
+    // characters and the full name two to four characters the tables know; otherwise the reason
+    // is told and the page shows no score. Then it scores the name, sets the report subject,
+    // shows the name with its score and opens the report.
     void scoreTypedName();
 
 private:

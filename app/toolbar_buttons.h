@@ -21,6 +21,7 @@ enum class ToolbarAction {
     OpenFiveElements,  // the five-element analysis window
     OpenAbout,         // the about window
     OpenHomePage,      // the product's home page in the browser
+    ShowIntro,         // page 10, shown again after 生成 hid it
 };
 
 struct ToolbarButton {
@@ -32,7 +33,7 @@ struct ToolbarButton {
     QRgb colour;        // the picture's colour
 };
 
-inline constexpr std::array<ToolbarButton, 13> kToolbarButtons{{
+inline constexpr std::array<ToolbarButton, 14> kToolbarButtons{{
     {ToolbarAction::ShowNaming, "宝宝取名", "工具条1_宝宝取名", "按条件自动生成名字", "名", 0xd9534f},
     {ToolbarAction::ShowBirthChart, "生辰八字", "工具条1_生辰八字", "查看宝宝的生辰八字", "八", 0xb5651d},
     {ToolbarAction::ShowScore, "名字评分", "工具条1_名字评分", "给一个名字打分", "评", 0x2e86c1},
@@ -48,6 +49,7 @@ inline constexpr std::array<ToolbarButton, 13> kToolbarButtons{{
     {ToolbarAction::OpenFiveElements, "生辰八字", "工具条1_五行分析", "打开五行分析窗口", "五", 0xa0522d},
     {ToolbarAction::OpenAbout, "联系我们", "工具条1_联系我们", "客服联系方式", "联", 0x2980b9},
     {ToolbarAction::OpenHomePage, "官方主页", "工具条1_官方主页", "在浏览器中打开官方主页", "网", 0x1abc9c},
+    {ToolbarAction::ShowIntro, "软件介绍", "工具条1_软件介绍", "查看本软件的介绍", "介", 0x3a9a5b},
 }};
 
 }  // namespace nwb::app

@@ -93,7 +93,12 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     AppContext& shared = *workbench->m_context;
     workbench->m_window = std::make_unique<MainWindow>(shared, options.trayAvailable);
     MainWindow& window = *workbench->m_window;
-    window.profile().fillAtStartup(fromGbk(shared.currentSurname), clock.now());
+    const SettingsFile& settings = shared.settings;
+    const std::array<QString, 5> storedBirth = {
+        fromGbk(settings.read(kBirthYearKey)), fromGbk(settings.read(kBirthMonthKey)),
+        fromGbk(settings.read(kBirthDayKey)), fromGbk(settings.read(kBirthHourKey)),
+        fromGbk(settings.read(kBirthMinuteKey))};
+    window.profile().fillAtStartup(fromGbk(shared.currentSurname), clock.now(), storedBirth);
     window.scorePage().setReportOpener([&shared, &window] { openScoreReport(shared, window, false); });
     window.setScoreReportOpener([&shared, &window](bool modal) { openScoreReport(shared, window, modal); });
     attachSavedListPage(shared, window);

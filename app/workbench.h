@@ -28,7 +28,8 @@ public:
     //   anything else is touched; 3. read the surname from setsoft.ini; 4. load the deployment
     //   settings; 5. open the local database (a failure is told and the program works on without
     //   it; while another program holds it the user may retry); 6. build the window, fill the
-    //   profile panel, show page 10 and the window.
+    //   profile panel (the stored birth moment when it is valid, otherwise the clock's now), show
+    //   page 10 and the window.
     // Nothing when the program must end: a second copy, no usable data folder, or a lock file that
     // cannot be opened (all told).
     static std::unique_ptr<Workbench> start(const StartupOptions& options, MessageBoxes& messages,

@@ -1,28 +1,14 @@
 // Charting a birth: the profile's texts to a moment, the pillars, and everything derived from them.
 #include "birthchart/birth_chart.h"
 
-#include <charconv>
+#include <utility>
 
+#include "birthchart/birth_moment.h"
 #include "birthchart/gbk_names.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
 namespace {
-
-// A non-empty run of ASCII digits as a number; nullopt otherwise or when it is absurdly large.
-std::optional<int> readDigits(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    const std::size_t firstNonZero = text.find_first_not_of('0');
-    if (firstNonZero == std::string_view::npos) return 0;
-    const std::string_view significant = text.substr(firstNonZero);
-    if (significant.size() > 6) return std::nullopt;
-    int value = 0;
-    std::from_chars(significant.data(), significant.data() + significant.size(), value);
-    return value;
-}
 
 // Texts of the report, written once in UTF-8 and used as GBK.
 std::string gbk(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
@@ -40,20 +26,20 @@ std::string PillarElementTable::row(int index) {
 std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month,
                                                std::string_view day, std::string_view hour,
                                                std::string_view minute) {
-    const auto y = readDigits(year), mo = readDigits(month), d = readDigits(day);
-    const auto h = readDigits(hour), mi = readDigits(minute);
+    const auto y = readDecimalDigits(year), mo = readDecimalDigits(month), d = readDecimalDigits(day);
+    const auto h = readDecimalDigits(hour), mi = readDecimalDigits(minute);
     if (!y || !mo || !d || !h || !mi) return std::nullopt;
     const CivilDateTime moment{*y, *mo, *d, *h, *mi, 0};
     if (!isValidDateTime(moment)) return std::nullopt;
     return moment;
 }
 
-BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
-                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
+namespace {
+
+// Everything a chart derives from its pillars.
+BirthChart chartOfPillars(FourPillars fourPillars) {
     BirthChart chart;
-    if (const auto moment = readProfileMoment(year, month, day, hour, minute)) {
-        chart.pillars = calendar.fourPillars(*moment);
-    }
+    chart.pillars = std::move(fourPillars);
     const std::array<const std::string*, 4> pillars = {&chart.pillars.year, &chart.pillars.month,
                                                        &chart.pillars.day, &chart.pillars.hour};
     const auto& names = gbkNames();
@@ -81,10 +67,21 @@ BirthChart chartBirth(std::string_view year, std::string_view month, std::string
     return chart;
 }
 
-BirthChartLines chartLines(const BirthChart& chart, std::string_view birthYearText) {
+}  // namespace
+
+BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
+                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
+    const auto moment = readProfileMoment(year, month, day, hour, minute);
+    return chartOfPillars(moment ? calendar.fourPillars(*moment) : FourPillars{});
+}
+
+BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar) {
+    return chartOfPillars(calendar.fourPillars(moment));
+}
+
+BirthChartLines chartLines(const BirthChart& chart) {
     BirthChartLines lines;
-    const std::optional<int> year = readDigits(birthYearText);
-    lines.zodiac = gbk("属相： ") + (year ? ChineseCalendar::zodiacAnimalOf(*year).animal : std::string());
+    lines.zodiac = gbk("属相： ") + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
 
     const FourPillars& p = chart.pillars;
     lines.pillars = gbk("四柱： ") + p.year + gbk("年，") + p.month + gbk("月，") + p.day + gbk("日，") +

@@ -15,6 +15,7 @@
 #include "birthchart/date_time_text.h"
 #include "birthchart/solar_term.h"
 #include "cli/argument_values.h"
+#include "cli/birth_moment.h"
 #include "cli/commands.h"
 #include "cli/input_lines.h"
 #include "knowledge/gbk_text.h"
@@ -74,6 +75,7 @@ Json chartJson(const BirthChart& chart, const BirthChartLines& lines) {
         {"missingElements", utf8(chart.missingElements)},
         {"nayin", {utf8(chart.nayin[0]), utf8(chart.nayin[1]), utf8(chart.nayin[2]), utf8(chart.nayin[3])}},
         {"favourableLine", utf8(chart.favourableLine)},
+        {"zodiac", utf8(ChineseCalendar::zodiacAnimalOfYearPillar(p.year).animal)},
         {"lines", textLines}};
 }
 
@@ -82,7 +84,7 @@ Json chartOf(const std::vector<std::string>& texts) {
     std::vector<std::string> gbk;
     for (const std::string& text : texts) gbk.push_back(utf8ToGbkLossy(text));
     const BirthChart chart = chartBirth(gbk[0], gbk[1], gbk[2], gbk[3], gbk[4]);
-    return chartJson(chart, chartLines(chart, gbk[0]));
+    return chartJson(chart, chartLines(chart));
 }
 
 void addChart(CLI::App& app, CliContext& context) {
@@ -90,9 +92,9 @@ void addChart(CLI::App& app, CliContext& context) {
         "chart", "Birth chart (eight characters, elements, nayin, favourable elements) of a birth moment");
     auto texts = std::make_shared<std::vector<std::string>>();
     command
-        ->add_option("FIELDS", *texts,
-                     "YEAR MONTH DAY HOUR MINUTE as the profile has them (e.g. 2012 5 12 12 12), or - to "
-                     "read five fields a line from standard input")
+        ->add_option("MOMENT", *texts,
+                     "\"YYYY-MM-DD HH:MM[:SS]\", or YEAR MONTH DAY HOUR MINUTE as the profile has them "
+                     "(e.g. 2012 5 12 12 12), or - to read five fields a line from standard input")
         ->required();
     command->callback([&context, texts] {
         if (texts->size() == 1 && (*texts)[0] == "-") {
@@ -110,9 +112,14 @@ void addChart(CLI::App& app, CliContext& context) {
             failIfRejected(rejected);
             return;
         }
-        if (texts->size() != 5)
-            throw CliError("chart needs YEAR MONTH DAY HOUR MINUTE, or - for standard input");
-        const Json chart = chartOf(*texts);
+        if (texts->size() != 1 && texts->size() != 5)
+            throw CliError(
+                "chart needs \"YYYY-MM-DD HH:MM[:SS]\" or YEAR MONTH DAY HOUR MINUTE, or - for "
+                "standard input");
+        std::string joined;
+        for (const std::string& text : *texts) joined += (joined.empty() ? "" : " ") + text;
+        const BirthChart birthChart = chartOfMoment(readBirthMoment(joined, "the birth moment"));
+        const Json chart = chartJson(birthChart, chartLines(birthChart));
         std::string human;
         for (const auto& line : chart["lines"]) human += line.get<std::string>() + "\n";
         human.pop_back();
@@ -143,8 +150,8 @@ void addPillars(CLI::App& app, CliContext& context) {
     auto text = std::make_shared<std::string>();
     command
         ->add_option("MOMENT", *text,
-                     "\"YYYY-MM-DD HH:MM:SS\" (seconds may be left out), or - to read one moment a line from "
-                     "standard input")
+                     "\"YYYY-MM-DD HH:MM[:SS]\" or \"YYYY MM DD hh mm\", or - to read one moment "
+                     "\"YYYY-MM-DD HH:MM[:SS]\" a line from standard input")
         ->required();
     command->callback([&context, text] {
         const ChineseCalendar calendar;
@@ -165,15 +172,12 @@ void addPillars(CLI::App& app, CliContext& context) {
             failIfRejected(rejected);
             return;
         }
-        const auto moment = parseDateTime(*text);
-        if (!moment) throw CliError("not a moment YYYY-MM-DD HH:MM:SS: " + quoteInput(*text));
-        const FourPillars p = calendar.fourPillars(*moment);
-        const Json result = {{"moment", formatDateTime(*moment)},
+        const CivilDateTime moment = readBirthMoment(*text, "the moment");
+        const FourPillars p = calendar.fourPillars(moment);
+        const Json result = {{"moment", formatDateTime(moment)},
                              {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
-        const std::string human = p.empty()
-                                      ? formatDateTime(*moment) + "  outside 1901-02-19 .. 2048-12-31"
-                                      : formatDateTime(*moment) + "  " + utf8(p.year) + "年 " +
-                                            utf8(p.month) + "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
+        const std::string human = formatDateTime(moment) + "  " + utf8(p.year) + "年 " + utf8(p.month) +
+                                  "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
         print(context, result, human);
     });
 }
@@ -283,9 +287,29 @@ void addTerms(CLI::App& app, CliContext& context) {
     });
 }
 
+// ---- newmoons ----
+
+void addNewMoons(CLI::App& app) {
+    auto* command = app.add_subcommand(
+        "newmoons",
+        "New moons between two dates (China Standard Time, late 1899 to 2050), one JSON object a line");
+    auto from = std::make_shared<std::string>();
+    auto to = std::make_shared<std::string>();
+    command->add_option("--from", *from, "First date, YYYY-MM-DD")->required();
+    command->add_option("--to", *to, "Last date, YYYY-MM-DD")->required();
+    command->callback([from, to] {
+        const CivilDate first = dateArgument(*from, "--from"), last = dateArgument(*to, "--to");
+        if (last < first) throw CliError("--from is after --to");
+        std::ios::sync_with_stdio(false);
+        for (const CivilDateTime& moon : ChineseCalendar::newMoonsBetween(first, last))
+            std::cout << jsonLine({{"moment", formatDateTime(moon)}}) << '\n';
+    });
+}
+
 }  // namespace
 
 void addCalendarCommands(CLI::App& app, CliContext& context) {
+    addNewMoons(app);
     addChart(app, context);
     addPillars(app, context);
     addLunar(app, context);

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     CLI::App app{"nwb - the Naming Workbench on the command line (UTF-8 in and out)"};
     app.require_subcommand(1);
+    // --json and --data-dir may stand before or after the subcommand.
+    app.fallthrough();
     CliContext context;
     app.add_option("--data-dir", context.dataDir, "Folder holding data.dll and setsoft.ini");
     app.add_flag("--json", context.json, "Print one JSON object per result");
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     addGenerateCommands(app, context);
     addCalendarCommands(app, context);
     addReportCommands(app, context);
+    addSavedNameCommands(app, context);
 
     if (nwb::Status gbk = nwb::checkGbkConversion(); !gbk) {
         std::cerr << "nwb: " << gbk.error() << '\n';

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/argument_values.h"
+#include "cli/birth_moment.h"
 #include "cli/commands.h"
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
@@ -19,13 +20,6 @@ std::string colourHex(std::uint32_t rgb) {
     return hex;
 }
 
-std::vector<std::string> splitBlanks(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> parts;
-    for (std::string part; in >> part;) parts.push_back(part);
-    return parts;
-}
-
 }  // namespace
 
 void addReportCommands(CLI::App& app, CliContext& context) {
@@ -34,7 +28,9 @@ void addReportCommands(CLI::App& app, CliContext& context) {
     auto name = std::make_shared<std::string>();
     auto birth = std::make_shared<std::string>();
     command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
-    command->add_option("--birth", *birth, "Birth moment as \"YYYY MM DD hh mm\" (Gregorian, Beijing time)")
+    command
+        ->add_option("--birth", *birth,
+                     "Birth moment, Gregorian, Beijing time: \"YYYY-MM-DD HH:MM\" or \"YYYY MM DD hh mm\"")
         ->required();
     command->callback([&context, name, birth] {
         // A score tag typed after the name ("王小明【 86分】", as the lists print it) is dropped: the
@@ -43,10 +39,13 @@ void addReportCommands(CLI::App& app, CliContext& context) {
         std::string gbkName = CliContext::toGbk(typed, "the name");
         if (Status checked = checkFullName(gbkName); !checked)
             throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
-        auto fields = splitBlanks(*birth);
-        if (fields.size() != 5) throw CliError("--birth needs five numbers: \"YYYY MM DD hh mm\"");
+        const CivilDateTime moment = readBirthMoment(*birth, "--birth");
+        // The report charts the birth to the minute, as the profile holds it.
+        if (moment.second != 0)
+            throw CliError("--birth: the report takes the birth to the minute; leave out the seconds");
+        const ProfileTexts texts = profileTextsOf(moment);
         ReportBirth reportBirth =
-            reportBirthFromProfile(fields[0], fields[1], fields[2], fields[3], fields[4]);
+            reportBirthFromProfile(texts.year, texts.month, texts.day, texts.hour, texts.minute);
         const std::string subject = gbkName + scoreTag(scoreName(gbkName, context.sancai()));
         static constexpr ReplacePair kUnixLineBreaks[] = {{"\r\n", "\n"}};
         auto lines = buildScoreReport(subject, reportBirth, context.database(), context.sancai());

@@ -9,6 +9,7 @@
 #include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
 #include "knowledge/name_input.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb::cli {
 namespace {
@@ -21,7 +22,10 @@ nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
     SancaiEntry entry = sancaiLookup(sancai, heaven, person, earth);
     std::string score = scoreName(name, sancai);
     auto u = [](std::string_view gbk) { return gbkToUtf8(gbk); };
+    std::string pinyin = fullNamePinyinLine(name, true);
+    if (!pinyin.empty() && pinyin.back() == ' ') pinyin.pop_back();
     return {{"name", u(name)},
+            {"pinyin", pinyin},
             {"grids",
              {{"heaven", grids.heaven},
               {"person", grids.person},
@@ -46,7 +50,7 @@ std::string humanReport(const nlohmann::json& r) {
     const auto& g = r["grids"];
     const auto& luck = r["luck"];
     std::ostringstream out;
-    out << s(r["name"]) << s(r["tag"]) << '\n'
+    out << s(r["name"]) << s(r["tag"]) << "  " << s(r["pinyin"]) << '\n'
         << "  天格 " << s(g["heaven"]) << "\n"
         << "  人格 " << s(g["person"]) << "  " << s(luck["person"]) << '\n'
         << "  地格 " << s(g["earth"]) << "  " << s(luck["earth"]) << '\n'

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "birthchart/birth_chart.h"
+#include "birthchart/birth_moment.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
@@ -29,18 +30,36 @@ std::string lunarDateText(const LunarDate& date) {
     constexpr int kSixty = 60;
     // 1984 began a 甲子 year, index 1 of the cycle.
     int cycleIndex = ((date.year - 1984) % kSixty + kSixty) % kSixty + 1;
-    std::string utf8 = std::string(date.leap ? "闰" : "") + kMonthNames[date.month - 1] + "月" + dayName(date.day);
+    std::string utf8 =
+        std::string(date.leap ? "闰" : "") + kMonthNames[date.month - 1] + "月" + dayName(date.day);
     return ChineseCalendar::pillarName(cycleIndex) + utf8ToGbkLossy("年") + utf8ToGbkLossy(utf8);
 }
 
 ReportBirth reportBirthFromProfile(std::string_view year, std::string_view month, std::string_view day,
-                                   std::string_view hour, std::string_view minute) {
+                                   std::string_view hour, std::string_view minute, BirthDateKind kind) {
+    ReportBirth birth;
+    birth.year = year;
+    birth.month = month;
+    birth.day = day;
+    birth.hour = hour;
+    birth.minute = minute;
+    if (kind == BirthDateKind::Unknown) {
+        birth.status = BirthStatus::Unknown;
+        return birth;
+    }
+    const BirthMomentCheck check = checkBirthMoment(year, month, day, hour, minute);
+    if (!check.ok()) {
+        birth.status = BirthStatus::Invalid;
+        birth.problem = utf8ToGbkLossy(check.message);
+        return birth;
+    }
+    birth.status = kind == BirthDateKind::ExpectedDate ? BirthStatus::Expected : BirthStatus::Charted;
     BirthChart chart = chartBirth(year, month, day, hour, minute);
-    BirthChartLines lines = chartLines(chart, year);
-    ReportBirth birth{std::string(year), std::string(month), std::string(day), std::string(hour), {}, {}, lines.favourable};
-    if (auto moment = readProfileMoment(year, month, day, hour, minute))
-        birth.lunarDate = lunarDateText(ChineseCalendar::lunarDateOf(moment->date()));
-    birth.chartLines = {lines.zodiac, lines.pillars, lines.eightCharacters, lines.elements, lines.counts, lines.nayin};
+    BirthChartLines lines = chartLines(chart);
+    birth.lunarDate = lunarDateText(ChineseCalendar::lunarDateOf(check.moment->date()));
+    birth.chartLines = {lines.zodiac,   lines.pillars, lines.eightCharacters,
+                        lines.elements, lines.counts,  lines.nayin};
+    birth.favourableLine = lines.favourable;
     return birth;
 }
 

@@ -9,6 +9,7 @@
 #include "evaluation/replace_pairs.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb {
 namespace {
@@ -41,12 +42,15 @@ private:
 
 std::string elementOfDigit(const std::string& digit) { return elementOfNumber(std::atoi(digit.c_str())); }
 
-// "王(wang)" for one character.
-std::string withPinyin(std::string_view ch) { return std::string(ch) + "(" + pinyinLine(ch, false) + ")"; }
-
-// Line 3: each character with its pinyin; the surname and the given name set apart by two blanks.
+// Line 3: each character with its pinyin, the surname read as a surname (曾 zeng, 单 shan); the
+// surname and the given name set apart by two blanks.
 std::string pinyinLineOfName(std::string_view name) {
-    auto c = [&](int i) { return withPinyin(name.substr(i * 2, 2)); };
+    const std::vector<Syllable> readings = fullNameReadings(name);
+    auto c = [&](std::size_t i) {
+        const std::string pinyin =
+            i < readings.size() ? readings[i].plain : pinyinLine(name.substr(i * 2, 2), false);
+        return std::string(name.substr(i * 2, 2)) + "(" + pinyin + ")";
+    };
     switch (name.size()) {
         case 4:
             return c(0) + " " + c(1);
@@ -87,6 +91,42 @@ Status writeGridSection(ReportWriter& out, const char* note, const std::string& 
     return {};
 }
 
+// Lines 4 to 10: the birth day with the six chart lines, or one line saying why there is no chart.
+void writeBirthLines(ReportWriter& out, const ReportBirth& birth) {
+    const std::string gregorian =
+        birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
+    switch (birth.status) {
+        case BirthStatus::Unknown:
+            out.add(g("出生时间： 未知，不排八字"), kDataBlue);
+            return;
+        case BirthStatus::Invalid:
+            out.add(g("出生时间无效： ") + gregorian + birth.minute + g("分，") + birth.problem +
+                        g("。请在“宝宝生日”中改正后重新评分"),
+                    kDataBlue);
+            return;
+        case BirthStatus::Expected:
+            out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("，按预产期排盘）"),
+                    kDataBlue);
+            break;
+        case BirthStatus::Charted:
+            out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("）"), kDataBlue);
+            break;
+    }
+    for (const std::string& chartLine : birth.chartLines) out.add(chartLine, kDataBlue);
+}
+
+// Line 51: the favourable elements come from the chart; without one the report says why.
+std::string favourableLineOf(const ReportBirth& birth) {
+    switch (birth.status) {
+        case BirthStatus::Unknown:
+            return g("出生时间未知，无法推算喜用神");
+        case BirthStatus::Invalid:
+            return g("出生时间无效，无法推算喜用神");
+        default:
+            return birth.favourableLine;
+    }
+}
+
 }  // namespace
 
 Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, const ReportBirth& birth,
@@ -110,10 +150,7 @@ Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, con
     out.add(name + g("     总分：") + score, kTitleRed, 12);
     out.add(heading + g("基本信息--------------------------------"), kHeadingBlue);
     if (supportedLength) out.add(pinyinLineOfName(name), kDataBlue);
-    const std::string gregorian =
-        birth.year + g("年") + birth.month + g("月") + birth.day + g("日") + birth.hour + g("时");
-    out.add(g("农历： ") + birth.lunarDate + g("（公历") + gregorian + g("）"), kDataBlue);
-    for (const std::string& chartLine : birth.chartLines) out.add(chartLine, kDataBlue);
+    writeBirthLines(out, birth);
     out.add(g("五格： 天格") + grids.heaven + "(" + eHeaven + g(")   人格") + grids.person + "(" + ePerson +
                 g(")   地格") + grids.earth + "(" + eEarth + g(")   总格") + grids.total + "(" + eTotal +
                 g(")   外格 ") + grids.outer + "(" + eOuter + ")",
@@ -136,7 +173,7 @@ Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, con
     out.add(entry.lead + entry.verdict + entry.explanation, kTextBrown);
     out.add("", kDataBlue);
     out.add(heading + g("金木水火土五行命局-----------------------------"), kHeadingBlue);
-    out.add(birth.favourableLine, kDataBlue);
+    out.add(favourableLineOf(birth), kDataBlue);
     return out.take();
 }
 

@@ -26,9 +26,20 @@ struct ReportLine {
     int pointSize;         // 12 for the title, 10 for every other line
 };
 
+// How the report can speak of the baby's birth.
+enum class BirthStatus {
+    Charted,   // a birthday, charted
+    Expected,  // an expected date, charted, and the report says it is one
+    Unknown,   // the date kind is 未知: no chart, one line saying so
+    Invalid,   // the texts name no moment the calendar charts: no chart, one line saying why
+};
+
 // What the report shows about the baby's birth; the caller charts the birth (GBK texts).
 struct ReportBirth {
+    BirthStatus status = BirthStatus::Charted;
+    std::string problem;                  // why the texts are invalid (GBK), for BirthStatus::Invalid
     std::string year, month, day, hour;   // the profile boxes' texts, unchanged
+    std::string minute;                   // shown only in the line of an invalid moment
     std::string lunarDate;                // the birth day in the Chinese calendar, "" when not known
     std::vector<std::string> chartLines;  // zodiac, pillars, eight characters, elements, counts, nayin
     std::string favourableLine;           // "此八字喜用神为:…" or "此八字无喜用神"

@@ -13,7 +13,8 @@ namespace {
 constexpr double kTolerance = 1e-7;
 
 void applyFixedCharacter(std::string& name, const FixedCharacter& fixed) {
-    const std::size_t start = std::min<std::size_t>(fixed.position == 2 ? 2 : 4, name.size());
+    const int position = fixed.position >= 2 && fixed.position <= 4 ? fixed.position : 3;
+    const std::size_t start = std::min<std::size_t>(static_cast<std::size_t>(position - 1) * 2, name.size());
     name.replace(start, 2, fixed.text);
 }
 
@@ -21,7 +22,7 @@ void applyFixedCharacter(std::string& name, const FixedCharacter& fixed) {
 
 bool passesThreshold(std::string_view tag, double minScore) {
     const double value = numericValue(tag.substr(std::min<std::size_t>(2, tag.size()), 3));
-    return minScore - value < -kTolerance;
+    return minScore - value <= kTolerance;
 }
 
 void distributeForRestrictions(const GeneratorOptions& options, const CharacterPools& pools,

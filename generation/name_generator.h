@@ -23,8 +23,8 @@ enum class NameLength { Two, Three };  // "二字": surname + one given characte
 struct FixedCharacter {
     // 选择框自定义名字. Default: off.
     bool ticked = false;
-    // 组合框名字限定字位数: 2 = the full name's 2nd character (byte 3), any other value its 3rd
-    // (byte 5). Default: 2.
+    // 组合框名字限定字位数: which character of the full name, surname included: 2, 3 or 4 (bytes 3,
+    // 5 or 7); any other value means the 3rd. Default: 2.
     int position = 2;
     // 编辑框限定字 as GBK, put in whole in place of that character. Default: 玉.
     std::string text = "\xD3\xF1";
@@ -60,8 +60,8 @@ struct GeneratedEntry {
 };
 
 // Does a candidate with this ScoreTag pass a minimum score? Bytes 3 to 5 of the tag hold the score;
-// the candidate passes only when that value v is above the minimum t, with a tolerance of 1e-7:
-// it is dropped when t - v >= -1e-7.
+// the candidate passes when that value v is at least the minimum t ("90 分以上" includes 90), with
+// a tolerance of 1e-7: it is dropped only when t - v > 1e-7.
 bool passesThreshold(std::string_view tag, double minScore);
 
 // What a click of the generate button does to the element pools before the run control: when
@@ -78,9 +78,9 @@ public:
     // One tick of the timer for options.gender and options.length:
     //   two characters:   surname + drawCharacter over the gender pool;
     //   three characters: surname + pickGivenPair over the gender pool and the restrictions, then the
-    //                     fixed character (when ticked) replaces the two bytes at byte position 3
-    //                     (position 2) or 5 (otherwise) by its whole text; a name too short for that
-    //                     position gets the text at its end.
+    //                     fixed character (when ticked) replaces the character at its position of
+    //                     the full name by its whole text; a name too short for that position gets
+    //                     the text at its end.
     // The name is scored (scoreNameValue) and tagged; with a minimum score it must pass
     // passesThreshold. A three-character name that passed is then added to SeenNames and listed
     // only when new there; two-character names may repeat. Returns the entry to append, or nothing.

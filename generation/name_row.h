@@ -9,13 +9,23 @@
 
 namespace nwb {
 
-// Column titles, in order: 序号 名字 汉字拼音 汉字五行 汉字笔画 康熙笔画 五格 评分.
-inline constexpr std::array<const char*, 8> kNameRowTitles = {"序号",     "名字",     "汉字拼音", "汉字五行",
-                                                              "汉字笔画", "康熙笔画", "五格",     "评分"};
+// Column titles, in order: 序号 名字 汉字拼音 汉字五行 汉字笔画 康熙笔画 五格 评分. The grid column's
+// title names the order of its numbers.
+inline constexpr std::array<const char*, 8> kNameRowTitles = {
+    "序号", "名字", "汉字拼音", "汉字五行", "汉字笔画", "康熙笔画", "五格(天人地总外)", "评分"};
+
+// Columns by number. 序号 and 评分 hold whole numbers, so they sort by value.
+inline constexpr int kNameRowNumberColumn = 0;
+inline constexpr int kNameRowNameColumn = 1;
+inline constexpr int kNameRowPinyinColumn = 2;
+inline constexpr int kNameRowGridsColumn = 6;
+inline constexpr int kNameRowScoreColumn = 7;
 
 // The row of full name `name` (GBK): `number` as the first column; the pinyin line with a blank
-// after each syllable; elements, modern and Kangxi strokes joined by "-"; the five grids in the
-// order heaven, person, earth, outer, total joined by ","; the score without its tag. GBK texts.
+// after each syllable, the surname read as a surname (fullNamePinyinLine); elements, modern and Kangxi
+// strokes joined by "-"; the five grids in the order heaven, person, earth, total, outer (the order
+// of the score report) joined by ","; the
+// score without its tag. GBK texts.
 std::array<std::string, 8> nameRowOf(std::string_view name, int number, const SancaiTable& sancai);
 
 }  // namespace nwb

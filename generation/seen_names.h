@@ -9,9 +9,10 @@
 
 namespace nwb {
 
-// Empty when made and never cleared; it grows for as long as the program runs. Shared by the
-// three-character generator, the keep box and the saved list, so a text recorded by one is refused
-// to the others. Safe to use from several threads.
+// Empty when made and never cleared; it grows for as long as the program runs. The
+// three-character generator records its names here, so none is listed twice while the program
+// runs. (The keep box and the saved list go by what they show and what mz holds instead, so a
+// name taken out of them can come back.) Safe to use from several threads.
 class SeenNames final {
 public:
     // Records the text; true only when it was not recorded before (exact byte comparison).

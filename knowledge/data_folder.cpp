@@ -64,11 +64,19 @@ Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesys
         if (Status ready = prepareFolder(chosen->value(), use); !ready) return Error{ready.error()};
         return std::filesystem::absolute(chosen->value());
     }
-    std::filesystem::path besideProgram = executableDir / "data";
-    if (prepareFolder(besideProgram, FolderUse::ReadWrite)) return besideProgram;
+    if (!isInstalledProgramFolder(executableDir)) {
+        std::filesystem::path besideProgram = executableDir / "data";
+        if (prepareFolder(besideProgram, FolderUse::ReadWrite)) return besideProgram;
+    }
     std::filesystem::path fallback = xdgDataFolder();
     if (Status ready = prepareFolder(fallback, use); !ready) return Error{ready.error()};
     return fallback;
+}
+
+bool isInstalledProgramFolder(const std::filesystem::path& executableDir) {
+    std::filesystem::path folder = executableDir;
+    if (!folder.has_filename()) folder = folder.parent_path();  // "/usr/bin/" names bin too
+    return folder.filename() == "bin";
 }
 
 std::filesystem::path executableFolder() {

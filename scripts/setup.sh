@@ -19,9 +19,12 @@ install_missing_packages() {
 }
 
 build_all() {
-    cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # NWB_WERROR=ON (set by CI) turns compiler warnings into errors.
+    cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DNWB_WERROR="${NWB_WERROR:-OFF}" >/dev/null
     cmake --build "$top/build" -j "$(nproc)"
 }
 
 install_missing_packages
-build_all
+# `source scripts/setup.sh --install-only` stops before the build.
+[ "${1:-}" = "--install-only" ] || build_all

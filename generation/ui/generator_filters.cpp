@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "generation/numeric_value.h"
 #include "knowledge/gbk_text.h"
 
@@ -27,7 +29,14 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A surname counts as one or two characters.
+int surnameSize(int characters) { return characters == 2 ? 2 : 1; }
+
 }  // namespace
+
+void GeneratorFilters::RestrictionRow::updateButtons() const {
+    for (QRadioButton* button : buttons) button->setEnabled(box->isEnabled() && box->isChecked());
+}
 
 ElementRestriction GeneratorFilters::RestrictionRow::restriction() const {
     ElementRestriction result;
@@ -51,9 +60,7 @@ GeneratorFilters::RestrictionRow GeneratorFilters::addRestrictionRow(const char*
         row.elements->addButton(button, static_cast<int>(i));
         row.buttons[i] = button;
     }
-    connect(row.box, &QCheckBox::toggled, this, [buttons = row.buttons](bool ticked) {
-        for (QRadioButton* button : buttons) button->setEnabled(ticked);
-    });
+    connect(row.box, &QCheckBox::toggled, this, [row] { row.updateButtons(); });
     return row;
 }
 
@@ -113,7 +120,7 @@ GeneratorFilters::GeneratorFilters(QWidget* parent) : QWidget(parent) {
     auto* fixedRow = new QHBoxLayout;
     fixedRow->addWidget(m_fixedTicked);
     fixedRow->addWidget(m_fixedPosition);
-    fixedRow->addWidget(plainLabel(QStringLiteral("限定为"), this));
+    fixedRow->addWidget(plainLabel(QStringLiteral("个字限定为"), this));
     fixedRow->addWidget(m_fixedText);
     auto* advice = plainLabel(QStringLiteral("一般不建议勾选"), this);
     advice->setStyleSheet(QStringLiteral("color: #808080;"));
@@ -136,6 +143,23 @@ GeneratorFilters::GeneratorFilters(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(12);
     layout->addLayout(restrictions);
     layout->addLayout(right);
+
+    setSurnameLength(1);
+}
+
+void GeneratorFilters::setSurnameLength(int characters) {
+    const int surname = surnameSize(characters);
+    for (std::size_t i = 0; i < m_restrictions.size(); ++i) {
+        const int position = static_cast<int>(i) + 2;  // of the full name
+        const RestrictionRow& row = m_restrictions[i];
+        row.box->setEnabled(position > surname && position <= surname + 2);
+        row.updateButtons();
+    }
+    // The choice stays on the same given character: the first or the second.
+    const int chosen = std::max(m_fixedPosition->currentIndex(), 0);
+    m_fixedPosition->clear();
+    m_fixedPosition->addItems({QString::number(surname + 1), QString::number(surname + 2)});
+    m_fixedPosition->setCurrentIndex(chosen);
 }
 
 std::optional<NameLength> GeneratorFilters::length() const {
@@ -145,12 +169,14 @@ std::optional<NameLength> GeneratorFilters::length() const {
     return std::nullopt;
 }
 
-GeneratorOptions GeneratorFilters::filterOptions() const {
+GeneratorOptions GeneratorFilters::filterOptions(int surnameCharacters) const {
+    const std::size_t firstGiven = static_cast<std::size_t>(surnameSize(surnameCharacters)) - 1;
     GeneratorOptions options;
-    options.first = m_restrictions[0].restriction();
-    options.second = m_restrictions[1].restriction();
+    options.first = m_restrictions[firstGiven].restriction();
+    options.second = m_restrictions[firstGiven + 1].restriction();
     options.fixed.ticked = m_fixedTicked->isChecked();
-    options.fixed.position = m_fixedPosition->currentText() == QStringLiteral("2") ? 2 : 3;
+    // The offered positions are those of the given name; the second item is always its last one.
+    options.fixed.position = static_cast<int>(firstGiven) + 2 + std::max(m_fixedPosition->currentIndex(), 0);
     options.fixed.text = utf8ToGbkLossy(m_fixedText->text().toStdString());
     if (m_scoreTicked->isChecked()) options.minScore = numericValue(m_minScore->text().toStdString());
     return options;

@@ -25,22 +25,31 @@ public:
     // 组合框设置名字个数: "二字" or "三字"; nothing for any other text.
     std::optional<NameLength> length() const;
 
-    // The filters as they stand now: restrictions, fixed character and threshold. Surname, gender
-    // and length are the caller's to fill.
-    GeneratorOptions filterOptions() const;
+    // The rows and the fixed character count characters of the full name. With a one-character
+    // surname the 2nd and 3rd characters are the given name: "第四个字" is disabled and the fixed
+    // character offers 2 and 3. With a two-character surname the 3rd and 4th are: "第二个字" is
+    // disabled and the fixed character offers 3 and 4. Any other length counts as one character.
+    void setSurnameLength(int characters);
+
+    // The filters as they stand now for a surname of that many characters (1 or 2): the rows of
+    // the two given characters, the fixed character and the threshold. Surname, gender and length
+    // are the caller's to fill.
+    GeneratorOptions filterOptions(int surnameCharacters) const;
 
 private:
-    // One row "第N个字五行限定" with its five radio buttons 金N … 土N; the check box enables them.
+    // One row "第N个字五行限定" with its five radio buttons 金N … 土N; the check box enables them
+    // while the row itself is enabled.
     struct RestrictionRow {
         QCheckBox* box = nullptr;
         QButtonGroup* elements = nullptr;
         std::array<QRadioButton*, 5> buttons{};
         ElementRestriction restriction() const;
+        void updateButtons() const;
     };
     RestrictionRow addRestrictionRow(const char* checkName, const char* caption, int suffix);
 
     QComboBox* m_length;
-    std::array<RestrictionRow, 3> m_restrictions;  // 第二个字, 第三个字, 第四个字 (only enables its buttons)
+    std::array<RestrictionRow, 3> m_restrictions;  // the full name's 2nd, 3rd and 4th character
     QCheckBox* m_fixedTicked;
     QComboBox* m_fixedPosition;
     QLineEdit* m_fixedText;

@@ -5,8 +5,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "generation/numeric_value.h"
-#include "generation/seen_names.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb::ui {
@@ -25,8 +26,7 @@ double tagScore(std::string_view gbkEntry) {
     return numericValue(gbkEntry.substr(open + kTagOpen.size(), 3));
 }
 
-KeepBox::KeepBox(SeenNames& seenNames, QWidget* parent)
-    : QGroupBox(QStringLiteral("自选列表"), parent), m_seenNames(seenNames) {
+KeepBox::KeepBox(QWidget* parent) : QGroupBox(QStringLiteral("自选列表"), parent) {
     setObjectName(QStringLiteral("分组框13"));
     m_editor = new QTextEdit(this);
     m_editor->setObjectName(QStringLiteral("超级编辑框1"));
@@ -37,8 +37,15 @@ KeepBox::KeepBox(SeenNames& seenNames, QWidget* parent)
     layout->addWidget(m_editor);
 }
 
+bool KeepBox::holds(std::string_view gbkEntry) const {
+    const QString entry = QString::fromStdString(gbkToUtf8(gbkEntry)).trimmed();
+    const QStringList lines = m_editor->toPlainText().split(QLatin1Char('\n'));
+    return std::any_of(lines.begin(), lines.end(),
+                       [&entry](const QString& line) { return line.trimmed() == entry; });
+}
+
 bool KeepBox::keepInBox(std::string_view gbkEntry) {
-    if (!m_seenNames.add(gbkEntry)) return false;
+    if (holds(gbkEntry)) return false;
     QTextCharFormat format;
     format.setFontPointSize(kEntryPointSize);
     format.setForeground(tagScore(gbkEntry) == 100 ? kTopScoreColour : kOtherScoreColour);

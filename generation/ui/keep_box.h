@@ -9,23 +9,22 @@
 
 class QTextEdit;
 
-namespace nwb {
-class SeenNames;
-}
-
 namespace nwb::ui {
 
 class KeepBox final : public QGroupBox {
     Q_OBJECT
 
 public:
-    // `seenNames` is the program-wide set: an entry it has recorded before is not kept again.
-    explicit KeepBox(SeenNames& seenNames, QWidget* parent = nullptr);
+    explicit KeepBox(QWidget* parent = nullptr);
 
-    // keepInBox: records the entry (GBK) in SeenNames; when it is new there, inserts a line break
-    // and the entry at the insertion point, size 10, red when its tag reads 100, blue otherwise.
-    // False when the entry was refused (recorded before) and nothing changed.
+    // keepInBox: when no line of the box holds the entry (GBK) now, inserts a line break and the
+    // entry at the insertion point, size 10, red when its tag reads 100, blue otherwise. False
+    // when the box already shows it and nothing changed. The box itself is what counts: an entry
+    // the user deleted from it by hand can be kept again.
     bool keepInBox(std::string_view gbkEntry);
+
+    // Whether a line of the box, blanks around it ignored, is the entry (GBK).
+    bool holds(std::string_view gbkEntry) const;
 
     // The box's plain text as GBK (a character GBK cannot hold becomes "?"), lines separated by
     // CR LF, ready to be written to a text file. Whatever the user typed into the box is included.
@@ -34,7 +33,6 @@ public:
     QTextEdit& editor() const { return *m_editor; }
 
 private:
-    SeenNames& m_seenNames;
     QTextEdit* m_editor;
 };
 

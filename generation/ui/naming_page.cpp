@@ -12,7 +12,7 @@
 
 namespace nwb::ui {
 
-NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) {
+NamingPage::NamingPage(QWidget* parent) : QWidget(parent) {
     m_results = new ResultListModel(this);
 
     auto* listGroup = new QGroupBox(QStringLiteral("生成结果（右键可评分、复制、加入自选列表）"), this);
@@ -25,7 +25,7 @@ NamingPage::NamingPage(SeenNames& seenNames, QWidget* parent) : QWidget(parent) 
     listLayout->setContentsMargins(4, 4, 4, 4);
     listLayout->addWidget(m_view);
 
-    m_keepBox = new KeepBox(seenNames, this);
+    m_keepBox = new KeepBox(this);
     m_keepBox->setFixedWidth(160);
 
     auto* layout = new QHBoxLayout(this);

@@ -5,10 +5,6 @@
 
 #include <string>
 
-namespace nwb {
-class SeenNames;
-}
-
 namespace nwb::ui {
 
 class KeepBox;
@@ -19,8 +15,7 @@ class NamingPage final : public QWidget {
     Q_OBJECT
 
 public:
-    // `seenNames` is the program-wide set the keep box records its entries in.
-    explicit NamingPage(SeenNames& seenNames, QWidget* parent = nullptr);
+    explicit NamingPage(QWidget* parent = nullptr);
 
     ResultListModel& results() const { return *m_results; }
     ResultListView& resultView() const { return *m_view; }

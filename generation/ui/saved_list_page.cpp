@@ -28,14 +28,33 @@ bool saveName(LocalDatabase* database, std::string_view name) {
     return database != nullptr && database->addSavedName(name).ok();
 }
 
-SavedListPage::SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, QWidget* parent)
+SaveOnce saveNameOnce(LocalDatabase* database, std::string_view name) {
+    if (database == nullptr) return SaveOnce::Failed;
+    const auto saved = database->savedNames();
+    if (!saved) return SaveOnce::Failed;
+    for (const SavedName& entry : saved.value())
+        if (entry.name == name) return SaveOnce::AlreadySaved;
+    return saveName(database, name) ? SaveOnce::Saved : SaveOnce::Failed;
+}
+
+SavedListPage::SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, Confirm confirm,
+                             QWidget* parent)
     : QWidget(parent),
       m_database(database),
       m_sancai(sancai),
+      m_confirm(std::move(confirm)),
       m_list(new QTableView(this)),
       m_model(new NameRowModel(this)) {
     m_list->setObjectName(QStringLiteral("超级列表框3"));
     m_list->setModel(m_model);
+    // The columns fill the page's width: the short ones fit their contents and the name, pinyin
+    // and grid columns share the rest. A click on a header sorts by that column.
+    QHeaderView* header = m_list->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (int column : {kNameRowNameColumn, kNameRowPinyinColumn, kNameRowGridsColumn})
+        header->setSectionResizeMode(column, QHeaderView::Stretch);
+    header->setSortIndicator(kNameRowNumberColumn, Qt::AscendingOrder);
+    m_list->setSortingEnabled(true);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -62,7 +81,7 @@ void SavedListPage::refreshSavedList() {
         if (saved) {
             m_readFailureTold.clear();
             for (const SavedName& name : saved.value()) {
-                rows.push_back(toQt(nameRowOf(name.name, static_cast<int>(rows.size()), m_sancai)));
+                rows.push_back(toQt(nameRowOf(name.name, static_cast<int>(rows.size()) + 1, m_sancai)));
                 records.push_back(name.record);
             }
         } else if (saved.error() != m_readFailureTold) {
@@ -72,7 +91,6 @@ void SavedListPage::refreshSavedList() {
         }
     }
     m_model->setRows(std::move(rows), std::move(records));
-    m_list->resizeColumnsToContents();
 }
 
 int SavedListPage::selectedRow() const {
@@ -89,6 +107,8 @@ void SavedListPage::showReportOfSelection() {
 void SavedListPage::deleteSelection() {
     const int row = selectedRow();
     if (row < 0 || !m_database) return;
+    const QString name = fromGbk(m_model->nameAt(row));
+    if (!m_confirm(QStringLiteral("确定要删除自选名字“%1”吗？").arg(name))) return;
     if (Status deleted = m_database->deleteSavedName(m_model->recordAt(row)); !deleted) {
         emit databaseFailed(QStringLiteral("无法删除此名。"), deleted.errorKind(), deleted.error());
         return;
@@ -97,7 +117,8 @@ void SavedListPage::deleteSelection() {
 }
 
 void SavedListPage::deleteAll() {
-    if (!m_database) return;
+    if (!m_database || m_model->rowCount() == 0) return;
+    if (!m_confirm(QStringLiteral("确定要删除全部自选名字吗？"))) return;
     if (Status deleted = m_database->deleteAllSavedNames(); !deleted) {
         emit databaseFailed(QStringLiteral("无法删除全部名字。"), deleted.errorKind(), deleted.error());
         return;

@@ -21,11 +21,17 @@ class SavedListPage final : public QWidget {
     Q_OBJECT
 
 public:
-    // `database` may be null (it could not be opened): the list stays empty and changes fail.
-    // `menu` is the main window's 右键菜单1, shown when the list is right-clicked.
-    SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, QWidget* parent = nullptr);
+    // Asks the user a yes-or-no question; true for yes.
+    using Confirm = std::function<bool(const QString& question)>;
 
-    // Rebuilds the list from mz: one row per record, in table order, 序号 counted from 0.
+    // `database` may be null (it could not be opened): the list stays empty and changes fail.
+    // `menu` is the main window's 右键菜单1, shown when the list is right-clicked. `confirm` is asked
+    // before anything is deleted.
+    SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, Confirm confirm,
+                  QWidget* parent = nullptr);
+
+    // Rebuilds the list from mz: one row per record, 序号 counting the records from 1 in table
+    // order; the rows keep the order the user sorted them by (a click on a column header).
     void refreshSavedList();
 
     QTableView& list() const { return *m_list; }
@@ -48,11 +54,18 @@ private:
     LocalDatabase* m_database;
     std::string m_readFailureTold;  // the last failure to read mz that was told; "" after a good read
     const SancaiTable& m_sancai;
+    Confirm m_confirm;
     QTableView* m_list;
     NameRowModel* m_model;
 };
 
 // Appends a name to mz; false when there is no database or the write failed.
 bool saveName(LocalDatabase* database, std::string_view name);
+
+enum class SaveOnce { Saved, AlreadySaved, Failed };
+
+// Appends a name to mz unless a record already holds exactly that name. Failed when there is no
+// database or it could not be read or written.
+SaveOnce saveNameOnce(LocalDatabase* database, std::string_view name);
 
 }  // namespace nwb::ui

@@ -66,6 +66,12 @@ struct StartedWorkbench {
         return workbench != nullptr;
     }
 
+    // Ends this copy and starts a new one on the same data folder, as a user restarting the program.
+    bool restart(bool trayAvailable = false) {
+        workbench.reset();
+        return start(trayAvailable);
+    }
+
     MainWindow& window() { return workbench->window(); }
     AppContext& context() { return workbench->context(); }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -156,14 +157,15 @@ private slots:
         QVERIFY(m_run->messages.history().empty());
     }
 
-    void copyingPutsTheWholeEntryOnTheClipboard() {
+    void copyingPutsTheNameOnTheClipboardAndSaysSoInTheStatusBar() {
         fillTheList();
         if (QTest::currentTestFailed()) return;
         select(0);
         trigger("复制此名");
-        QCOMPARE(QGuiApplication::clipboard()->text(), resultEntry(*m_run, 0));
-        QCOMPARE(m_run->messages.history().size(), std::size_t(1));
-        QCOMPARE(m_run->messages.history().back().text, QStringLiteral("复制成功"));
+        const QString name = nameOf(resultEntry(*m_run, 0));
+        QCOMPARE(QGuiApplication::clipboard()->text(), name);  // without the score tag
+        QCOMPARE(m_run->window().statusBar()->currentMessage(), QStringLiteral("已复制：%1").arg(name));
+        QVERIFY(m_run->messages.history().empty());  // no box to close
     }
 
     void viewingTheSavedListShowsPageFourAndReloadsIt() {

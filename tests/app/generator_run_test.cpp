@@ -48,23 +48,30 @@ private slots:
     }
 
     void aCheckBoxEnablesItsControls_data() {
+        QTest::addColumn<QString>("surname");  // one for which the row is part of the name
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("controls");
-        QTest::newRow("第二个字") << "选择框第二个字"
+        QTest::newRow("第二个字") << "王"
+                                  << "选择框第二个字"
                                   << QStringList{"单选框金1", "单选框木1", "单选框水1", "单选框火1",
                                                  "单选框土1"};
-        QTest::newRow("第三个字") << "选择框第三个字"
+        QTest::newRow("第三个字") << "王"
+                                  << "选择框第三个字"
                                   << QStringList{"单选框金2", "单选框木2", "单选框水2", "单选框火2",
                                                  "单选框土2"};
-        QTest::newRow("第四个字") << "选择框第四个字"
+        QTest::newRow("第四个字") << "欧阳"
+                                  << "选择框第四个字"
                                   << QStringList{"单选框金3", "单选框木3", "单选框水3", "单选框火3",
                                                  "单选框土3"};
-        QTest::newRow("自定义名字") << "选择框自定义名字"
+        QTest::newRow("自定义名字") << "王"
+                                    << "选择框自定义名字"
                                     << QStringList{"组合框名字限定字位数", "编辑框限定字"};
     }
     void aCheckBoxEnablesItsControls() {
+        QFETCH(QString, surname);
         QFETCH(QString, box);
         QFETCH(QStringList, controls);
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(surname);
         auto* check = m_run->window().findChild<QCheckBox*>(box);
         for (int round = 0; round < 2; ++round) {
             QTest::mouseClick(check, Qt::LeftButton);
@@ -106,15 +113,38 @@ private slots:
         QCOMPARE(m_run->context().settings.read(kSurnameKey), gbk("王"));
     }
 
-    void anEmptySurnameOnlyMovesTheFocus() {
+    void aSurnameThatIsNotOneOrTwoChineseCharactersIsToldAndNothingRuns_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::newRow("Latin letters") << "Li";
+        QTest::newRow("empty") << "";
+        QTest::newRow("digits") << "12";
+        QTest::newRow("three characters") << "司马欧";
+        QTest::newRow("a character not in the tables") << "〇";
+    }
+    void aSurnameThatIsNotOneOrTwoChineseCharactersIsToldAndNothingRuns() {
+        QFETCH(QString, surname);
         m_run->window().show();
         m_run->window().activateWindow();
-        m_run->find<QLineEdit>("编辑框_姓1")->clear();
+        m_run->window().showPage(Page::Intro);
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(surname);
         m_run->find<QCheckBox>("选择框第二个字")->setFocus();
+        int combinationRuns = 0;
+        m_run->window().naming().setModeGenerator(Page::Combination,
+                                                  [&combinationRuns] { ++combinationRuns; });
+
         clickGenerate(*m_run);
+        QCOMPARE(m_run->messages.history().size(), std::size_t(1));
+        QCOMPARE(m_run->messages.history().back().text, QStringLiteral("请输入一到两个汉字的姓氏"));
         QCOMPARE(caption(), QStringLiteral("生成"));
         QVERIFY(!m_run->window().naming().run().anyRunning());
+        QCOMPARE(m_run->window().currentPage(), Page::Intro);  // nothing else happened
+        QVERIFY(m_run->window().pages().isTabVisible(static_cast<int>(Page::Intro)));
         QTRY_VERIFY(m_run->find<QLineEdit>("编辑框_姓1")->hasFocus());
+
+        m_run->window().showPage(Page::Combination);  // a mode that puts the surname in its names
+        clickGenerate(*m_run);
+        QCOMPARE(combinationRuns, 0);
+        QCOMPARE(m_run->messages.history().size(), std::size_t(2));
     }
 
     void generatingFromTheIntroductionGoesToPageZero() {
@@ -125,43 +155,51 @@ private slots:
         QCOMPARE(caption(), QStringLiteral("暂停"));
     }
 
-    void switchingPagesResetsTheCaptionAndTheTimerRunsOn() {
+    void theButtonShowsTheRunOnEveryPageAndPausesItThere() {
         clickGenerate(*m_run);
         QVERIFY(timer("时钟取3个字男名字")->isActive());
         m_run->window().showPage(Page::BirthChart);
-        QCOMPARE(caption(), QStringLiteral("生成"));
-        QVERIFY(timer("时钟取3个字男名字")->isActive());
+        QCOMPARE(caption(), QStringLiteral("暂停"));
         const int before = resultCount(*m_run);
         waitForEntries(before + 2);  // still listing while another page shows
 
-        clickGenerate(*m_run);  // on another page the generator is not touched
-        QVERIFY(resultCount(*m_run) > 0);
-        QCOMPARE(caption(), QStringLiteral("生成"));
-
-        m_run->window().showPage(Page::Naming);
-        clickGenerate(*m_run);  // back on page 0: a fresh run of the same timer
+        clickGenerate(*m_run);  // pauses the run from this page; the list stays
+        QCOMPARE(caption(), QStringLiteral("继续"));
+        QVERIFY(!timer("时钟取3个字男名字")->isActive());
+        const int paused = resultCount(*m_run);
+        QVERIFY(paused > 0);
+        m_run->window().showPage(Page::Score);
+        QCOMPARE(caption(), QStringLiteral("继续"));
+        clickGenerate(*m_run);
         QCOMPARE(caption(), QStringLiteral("暂停"));
-        QVERIFY(timer("时钟取3个字男名字")->isActive());
+        QCOMPARE(m_run->window().currentPage(), Page::Score);
+        QVERIFY(resultCount(*m_run) >= paused);  // resumed, not started afresh
+        waitForEntries(paused + 2);
+
+        clickStop(*m_run);
+        QCOMPARE(caption(), QStringLiteral("生成"));
+        m_run->window().showPage(Page::Naming);
+        QCOMPARE(caption(), QStringLiteral("生成"));
     }
 
-    void theThresholdListsOnlyNamesScoringAboveIt_data() {
+    void theThresholdListsNamesScoringAtLeastIt_data() {
         QTest::addColumn<QString>("threshold");
-        QTest::addColumn<int>("lowest");         // no listed name scores less
-        QTest::addColumn<bool>("lowestListed");  // and a name scoring exactly that is listed
-        // 90 to 94 cannot be scored; 88 and 89 are the nearest neighbouring scores names reach.
-        QTest::newRow("88 keeps 89") << "88" << 89 << true;
-        QTest::newRow("89 drops 89") << "89" << 90 << false;
-        QTest::newRow("text after the number") << "88分" << 89 << true;
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>(
+            "lowest");  // no listed name scores less, and one scoring exactly that is listed
+        QTest::newRow("89 keeps 89") << "89" << 25 << 89;
+        QTest::newRow("text after the number") << "89分" << 25 << 89;
+        QTest::newRow("100 lists the perfect names") << "100" << 5 << 100;
     }
-    void theThresholdListsOnlyNamesScoringAboveIt() {
+    void theThresholdListsNamesScoringAtLeastIt() {
         QFETCH(QString, threshold);
+        QFETCH(int, entries);
         QFETCH(int, lowest);
-        QFETCH(bool, lowestListed);
         chooseRun(*m_run, false, QStringLiteral("三字"));
         m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
         m_run->find<QLineEdit>("编辑框分数")->setText(threshold);
         clickGenerate(*m_run);
-        waitForEntries(25);
+        waitForEntries(entries);
         clickStop(*m_run);
         bool listed = false;
         for (int row = 0; row < resultCount(*m_run); ++row) {
@@ -169,7 +207,7 @@ private slots:
             QVERIFY2(score >= lowest, qPrintable(resultEntry(*m_run, row)));
             listed = listed || score == lowest;
         }
-        QCOMPARE(listed, lowestListed);
+        QVERIFY(listed);
     }
 
     void aStoppedThreeCharacterRunNeverRepeatsANameWhenStartedAgain() {
@@ -191,27 +229,66 @@ private slots:
         }
     }
 
-    void theFixedCharacterReplacesTheSecondCharacterOfTheFullName_data() {
+    void theFixedCharacterCountsCharactersOfTheFullName_data() {
         QTest::addColumn<QString>("surname");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("one-character surname") << "王"
-                                               << "王玉";
-        QTest::newRow("two-character surname: its second character") << "欧阳"
-                                                                     << "欧玉";
+        QTest::addColumn<QStringList>("positions");  // what the position box offers
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("at");  // where 玉 stands in the full name, from 0
+        QTest::newRow("王, 2") << "王" << QStringList{"2", "3"} << 0 << 1;
+        QTest::newRow("王, 3") << "王" << QStringList{"2", "3"} << 1 << 2;
+        QTest::newRow("欧阳, 3") << "欧阳" << QStringList{"3", "4"} << 0 << 2;
+        QTest::newRow("欧阳, 4") << "欧阳" << QStringList{"3", "4"} << 1 << 3;
     }
-    void theFixedCharacterReplacesTheSecondCharacterOfTheFullName() {
+    void theFixedCharacterCountsCharactersOfTheFullName() {
         QFETCH(QString, surname);
-        QFETCH(QString, start);
+        QFETCH(QStringList, positions);
+        QFETCH(int, chosen);
+        QFETCH(int, at);
         m_run->find<QLineEdit>("编辑框_姓1")->setText(surname);
         chooseRun(*m_run, false, QStringLiteral("三字"));
-        m_run->find<QCheckBox>("选择框自定义名字")->setChecked(true);
+        QTest::mouseClick(m_run->find<QCheckBox>("选择框自定义名字"), Qt::LeftButton);
+        QComboBox* position = m_run->find<QComboBox>("组合框名字限定字位数");
+        QCOMPARE(QStringList({position->itemText(0), position->itemText(1)}), positions);
+        position->setCurrentIndex(chosen);
         clickGenerate(*m_run);
         waitForEntries(10);
         clickStop(*m_run);
         for (int row = 0; row < resultCount(*m_run); ++row) {
             const QString name = nameOf(resultEntry(*m_run, row));
-            QVERIFY2(name.startsWith(start) && name.size() == surname.size() + 2, qPrintable(name));
+            QVERIFY2(name.startsWith(surname) && name.size() == surname.size() + 2 && name.at(at) == u'玉',
+                     qPrintable(name));
         }
+    }
+
+    void theElementRowsCountCharactersOfTheFullName() {
+        auto enabled = [this](const char* name) { return m_run->find<QWidget>(name)->isEnabled(); };
+        QVERIFY(enabled("选择框第二个字") && enabled("选择框第三个字") && !enabled("选择框第四个字"));
+
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("欧阳"));
+        QVERIFY(!enabled("选择框第二个字") && enabled("选择框第三个字") && enabled("选择框第四个字"));
+        QVERIFY(!enabled("单选框水3"));
+        QTest::mouseClick(m_run->find<QCheckBox>("选择框第三个字"), Qt::LeftButton);
+        QTest::mouseClick(m_run->find<QRadioButton>("单选框水2"), Qt::LeftButton);
+        QTest::mouseClick(m_run->find<QCheckBox>("选择框第四个字"), Qt::LeftButton);
+        QVERIFY(enabled("单选框水3"));
+        QTest::mouseClick(m_run->find<QRadioButton>("单选框木3"), Qt::LeftButton);
+        chooseRun(*m_run, true, QStringLiteral("三字"));
+        clickGenerate(*m_run);
+        waitForEntries(10);
+        clickStop(*m_run);
+        const QString water = fromGbk(m_run->context().elementPools.pool(Element::Water));
+        const QString wood = fromGbk(m_run->context().elementPools.pool(Element::Wood));
+        for (int row = 0; row < resultCount(*m_run); ++row) {
+            const QString name = nameOf(resultEntry(*m_run, row));
+            QVERIFY2(name.size() == 4 && name.startsWith(QStringLiteral("欧阳")) &&
+                         water.contains(name.at(2)) && wood.contains(name.at(3)),
+                     qPrintable(name));
+        }
+
+        // Back to a one-character surname: 第四个字 is out of the name again, its choice kept but unused.
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
+        QVERIFY(!enabled("选择框第四个字") && !enabled("单选框木3"));
+        QVERIFY(m_run->find<QCheckBox>("选择框第四个字")->isChecked());
     }
 
     void theSameSeedListsTheSameNames() {

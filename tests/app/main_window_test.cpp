@@ -12,7 +12,9 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
+#include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "app/score_page.h"
 #include "knowledge/settings_file.h"
@@ -188,12 +190,42 @@ private slots:
         QCOMPARE(opened, 1);
     }
 
-    void changingThePageResetsTheGenerateCaption() {
+    void changingThePageKeepsTheGenerateCaption() {
         m_run->window().profile().generateButton().setText(QStringLiteral("暂停"));
         QSignalSpy changed(&m_run->window(), &MainWindow::pageChanged);
         m_run->window().showPage(Page::Naming);
-        QCOMPARE(m_run->window().profile().generateButton().text(), QStringLiteral("生成"));
+        QCOMPARE(m_run->window().profile().generateButton().text(), QStringLiteral("暂停"));
         QCOMPARE(changed.count(), 1);
+    }
+
+    void theIntroductionStaysReachableFromTheToolbar() {
+        QTabWidget& pages = m_run->window().pages();
+        const int intro = static_cast<int>(Page::Intro);
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
+        m_run->window().profile().generateButton().click();  // 生成 hides the introduction
+        m_run->window().naming().stop();
+        QVERIFY(!pages.isTabVisible(intro));
+        trigger("工具条1_软件介绍");
+        QVERIFY(pages.isTabVisible(intro));
+        QCOMPARE(m_run->window().currentPage(), Page::Intro);
+        QCOMPARE(m_run->find<QAction>("工具条1_软件介绍")->text(), QStringLiteral("软件介绍"));
+    }
+
+    void pagesNotBuiltYetSayTheFeatureIsComing() {
+        for (Page page : {Page::BirthChart, Page::Combination, Page::Knowledge, Page::Tools,
+                          Page::EnglishNames, Page::Poetry, Page::SmallNames}) {
+            auto* line = m_run->window().page(page).findChild<QLabel*>(QStringLiteral("标签即将推出"));
+            QVERIFY2(line, qPrintable(m_run->window().pages().tabText(static_cast<int>(page))));
+            QCOMPARE(line->text(), QStringLiteral("此功能正在制作中，敬请期待。"));
+        }
+        // Pages with content carry no such line, and the line leaves once a page gets its content.
+        QTRY_VERIFY(!m_run->window().page(Page::Naming).findChild<QLabel*>(QStringLiteral("标签即将推出")));
+        QTRY_VERIFY(
+            !m_run->window().page(Page::SavedList).findChild<QLabel*>(QStringLiteral("标签即将推出")));
+        QWidget& tools = m_run->window().page(Page::Tools);
+        auto* layout = new QVBoxLayout(&tools);
+        layout->addWidget(new QLabel(QStringLiteral("content")));
+        QTRY_VERIFY(!tools.findChild<QLabel*>(QStringLiteral("标签即将推出")));
     }
 
     void exitAnsweredNoKeepsEverything_data() {
@@ -245,7 +277,7 @@ private slots:
         test::StartedWorkbench run;
         QVERIFY(run.start(/*trayAvailable=*/true));
         MainWindow& window = run.window();
-        QCOMPARE(window.trayIcon().toolTip(), QStringLiteral("晨芽起名软件"));
+        QCOMPARE(window.trayIcon().toolTip(), QStringLiteral("星禾起名软件"));  // the one product name
         QVERIFY(!window.trayIcon().isVisible());
         window.showMinimized();
         QTRY_VERIFY(!window.isVisible());
@@ -295,33 +327,59 @@ private slots:
         QCOMPARE(items(window.savedMenu()), QStringList({"查看评分", "删除此名", "删除全部"}));
     }
 
-    void startScoringSetsTheReportSubject_data() {
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("subject");
-        QTest::addColumn<QString>("shown");
-        // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
-        QTest::newRow("Chinese given name") << "小明"
-                                            << "王小明【 86分】"
-                                            << "王小明【 86分】";
-        QTest::newRow("empty given name") << ""
-                                          << "王【 34分】"
-                                          << "";
-        QTest::newRow("Latin letter first") << "Tom"
-                                            << "王Tom【 34分】"
-                                            << "";
-        QTest::newRow("blank first") << " 明"
-                                     << "王 明【 34分】"
-                                     << "";
-    }
     void startScoringSetsTheReportSubject() {
-        QFETCH(QString, given);
-        QFETCH(QString, subject);
-        QFETCH(QString, shown);
         m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
+        m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
+        QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
+        // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
+        QCOMPARE(m_run->context().reportSubject, gbk("王小明【 86分】"));
+        QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), QStringLiteral("王小明【 86分】"));
+        QVERIFY(m_run->messages.history().empty());
+    }
+
+    void aNameThatCannotBeScoredIsToldAndClearsTheOldResult_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("why");
+        const QString badSurname = QStringLiteral("请输入一到两个汉字的姓氏");
+        const QString badName = QStringLiteral("名字须为二到四个汉字，且每个字都在字库中");
+        QTest::newRow("Latin surname") << "Li"
+                                       << "小明" << badSurname;
+        QTest::newRow("no surname") << ""
+                                    << "小明" << badSurname;
+        QTest::newRow("three-character surname") << "司马欧"
+                                                 << "明" << badSurname;
+        QTest::newRow("no given name") << "王"
+                                       << ""
+                                       << "请输入宝宝的名字";
+        QTest::newRow("Latin given name") << "王"
+                                          << "Tom" << badName;
+        QTest::newRow("blank first") << "王"
+                                     << " 明" << badName;
+        QTest::newRow("character not in the tables") << "王"
+                                                     << "〇" << badName;
+        QTest::newRow("too long") << "欧阳"
+                                  << "小明明" << badName;
+    }
+    void aNameThatCannotBeScoredIsToldAndClearsTheOldResult() {
+        QFETCH(QString, surname);
+        QFETCH(QString, given);
+        QFETCH(QString, why);
+        int opened = 0;
+        m_run->window().scorePage().setReportOpener([&opened] { ++opened; });
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
+        m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
+        QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
+        QCOMPARE(opened, 1);
+
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(surname);
         m_run->find<QLineEdit>("编辑框姓名评分")->setText(given);
         QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
-        QCOMPARE(m_run->context().reportSubject, gbk(subject.toStdString()));
-        QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), shown);
+        QCOMPARE(m_run->messages.history().size(), std::size_t(1));
+        QCOMPARE(m_run->messages.history().back().text, why);
+        QCOMPARE(m_run->messages.history().back().title, QStringLiteral("无法评分"));
+        QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), QString());  // 王小明's score is gone
+        QCOMPARE(opened, 1);
     }
 
     void startScoringOpensAnInstalledReport() {

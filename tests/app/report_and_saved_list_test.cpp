@@ -1,8 +1,12 @@
 // The score report window and the saved-names page, driven through the real main window.
 #include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -55,17 +59,57 @@ private slots:
     }
 
     void savedListShowsEveryRecordInTableOrder() {
-        for (const char* name : {"王小明", "李白", "杜甫"})
+        for (const char* name : {"王小明", "李白", "杜甫", "曾单"})
             QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
         showSavedListPage();
         QCOMPARE(m_bench->window().currentPage(), Page::SavedList);
-        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫"}));
-        QCOMPARE(savedModel()->index(0, 0).data().toString(), QStringLiteral("0"));
-        QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫", "曾单"}));
+        QCOMPARE(savedModel()->index(0, 0).data().toString(), QStringLiteral("1"));  // counted from 1
+        QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("3"));
         QCOMPARE(savedModel()->index(0, 2).data().toString(), QStringLiteral("wang xiao ming "));
-        QCOMPARE(savedModel()->index(0, 6).data().toString(), QStringLiteral("5,7,11,9,15"));
+        // The surname is read as a surname (曾 zeng), the given name by its first reading (单 dan).
+        QCOMPARE(savedModel()->index(3, 2).data().toString(), QStringLiteral("zeng dan "));
+        // The grids in the order the header names, the order of the score report.
+        QCOMPARE(savedModel()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("五格(天人地总外)"));
+        QCOMPARE(savedModel()->index(0, 6).data().toString(), QStringLiteral("5,7,11,15,9"));
         QCOMPARE(savedModel()->headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("评分"));
+    }
+
+    void theColumnsFillTheWidthAndAHeaderClickSorts() {
+        for (const char* name : {"王小明", "李白", "王宝", "杜甫"})
+            QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
+        showSavedListPage();
+        QTableView* list = savedList();
+        list->resize(900, 300);
+        QCoreApplication::processEvents();
+        QHeaderView* header = list->horizontalHeader();
+        QCOMPARE(header->length(), list->viewport()->width());
+
+        auto scores = [this] {
+            QList<int> values;
+            for (int row = 0; row < savedModel()->rowCount(); ++row)
+                values << savedModel()->index(row, 7).data().toString().toInt();
+            return values;
+        };
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(7) + 5, header->height() / 2));
+        QList<int> ascending = scores();
+        QVERIFY(std::is_sorted(ascending.begin(), ascending.end()));  // by value: 100 comes last
+        QCOMPARE(ascending.last(), 100);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(7) + 5, header->height() / 2));
+        QCOMPARE(scores().first(), 100);
+
+        // A row chosen in the sorted list is the row acted on, and a reload keeps the order.
+        const int row = savedNames().indexOf(QStringLiteral("李白"));
+        selectSavedRow(row);
+        m_bench->messages.answerNext(QMessageBox::Yes);
+        trigger("删除此名");
+        QVERIFY(!savedNames().contains(QStringLiteral("李白")));
+        QCOMPARE(scores().first(), 100);
+        QCOMPARE(savedNames().size(), 3);
     }
 
     void deletingTheSecondRowDeletesThatRecord() {
@@ -73,10 +117,12 @@ private slots:
             QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
         showSavedListPage();
         selectSavedRow(1);
+        m_bench->messages.answerNext(QMessageBox::Yes);
         trigger("删除此名");
         QCOMPARE(savedNames(), QStringList({"王小明", "杜甫"}));
         QCOMPARE(m_bench->context().database->savedNames().value().size(), 2u);
 
+        m_bench->messages.answerNext(QMessageBox::Yes);
         trigger("删除全部");
         QCOMPARE(savedModel()->rowCount(), 0);
         QVERIFY(m_bench->context().database->savedNames().value().empty());
@@ -124,17 +170,24 @@ private slots:
             QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(other);
         };
-        runSql("ALTER TABLE mz RENAME TO mz_elsewhere");
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王小明")).ok());
         showSavedListPage();
+        runSql("ALTER TABLE mz RENAME TO mz_elsewhere");
+        m_bench->messages.answerNext(QMessageBox::Yes);
         trigger("删除全部");
+        showSavedListPage();
+        showSavedListPage();
         runSql("ALTER TABLE mz_elsewhere RENAME TO mz");
-        const auto& told = m_bench->messages.history();
-        QCOMPARE(told.size(), 2u);  // the same failure to read is told once, not on every reload
-        QVERIFY2(told.front().text.startsWith(QStringLiteral("自选列表无法读取。")),
-                 qPrintable(told.front().text));
-        QVERIFY2(told.back().text.startsWith(QStringLiteral("无法删除全部名字。")),
-                 qPrintable(told.back().text));
-        QCOMPARE(told.back().icon, QMessageBox::Warning);
+        auto toldStartingWith = [this](const QString& start) {
+            int count = 0;
+            for (const auto& message : m_bench->messages.history())
+                if (message.text.startsWith(start)) ++count;
+            return count;
+        };
+        QCOMPARE(toldStartingWith(QStringLiteral("无法删除全部名字。")), 1);
+        // The same failure to read is told once, not on every reload.
+        QCOMPARE(toldStartingWith(QStringLiteral("自选列表无法读取。")), 1);
+        QCOMPARE(m_bench->messages.history().back().icon, QMessageBox::Warning);
     }
 
     void withoutTheDatabaseTheReportIsToldInsteadOfOpeningEmpty() {
@@ -148,6 +201,51 @@ private slots:
         QCOMPARE(damaged.messages.history().size(), 2u);
         QVERIFY2(damaged.messages.history()[1].text.contains(QStringLiteral("无法显示评分报告")),
                  qPrintable(damaged.messages.history()[1].text));
+    }
+
+    void theReportWindowFitsItsTextAndClosesWithItsButton() {
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        showSavedListPage();
+        selectSavedRow(0);
+        trigger("查看评分");
+        ui::ScoreReportWindow* report = openReport();
+        QVERIFY(report != nullptr);
+        const QRect free = report->screen()->availableGeometry();
+        QVERIFY(report->width() >= std::min(ui::ScoreReportWindow::kMinimumWidth, free.width()));
+        QVERIFY(report->height() >= std::min(ui::ScoreReportWindow::kMinimumHeight, free.height()));
+        QVERIFY(report->width() <= free.width() && report->height() <= free.height());
+        // The text box takes the window but for the button row: no empty strip.
+        QVERIFY(report->textBox().width() >= report->width() - 20);
+        QCOMPARE(report->findChild<QPushButton*>(QStringLiteral("按钮关闭"))->text(), QStringLiteral("关闭"));
+
+        QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("按钮关闭")), Qt::LeftButton);
+        QTRY_VERIFY(openReport() == nullptr);
+        QTRY_VERIFY(m_bench->window().isVisible());
+    }
+
+    void theReportIsSavedAsAPdf() {
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        showSavedListPage();
+        selectSavedRow(0);
+        trigger("查看评分");
+        ui::ScoreReportWindow* report = openReport();
+        QVERIFY(report != nullptr);
+        const QString file = QDir(m_bench->folder.path()).filePath(QStringLiteral("王宝评分.pdf"));
+        m_bench->context().saveDialogs.answerNext(file);
+        QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("按钮保存为PDF")), Qt::LeftButton);
+        const QByteArray pdf = fileBytes(file.toStdString());
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.size() > 2000);
+        QVERIFY(report->findChild<QLabel*>(QStringLiteral("标签保存结果"))->text().contains(file));
+        QVERIFY(m_bench->messages.history().empty());
+
+        // Unwritable place: told, nothing claimed.
+        const QString nowhere = QDir(m_bench->folder.path()).filePath(QStringLiteral("missing/report.pdf"));
+        m_bench->context().saveDialogs.answerNext(nowhere);
+        QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("按钮保存为PDF")), Qt::LeftButton);
+        QCOMPARE(m_bench->messages.history().size(), std::size_t(1));
+        QCOMPARE(m_bench->messages.history().back().title, QStringLiteral("保存失败"));
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     void viewScoreOnASavedNameOpensItsReport() {

@@ -1,5 +1,6 @@
 // The progress window and the about window.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,22 @@ class SmallWindowsTest : public QObject {
     }
 
 private slots:
+    void aShortMessageBoxIsWideEnoughForItsTitle() {
+        MessageBoxes messages;  // attended: the box is really shown
+        const QString title = QStringLiteral("本地数据库无法打开，自选名字不会保存");
+        int shownWidth = 0;
+        QTimer::singleShot(0, [&shownWidth] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            shownWidth = box->width();
+            box->findChild<QPushButton*>()->click();
+        });
+        messages.tell(nullptr, QMessageBox::Warning, title, QStringLiteral("好"));
+        QVERIFY(shownWidth >= MessageBoxes::minimumWidthForTitle(title, QApplication::font()));
+        QVERIFY(shownWidth > QFontMetrics(QApplication::font()).horizontalAdvance(title));
+        QCOMPARE(messages.history().back().title, title);
+    }
+
     void progressCountsFromZeroEveryTimeItOpens() {
         ProgressWindow window;
         QCOMPARE(window.size(), QSize(109, 73));

@@ -1,7 +1,9 @@
 // Start-up: the settings file, the single-instance rule and the local database.
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
 
@@ -10,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/application_setup.h"
 #include "app/profile_panel.h"
 #include "tests/app/app_test_support.h"
 
@@ -41,6 +44,16 @@ private slots:
         QVERIFY(!std::filesystem::exists(run.dataFolder() / "setsoft.ini"));
         QVERIFY(std::filesystem::exists(run.dataFolder() / "data.dll"));
         QVERIFY(std::filesystem::exists(run.dataFolder() / "deployment.ini"));
+    }
+
+    void theCaptionIsTheProductNameAndVersionAlone() {
+        setUpApplication();
+        // A display name would be appended to every caption by the window system.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+        test::StartedWorkbench run;
+        QVERIFY(run.start());
+        QCOMPARE(run.window().windowTitle(), QStringLiteral("星禾起名软件 2013.1"));
+        QCOMPARE(run.window().trayIcon().toolTip(), QStringLiteral("星禾起名软件"));
     }
 
     void theStoredSurnameFillsTheBoxAndTheCurrentSurname_data() {

@@ -17,13 +17,14 @@ protected:
         ASSERT_TRUE(opened.ok()) << opened.error();
         m_database = std::move(opened).value();
         m_sancai = SancaiTable(m_database->allSancaiRows().value());
-        m_birth = {gbk("2012"),
-                   gbk("05"),
-                   gbk("12"),
-                   gbk("12"),
-                   gbk("壬辰年闰四月廿二"),
-                   {gbk("属相： 龙")},
-                   gbk("此八字无喜用神")};
+        m_birth.year = gbk("2012");
+        m_birth.month = gbk("05");
+        m_birth.day = gbk("12");
+        m_birth.hour = gbk("12");
+        m_birth.minute = gbk("30");
+        m_birth.lunarDate = gbk("壬辰年闰四月廿二");
+        m_birth.chartLines = {gbk("属相： 龙")};
+        m_birth.favourableLine = gbk("此八字无喜用神");
     }
     std::vector<std::string> textsOf(const std::string& subject) {
         std::vector<std::string> texts;
@@ -83,6 +84,28 @@ TEST_F(ScoreReport, UnsupportedLengthsAndMissingRows) {
     EXPECT_TRUE(textsOf("").empty());
     // A subject without a tag is scored here.
     EXPECT_EQ(textsOf("王宝")[0], "王宝     总分：100");
+}
+
+TEST_F(ScoreReport, WithoutAChartOneLineSaysWhy) {
+    m_birth.status = BirthStatus::Unknown;
+    auto unknown = textsOf("王小明【 88分】");
+    EXPECT_EQ(unknown.size(), 45u);  // the date line and the fixture's chart line gave way to one line
+    EXPECT_EQ(unknown[3], "出生时间： 未知，不排八字");
+    EXPECT_EQ(unknown[4].rfind("五格：", 0), 0u);
+    EXPECT_EQ(unknown.back(), "出生时间未知，无法推算喜用神");
+
+    m_birth.status = BirthStatus::Invalid;
+    m_birth.problem = gbk("分钟须为0到59");
+    auto invalid = textsOf("王小明【 88分】");
+    EXPECT_EQ(invalid[3],
+              "出生时间无效： 2012年05月12日12时30分，分钟须为0到59。请在“宝宝生日”中改正后重新评分");
+    EXPECT_EQ(invalid[4].rfind("五格：", 0), 0u);
+    EXPECT_EQ(invalid.back(), "出生时间无效，无法推算喜用神");
+
+    m_birth.status = BirthStatus::Expected;
+    auto expected = textsOf("王小明【 88分】");
+    EXPECT_EQ(expected[3], "农历： 壬辰年闰四月廿二（公历2012年05月12日12时，按预产期排盘）");
+    EXPECT_EQ(expected[4], "属相： 龙");
 }
 
 }  // namespace

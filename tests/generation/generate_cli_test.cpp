@@ -63,7 +63,7 @@ TEST_F(NwbGenerate, JsonObjectsHonourTheFilters) {
         auto entry = nlohmann::json::parse(line);
         const std::string name = entry["name"], score = entry["score"], tag = entry["tag"];
         EXPECT_EQ(name.substr(0, 9), "欧阳玉") << name;  // the full name's third character is fixed
-        EXPECT_GT(std::stoi(score), 85) << name;
+        EXPECT_GE(std::stoi(score), 85) << name;         // at least the threshold
         EXPECT_NE(tag.find(score), std::string::npos);
     }
 }

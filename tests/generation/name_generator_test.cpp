@@ -59,10 +59,9 @@ TEST(NameGenerator, FixedCharacterCountsCharactersOfTheFullName) {
         NameLength length;
         const char* expected;
     } cases[] = {
-        {"王", 2, "玉", NameLength::Three, "王玉傲"},
-        {"王", 3, "玉", NameLength::Three, "王傲玉"},
+        {"王", 2, "玉", NameLength::Three, "王玉傲"},     {"王", 3, "玉", NameLength::Three, "王傲玉"},
         {"欧阳", 2, "玉", NameLength::Three, "欧玉傲傲"},  // replaces the surname's second character
-        {"欧阳", 3, "玉", NameLength::Three, "欧阳玉傲"},
+        {"欧阳", 3, "玉", NameLength::Three, "欧阳玉傲"}, {"欧阳", 4, "玉", NameLength::Three, "欧阳傲玉"},
         {"王", 3, "玉兰", NameLength::Three, "王傲玉兰"},  // the whole text goes in
         {"王", 2, "玉", NameLength::Two, "王傲"},          // two-character names are never fixed
     };
@@ -85,14 +84,15 @@ TEST(NameGenerator, ThresholdComparesTheTagWithTolerance) {
         double minScore;
         bool passes;
     } cases[] = {
-        {90, 90, false},
+        {90, 90, true},  // "90 分以上" includes 90
+        {89, 90, false},
         {91, 90, true},
-        {100, 100, false},
-        {100, 99.5, true},
-        {5, 5, false},
-        {5, 4, true},
-        {90, 89.99999995, false},  // within 1e-7: counts as equal
-        {90, 89.9999, true},
+        {100, 100, true},
+        {99, 99.5, false},
+        {5, 5, true},
+        {5, 6, false},
+        {90, 90.00000005, true},  // within 1e-7: counts as equal
+        {90, 90.0001, false},
         {90, numericValue("abc"), true},
     };
     for (const auto& c : cases) {
@@ -123,16 +123,16 @@ std::optional<std::pair<int, int>> findScripted(int score) {
     return std::nullopt;
 }
 
-TEST(NameGenerator, ThresholdDropsTheEqualScoreAndListsTheOneAbove) {
+TEST(NameGenerator, ThresholdListsTheEqualScoreAndDropsTheOneBelow) {
     // The deductions make scores 90 and 91 unreachable (nothing adds up to 9 or 10 points off), so
     // the boundary is shown at 88 and 89, the nearest pair of neighbouring scores names reach.
     const auto at88 = findScripted(88), at89 = findScripted(89);
     ASSERT_TRUE(at88 && at89);
-    for (double minScore : {88.0, 88.00000005}) {
+    for (double minScore : {89.0, 89.00000005}) {
         GeneratorRun run;
         GeneratorOptions options = optionsFor("王");
         options.minScore = minScore;
-        EXPECT_FALSE(run.tick(options, {at88->first, at88->second})) << "88 is not above " << minScore;
+        EXPECT_FALSE(run.tick(options, {at88->first, at88->second})) << "88 is below " << minScore;
         EXPECT_EQ(run.seenNames.size(), 0u) << "a dropped candidate is not recorded";
         auto entry = run.tick(options, {at89->first, at89->second});
         ASSERT_TRUE(entry);

@@ -25,6 +25,14 @@ TEST(DataFolder, BesideTheProgramWhenWritable) {
     EXPECT_EQ(folder.value(), root.path() / "data");
 }
 
+TEST(DataFolder, AnInstalledProgramIsOneInABinFolder) {
+    const std::pair<const char*, bool> cases[] = {
+        {"/usr/bin", true},           {"/usr/local/bin/", true},  {"/tmp/stage/usr/bin", true},
+        {"/home/a/naming/build", false}, {"/opt/nwb", false},     {"/usr/binaries", false},
+    };
+    for (const auto& [folder, installed] : cases) EXPECT_EQ(isInstalledProgramFolder(folder), installed) << folder;
+}
+
 TEST(DataFolder, UnwritableExplicitFolderIsAnError) {
     if (::geteuid() == 0) GTEST_SKIP() << "root can write everywhere";
     test::TemporaryFolder root;
