@@ -19,6 +19,7 @@
 #include "app/product_name.h"
 #include "app/profile_panel.h"
 #include "app/score_page.h"
+#include "knowledge/link_address.h"
 
 namespace nwb::app {
 namespace {
@@ -190,14 +191,25 @@ void MainWindow::runToolbarAction(ToolbarAction action) {
             showPage(Page::Intro);
             break;
         case ToolbarAction::OpenHomePage:
-            if (!m_context.deployment.homePage.empty())
-                m_context.openUrl(QUrl(QString::fromStdString(m_context.deployment.homePage)));
+            openHomePage();
             break;
     }
 }
 
 AboutWindow* MainWindow::aboutWindow() const { return m_about.data(); }
 
+void MainWindow::openHomePage() {
+    const std::string& home = m_context.deployment.homePage;
+    if (home.empty()) return;
+    if (!isAllowedLinkAddress(home)) {
+        m_context.messages.tell(
+            this, QMessageBox::Warning, QStringLiteral("出错"),
+            QStringLiteral("官方主页的地址“%1”不会被打开：只允许 http、https 或 mailto 地址。")
+                .arg(QString::fromStdString(home)));
+        return;
+    }
+    m_context.openUrl(QUrl(QString::fromStdString(home), QUrl::StrictMode));
+}
 void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text, kStatusShownMs); }
 
 void MainWindow::openAboutWindow() {

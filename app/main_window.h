@@ -105,6 +105,8 @@ private:
     bool confirmExit();
     void endProgram();
     void openAboutWindow();
+    // The home page from the deployment settings, when it is a web or mail address (else told).
+    void openHomePage();
 
     AppContext& m_context;
     const std::function<bool()> m_trayAvailable;

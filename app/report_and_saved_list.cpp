@@ -3,6 +3,7 @@
 
 #include <QVBoxLayout>
 
+#include "app/database_messages.h"
 #include "app/profile_panel.h"
 #include "evaluation/report_birth.h"
 #include "evaluation/ui/score_report_window.h"
@@ -44,10 +45,21 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
                                                      toGbk(profile.minute()), dateKindOf(profile.dateKind()));
     profile.storePendingSurname();
     context.currentSurname = context.settings.read(kSurnameKey);
-    // Without the database the report has nothing to explain and opens empty.
-    std::vector<ReportLine> lines;
-    if (context.database) lines = buildScoreReport(subject, birth, *context.database, context.sancai);
-    auto* report = new ui::ScoreReportWindow(lines, &window);
+    const std::filesystem::path file = localDatabaseFile(context.dataFolder);
+    // Without the database the report would have nothing to explain: say so instead of an empty report.
+    if (!context.database) {
+        context.messages.tell(&window, QMessageBox::Warning, QStringLiteral("出错"),
+                              QStringLiteral("本地数据库 %1 没有打开，无法显示评分报告。请重新启动程序。")
+                                  .arg(QString::fromStdString(file.string())));
+        return;
+    }
+    auto lines = buildScoreReport(subject, birth, *context.database, context.sancai);
+    if (!lines) {
+        context.messages.tell(&window, QMessageBox::Warning, QStringLiteral("出错"),
+                              databaseProblemText(file, lines.errorKind(), lines.error()));
+        return;
+    }
+    auto* report = new ui::ScoreReportWindow(lines.value(), &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
                      [&context, report] { saveReportAsPdf(context, *report); });
     if (modal) {
@@ -73,6 +85,13 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
     QObject::connect(&window, &MainWindow::pageChanged, saved, [saved](int current) {
         if (current == static_cast<int>(Page::SavedList)) saved->refreshSavedList();
     });
+    QObject::connect(saved, &ui::SavedListPage::databaseFailed, &window,
+                     [&context, &window](const QString& action, int kind, const std::string& detail) {
+                         context.messages.tell(
+                             &window, QMessageBox::Warning, QStringLiteral("出错"),
+                             action + QLatin1Char('\n') +
+                                 databaseProblemText(localDatabaseFile(context.dataFolder), kind, detail));
+                     });
     QObject::connect(saved, &ui::SavedListPage::reportRequested, &window,
                      [&context, &window](const std::string& subject) {
                          openScoreReport(context, window, subject, false);

@@ -22,6 +22,7 @@ struct StartupOptions {
     std::optional<std::uint64_t> seed;                // --seed; otherwise NWB_SEED or a fresh seed
     // How often each running generator timer draws a name (tests run faster).
     std::chrono::milliseconds generatorPeriod = ui::GeneratorRun::kDefaultPeriod;
+    DatabaseOptions database;                         // how long data.dll is waited for while locked
 };
 
 class Workbench final {
@@ -30,9 +31,11 @@ public:
     //   1. choose the data folder; 2. refuse a second copy ("该程序已经运行" / "出错") before
     //   anything else is touched; 3. read the surname from setsoft.ini; 4. load the deployment
     //   settings; 5. open the local database (a failure is told and the program works on without
-    //   it); 6. build the window, fill the profile panel (the stored birth moment when it is valid,
-    //   otherwise the clock's now), show the introduction and the window.
-    // Nothing when the program must end: a second copy, or no usable data folder (both told).
+    //   it; while another program holds it the user may retry); 6. build the window, fill the
+    //   profile panel (the stored birth moment when it is valid, otherwise the clock's now), show
+    //   the introduction and the window.
+    // Nothing when the program must end: a second copy, no usable data folder, or a lock file that
+    // cannot be opened (all told).
     static std::unique_ptr<Workbench> start(const StartupOptions& options, MessageBoxes& messages,
                                             const Clock& clock, UrlOpener openUrl);
 

@@ -79,10 +79,15 @@ void SavedListPage::refreshSavedList() {
     if (LocalDatabase* database = m_database()) {
         auto saved = database->savedNames();
         if (saved) {
+            m_readFailureTold.clear();
             for (const SavedName& name : saved.value()) {
                 rows.push_back(toQt(nameRowOf(name.name, static_cast<int>(rows.size()) + 1, m_sancai)));
                 records.push_back(name.record);
             }
+        } else if (saved.error() != m_readFailureTold) {
+            // Told once per problem: the page reloads on every visit and the toolbar reloads it too.
+            m_readFailureTold = saved.error();
+            emit databaseFailed(QStringLiteral("自选列表无法读取。"), saved.errorKind(), saved.error());
         }
     }
     m_model->setRows(std::move(rows), std::move(records));
@@ -106,14 +111,24 @@ void SavedListPage::deleteSelection() {
     if (!m_confirm(QStringLiteral("确定要删除自选名字“%1”吗？").arg(name))) return;
     // Asked again: the question may have waited while the database went away.
     LocalDatabase* database = m_database();
-    if (database && database->deleteSavedName(m_model->recordAt(row)).ok()) refreshSavedList();
+    if (!database) return;
+    if (Status deleted = database->deleteSavedName(m_model->recordAt(row)); !deleted) {
+        emit databaseFailed(QStringLiteral("无法删除此名。"), deleted.errorKind(), deleted.error());
+        return;
+    }
+    refreshSavedList();
 }
 
 void SavedListPage::deleteAll() {
     if (!m_database() || m_model->rowCount() == 0) return;
     if (!m_confirm(QStringLiteral("确定要删除全部自选名字吗？"))) return;
     LocalDatabase* database = m_database();
-    if (database && database->deleteAllSavedNames().ok()) refreshSavedList();
+    if (!database) return;
+    if (Status deleted = database->deleteAllSavedNames(); !deleted) {
+        emit databaseFailed(QStringLiteral("无法删除全部名字。"), deleted.errorKind(), deleted.error());
+        return;
+    }
+    refreshSavedList();
 }
 
 }  // namespace nwb::ui

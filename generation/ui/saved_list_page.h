@@ -44,6 +44,10 @@ signals:
     // The user asked for the score report of a saved name: its full name followed by its tag (GBK).
     void reportRequested(const std::string& subject);
 
+    // Reading or changing mz failed: `action` says in Chinese what could not be done, `kind` and
+    // `detail` are the database error's kind (DatabaseFailure) and message.
+    void databaseFailed(const QString& action, int kind, const std::string& detail);
+
 private:
     int selectedRow() const;
     void showReportOfSelection();
@@ -51,6 +55,7 @@ private:
     void deleteAll();
 
     DatabaseAccess m_database;
+    std::string m_readFailureTold;  // the last failure to read mz that was told; "" after a good read
     const SancaiTable& m_sancai;
     Confirm m_confirm;
     QTableView* m_list;

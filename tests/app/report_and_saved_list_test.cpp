@@ -10,6 +10,9 @@
 #include <QTableView>
 #include <QTextEdit>
 
+#include <sqlite3.h>
+
+#include "app/report_and_saved_list.h"
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/name_row_model.h"
 #include "generation/ui/saved_list_page.h"
@@ -57,14 +60,16 @@ private slots:
     }
 
     void savedListShowsEveryRecordInTableOrder() {
-        for (const char* name : {"王小明", "李白", "杜甫"})
+        for (const char* name : {"王小明", "李白", "杜甫", "曾单"})
             QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
         showSavedListPage();
         QCOMPARE(m_bench->window().currentPage(), Page::SavedList);
-        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫"}));
+        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫", "曾单"}));
         QCOMPARE(savedModel()->index(0, 0).data().toString(), QStringLiteral("1"));  // counted from 1
         QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("3"));
         QCOMPARE(savedModel()->index(0, 2).data().toString(), QStringLiteral("wang xiao ming "));
+        // The surname is read as a surname (曾 zeng), the given name by its first reading (单 dan).
+        QCOMPARE(savedModel()->index(3, 2).data().toString(), QStringLiteral("zeng dan "));
         // The grids in the order the header names, the order of the score report.
         QCOMPARE(savedModel()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("五格(天人地总外)"));
@@ -156,6 +161,46 @@ private slots:
         report->close();
         QTRY_VERIFY(m_bench->window().isVisible());
         QCOMPARE(m_bench->window().currentPage(), Page::Score);
+    }
+
+    void failuresOfTheSavedNamesTableAreTold() {
+        const auto file = m_bench->dataFolder() / "data.dll";
+        auto runSql = [&file](const char* sql) {
+            sqlite3* other = nullptr;
+            QCOMPARE(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+        };
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王小明")).ok());
+        showSavedListPage();
+        runSql("ALTER TABLE mz RENAME TO mz_elsewhere");
+        m_bench->messages.answerNext(QMessageBox::Yes);
+        trigger("删除全部");
+        showSavedListPage();
+        showSavedListPage();
+        runSql("ALTER TABLE mz_elsewhere RENAME TO mz");
+        auto toldStartingWith = [this](const QString& start) {
+            int count = 0;
+            for (const auto& message : m_bench->messages.history())
+                if (message.text.startsWith(start)) ++count;
+            return count;
+        };
+        QCOMPARE(toldStartingWith(QStringLiteral("无法删除全部名字。")), 1);
+        // The same failure to read is told once, not on every reload.
+        QCOMPARE(toldStartingWith(QStringLiteral("自选列表无法读取。")), 1);
+        QCOMPARE(m_bench->messages.history().back().icon, QMessageBox::Warning);
+    }
+
+    void withoutTheDatabaseTheReportIsToldInsteadOfOpeningEmpty() {
+        StartedWorkbench damaged;
+        writeFile(damaged.dataFolder() / "data.dll", "not a database at all, just bytes");
+        QVERIFY(damaged.start());
+        QCOMPARE(damaged.messages.history().size(), 1u);
+        openScoreReport(damaged.context(), damaged.window(), gbk("王小明【 86分】"), false);
+        QVERIFY(openReport() == nullptr);
+        QCOMPARE(damaged.messages.history().size(), 2u);
+        QVERIFY2(damaged.messages.history()[1].text.contains(QStringLiteral("无法显示评分报告")),
+                 qPrintable(damaged.messages.history()[1].text));
     }
 
     void theReportWindowFitsItsTextAndClosesWithItsButton() {
