@@ -1,6 +1,8 @@
 // Charting a birth: the profile's texts to a moment, the pillars, and everything derived from them.
 #include "birthchart/birth_chart.h"
 
+#include <utility>
+
 #include "birthchart/birth_moment.h"
 #include "birthchart/gbk_names.h"
 #include "knowledge/gbk_text.h"
@@ -32,12 +34,12 @@ std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::strin
     return moment;
 }
 
-BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
-                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
+namespace {
+
+// Everything a chart derives from its pillars.
+BirthChart chartOfPillars(FourPillars fourPillars) {
     BirthChart chart;
-    if (const auto moment = readProfileMoment(year, month, day, hour, minute)) {
-        chart.pillars = calendar.fourPillars(*moment);
-    }
+    chart.pillars = std::move(fourPillars);
     const std::array<const std::string*, 4> pillars = {&chart.pillars.year, &chart.pillars.month,
                                                        &chart.pillars.day, &chart.pillars.hour};
     const auto& names = gbkNames();
@@ -65,10 +67,21 @@ BirthChart chartBirth(std::string_view year, std::string_view month, std::string
     return chart;
 }
 
-BirthChartLines chartLines(const BirthChart& chart, std::string_view birthYearText) {
+}  // namespace
+
+BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
+                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
+    const auto moment = readProfileMoment(year, month, day, hour, minute);
+    return chartOfPillars(moment ? calendar.fourPillars(*moment) : FourPillars{});
+}
+
+BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar) {
+    return chartOfPillars(calendar.fourPillars(moment));
+}
+
+BirthChartLines chartLines(const BirthChart& chart) {
     BirthChartLines lines;
-    const std::optional<int> year = readDecimalDigits(birthYearText);
-    lines.zodiac = gbk("属相： ") + (year ? ChineseCalendar::zodiacAnimalOf(*year).animal : std::string());
+    lines.zodiac = gbk("属相： ") + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
 
     const FourPillars& p = chart.pillars;
     lines.pillars = gbk("四柱： ") + p.year + gbk("年，") + p.month + gbk("月，") + p.day + gbk("日，") +

@@ -59,8 +59,13 @@ struct BirthChartLines {
     }
 };
 
-// The report texts of a chart. The zodiac line names the animal of the birth-year text as
-// entered (a Gregorian year number, no 立春 adjustment); it names none when the text is no number.
-BirthChartLines chartLines(const BirthChart& chart, std::string_view birthYearText);
+// The chart of a moment to the second; empty pillars for an invalid moment or one outside the
+// calendar's range.
+BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar = ChineseCalendar{});
+
+// The report texts of a chart. The zodiac line names the animal of the year pillar, so it always
+// agrees with the pillars beneath it (a birth before 立春 belongs to the previous year's animal);
+// it names none when the pillars are empty.
+BirthChartLines chartLines(const BirthChart& chart);
 
 }  // namespace nwb

@@ -113,6 +113,28 @@ ZodiacAnimal ChineseCalendar::zodiacAnimalOf(int year) {
     return {gbkNames().animals[position], position + 1};
 }
 
+ZodiacAnimal ChineseCalendar::zodiacAnimalOfYearPillar(std::string_view yearPillarGbk) {
+    const auto& names = gbkNames();
+    for (int index = 0; index < 60; ++index) {
+        if (names.pillars[index] == yearPillarGbk) {
+            const int position = SixtyCycle::fromIndex(index).branch().index();
+            return {names.animals[position], position + 1};
+        }
+    }
+    return {};
+}
+
+std::vector<CivilDateTime> ChineseCalendar::newMoonsBetween(const CivilDate& from, const CivilDate& to) {
+    std::vector<CivilDateTime> moons;
+    if (!isValidDate(from) || !isValidDate(to)) return moons;
+    const std::int64_t first = momentSeconds({from.year, from.month, from.day, 0, 0, 0});
+    const std::int64_t last = momentSeconds({to.year, to.month, to.day, 23, 59, 59});
+    const auto all = tables::newMoonMoments();
+    for (auto it = std::lower_bound(all.begin(), all.end(), first); it != all.end() && *it <= last; ++it)
+        moons.push_back(dateTimeOfMoment(*it));
+    return moons;
+}
+
 CivilDateTime ChineseCalendar::solarTermMoment(int year, int n) {
     if (year < kFirstTermYear || year > kLastTermYear || n < 1 || n > 24) return kNoMoment;
     return dateTimeOfMoment(tables::termMoment(year, SolarTerm::fromNumber(n)));

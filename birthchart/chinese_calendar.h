@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "birthchart/julian_day.h"
 #include "birthchart/sixty_cycle.h"
@@ -92,10 +93,20 @@ public:
     // year adjustment): 2012 → 龙, position 5.
     static ZodiacAnimal zodiacAnimalOf(int year);
 
+    // The animal of the branch of a year pillar (GBK, 壬辰 → 龙, position 5), so that it always
+    // agrees with the pillars of a birth (born 2012-01-10, before 立春, in a 辛卯 year: 兔).
+    // An empty animal and position 0 for a text that is no pillar.
+    static ZodiacAnimal zodiacAnimalOfYearPillar(std::string_view yearPillarGbk);
+
     // `solarTermMoment`: the China Standard Time second at which term n (1 立春 .. 24 大寒, the
     // term that falls in that Gregorian year) begins; kNoMoment for a year outside
     // kFirstTermYear..kLastTermYear or n outside 1..24.
     static CivilDateTime solarTermMoment(int year, int n);
+
+    // The new moons (China Standard Time, to the nearest second) that fall on the days from
+    // `from` through `to`, in order. The carried new moons run from late 1899 into 2050; days
+    // outside them give none.
+    static std::vector<CivilDateTime> newMoonsBetween(const CivilDate& from, const CivilDate& to);
 
 private:
     PillarRules m_rules;

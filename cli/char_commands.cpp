@@ -1,9 +1,12 @@
 // nwb char: what the tables know about each character of a text.
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "cli/commands.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/pinyin_syllable.h"
 
 namespace nwb::cli {
 
@@ -14,16 +17,27 @@ void addCharCommands(CLI::App& app, CliContext& context) {
     command->callback([&context, text] {
         std::string gbk = CliContext::toGbk(*text, "the text");
         if (gbk.empty()) throw CliError("the text is empty");
+        std::vector<std::string_view> chars;
         for (std::string_view ch : splitGbkChars(gbk)) {
-            if (ch.size() != 2) continue;  // only two-byte characters are looked up
+            if (ch.size() == 2) chars.push_back(ch);  // only two-byte characters are looked up
+        }
+        // A GB2312 character, or one of the rest of GBK that the tables know.
+        const bool anyChinese = std::any_of(chars.begin(), chars.end(), [](std::string_view ch) {
+            return isHanzi(ch) || kangxiStrokes(ch) > 0;
+        });
+        if (!anyChinese) throw CliError("the text holds no Chinese character: " + *text);
+        for (std::string_view ch : chars) {
+            const std::string pinyin(pinyinOfChar(ch));
             nlohmann::json row = {{"char", gbkToUtf8(ch)},
                                   {"hanzi", isHanzi(ch)},
-                                  {"pinyin", std::string(pinyinOfChar(ch))},
+                                  {"pinyin", pinyin},
+                                  {"tone", toneOfChar(ch)},
+                                  {"pinyinMarked", markedPinyin(pinyin, toneOfChar(ch))},
                                   {"element", gbkToUtf8(elementOfChar(ch))},
                                   {"kangxi", kangxiStrokes(ch)},
                                   {"simplified", simplifiedStrokes(ch)}};
             std::ostringstream human;
-            human << row["char"].get<std::string>() << "  pinyin " << row["pinyin"].get<std::string>()
+            human << row["char"].get<std::string>() << "  pinyin " << row["pinyinMarked"].get<std::string>()
                   << "  element " << row["element"].get<std::string>() << "  kangxi " << row["kangxi"]
                   << "  simplified " << row["simplified"] << (isHanzi(ch) ? "" : "  (not a GB2312 hanzi)");
             context.print(row, human.str());

@@ -13,5 +13,6 @@ void addGenerateCommands(CLI::App& app, CliContext& context);
 void addCalendarCommands(CLI::App& app, CliContext& context);
 void addReportCommands(CLI::App& app, CliContext& context);
 void addCalendarToolCommands(CLI::App& app, CliContext& context);
+void addSavedNameCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

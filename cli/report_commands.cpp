@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <sstream>
 
+#include "cli/argument_values.h"
+#include "cli/birth_moment.h"
 #include "cli/commands.h"
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
 #include "evaluation/report_birth.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_input.h"
 
 namespace nwb::cli {
 namespace {
@@ -17,36 +20,40 @@ std::string colourHex(std::uint32_t rgb) {
     return hex;
 }
 
-std::vector<std::string> splitBlanks(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> parts;
-    for (std::string part; in >> part;) parts.push_back(part);
-    return parts;
-}
-
 }  // namespace
 
 void addReportCommands(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("report", "The score report of a full name for the baby's birth moment");
+    auto* command =
+        app.add_subcommand("report", "The score report of a full name for the baby's birth moment");
     auto name = std::make_shared<std::string>();
     auto birth = std::make_shared<std::string>();
     command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
-    command->add_option("--birth", *birth, "Birth moment as \"YYYY MM DD hh mm\" (Gregorian, Beijing time)")
+    command
+        ->add_option("--birth", *birth,
+                     "Birth moment, Gregorian, Beijing time: \"YYYY-MM-DD HH:MM\" or \"YYYY MM DD hh mm\"")
         ->required();
     command->callback([&context, name, birth] {
-        std::string gbkName = CliContext::toGbk(*name, "the name");
-        if (gbkName.empty()) throw CliError("the name is empty");
-        auto fields = splitBlanks(*birth);
-        if (fields.size() != 5) throw CliError("--birth needs five numbers: \"YYYY MM DD hh mm\"");
-        ReportBirth reportBirth = reportBirthFromProfile(fields[0], fields[1], fields[2], fields[3], fields[4]);
-        // A name given without its tag gets the one the lists would show.
-        std::string subject = gbkName;
-        if (findGbk(gbkName, utf8ToGbkLossy("【")) == std::string::npos)
-            subject += scoreTag(scoreName(gbkName, context.sancai()));
+        // A score tag typed after the name ("王小明【 86分】", as the lists print it) is dropped: the
+        // report scores the name itself and never trusts a typed score.
+        const std::string typed = name->substr(0, name->find("【"));
+        std::string gbkName = CliContext::toGbk(typed, "the name");
+        if (Status checked = checkFullName(gbkName); !checked)
+            throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
+        const CivilDateTime moment = readBirthMoment(*birth, "--birth");
+        // The report charts the birth to the minute, as the profile holds it.
+        if (moment.second != 0)
+            throw CliError("--birth: the report takes the birth to the minute; leave out the seconds");
+        const ProfileTexts texts = profileTextsOf(moment);
+        ReportBirth reportBirth =
+            reportBirthFromProfile(texts.year, texts.month, texts.day, texts.hour, texts.minute);
+        const std::string subject = gbkName + scoreTag(scoreName(gbkName, context.sancai()));
         static constexpr ReplacePair kUnixLineBreaks[] = {{"\r\n", "\n"}};
-        for (const ReportLine& line : buildScoreReport(subject, reportBirth, context.database(), context.sancai())) {
+        auto lines = buildScoreReport(subject, reportBirth, context.database(), context.sancai());
+        if (!lines) throw CliError(lines.error());
+        for (const ReportLine& line : lines.value()) {
             std::string text = gbkToUtf8(replacePairs(line.text, kUnixLineBreaks));
-            context.print({{"text", text}, {"color", colourHex(line.colour)}, {"size", line.pointSize}}, text);
+            context.print({{"text", text}, {"color", colourHex(line.colour)}, {"size", line.pointSize}},
+                          text);
         }
     });
 }

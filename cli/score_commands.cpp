@@ -1,12 +1,15 @@
 // nwb score: the five grids, luck classes, three talents and score of a full name.
 #include <sstream>
 
+#include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "evaluation/five_grids.h"
 #include "evaluation/name_score.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
+#include "knowledge/name_input.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb::cli {
 namespace {
@@ -19,9 +22,15 @@ nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
     SancaiEntry entry = sancaiLookup(sancai, heaven, person, earth);
     std::string score = scoreName(name, sancai);
     auto u = [](std::string_view gbk) { return gbkToUtf8(gbk); };
+    std::string pinyin = fullNamePinyinLine(name, true);
+    if (!pinyin.empty() && pinyin.back() == ' ') pinyin.pop_back();
     return {{"name", u(name)},
+            {"pinyin", pinyin},
             {"grids",
-             {{"heaven", grids.heaven}, {"person", grids.person}, {"earth", grids.earth}, {"total", grids.total},
+             {{"heaven", grids.heaven},
+              {"person", grids.person},
+              {"earth", grids.earth},
+              {"total", grids.total},
               {"outer", grids.outer}}},
             {"digits", digits},
             {"luck",
@@ -30,7 +39,8 @@ nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
               {"total", u(luckClassOf(grids.total))},
               {"outer", u(luckClassOf(grids.outer))}}},
             {"talents", {u(heaven), u(person), u(earth)}},
-            {"sancai", {{"lead", u(entry.lead)}, {"verdict", u(entry.verdict)}, {"explanation", u(entry.explanation)}}},
+            {"sancai",
+             {{"lead", u(entry.lead)}, {"verdict", u(entry.verdict)}, {"explanation", u(entry.explanation)}}},
             {"score", score},
             {"tag", u(scoreTag(score))}};
 }
@@ -40,7 +50,7 @@ std::string humanReport(const nlohmann::json& r) {
     const auto& g = r["grids"];
     const auto& luck = r["luck"];
     std::ostringstream out;
-    out << s(r["name"]) << s(r["tag"]) << '\n'
+    out << s(r["name"]) << s(r["tag"]) << "  " << s(r["pinyin"]) << '\n'
         << "  天格 " << s(g["heaven"]) << "\n"
         << "  人格 " << s(g["person"]) << "  " << s(luck["person"]) << '\n'
         << "  地格 " << s(g["earth"]) << "  " << s(luck["earth"]) << '\n'
@@ -55,12 +65,14 @@ std::string humanReport(const nlohmann::json& r) {
 }  // namespace
 
 void addScoreCommands(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("score", "Five grids, luck classes, three talents and score of a full name");
+    auto* command =
+        app.add_subcommand("score", "Five grids, luck classes, three talents and score of a full name");
     auto name = std::make_shared<std::string>();
     command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
     command->callback([&context, name] {
         std::string gbk = CliContext::toGbk(*name, "the name");
-        if (gbk.empty()) throw CliError("the name is empty");
+        if (Status checked = checkFullName(gbk); !checked)
+            throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
         nlohmann::json report = scoreReport(gbk, context.sancai());
         context.print(report, humanReport(report));
     });

@@ -55,7 +55,7 @@ ReportBirth reportBirthFromProfile(std::string_view year, std::string_view month
     }
     birth.status = kind == BirthDateKind::ExpectedDate ? BirthStatus::Expected : BirthStatus::Charted;
     BirthChart chart = chartBirth(year, month, day, hour, minute);
-    BirthChartLines lines = chartLines(chart, year);
+    BirthChartLines lines = chartLines(chart);
     birth.lunarDate = lunarDateText(ChineseCalendar::lunarDateOf(check.moment->date()));
     birth.chartLines = {lines.zodiac,   lines.pillars, lines.eightCharacters,
                         lines.elements, lines.counts,  lines.nayin};

@@ -9,6 +9,7 @@
 #include "evaluation/replace_pairs.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb {
 namespace {
@@ -41,12 +42,15 @@ private:
 
 std::string elementOfDigit(const std::string& digit) { return elementOfNumber(std::atoi(digit.c_str())); }
 
-// "王(wang)" for one character.
-std::string withPinyin(std::string_view ch) { return std::string(ch) + "(" + pinyinLine(ch, false) + ")"; }
-
-// Line 3: each character with its pinyin; the surname and the given name set apart by two blanks.
+// Line 3: each character with its pinyin, the surname read as a surname (曾 zeng, 单 shan); the
+// surname and the given name set apart by two blanks.
 std::string pinyinLineOfName(std::string_view name) {
-    auto c = [&](int i) { return withPinyin(name.substr(i * 2, 2)); };
+    const std::vector<Syllable> readings = fullNameReadings(name);
+    auto c = [&](std::size_t i) {
+        const std::string pinyin =
+            i < readings.size() ? readings[i].plain : pinyinLine(name.substr(i * 2, 2), false);
+        return std::string(name.substr(i * 2, 2)) + "(" + pinyin + ")";
+    };
     switch (name.size()) {
         case 4:
             return c(0) + " " + c(1);
@@ -69,11 +73,13 @@ std::string elementLineOfName(std::string_view name) {
     return line;
 }
 
-void writeGridSection(ReportWriter& out, const char* note, const std::string& number,
-                      const LocalDatabase& database) {
+Status writeGridSection(ReportWriter& out, const char* note, const std::string& number,
+                        const LocalDatabase& database) {
     static constexpr ReplacePair kBreakToCrLf[] = {{"<BR>", "\r\n"}};
     static constexpr ReplacePair kDropBreak[] = {{"<BR>", ""}};
-    NumerologyText text = database.numerologyText(number).value_or(NumerologyText{});
+    auto row = database.numerologyText(number);
+    if (!row) return Error{row.error(), row.errorKind()};
+    const NumerologyText text = row.value().value_or(NumerologyText{});
     out.add("", kDataBlue);
     out.add(g(note), kNoteBlue);
     out.add("", kDataBlue);
@@ -82,6 +88,7 @@ void writeGridSection(ReportWriter& out, const char* note, const std::string& nu
             kTextBrown);
     out.add(g("基业：") + replacePairs(text.foundation, kDropBreak), kTextBrown);
     out.add(g("含意：") + replacePairs(text.meaning, kDropBreak), kTextBrown);
+    return {};
 }
 
 // Lines 4 to 10: the birth day with the six chart lines, or one line saying why there is no chart.
@@ -122,9 +129,9 @@ std::string favourableLineOf(const ReportBirth& birth) {
 
 }  // namespace
 
-std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
-                                         const LocalDatabase& database, const SancaiTable& sancai) {
-    if (subject.empty()) return {};
+Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, const ReportBirth& birth,
+                                                 const LocalDatabase& database, const SancaiTable& sancai) {
+    if (subject.empty()) return std::vector<ReportLine>();
     const std::string bracket = g("【");
     const std::size_t tagAt = findGbk(subject, bracket);
     const std::string name = subject.substr(0, tagAt);
@@ -156,8 +163,10 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     out.add(heading + g("五格释义--------------------------------"), kHeadingBlue);
     const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth,
                                                             &grids.total, &grids.outer};
-    for (std::size_t i = 0; i < sectionGrids.size(); ++i)
-        writeGridSection(out, kGridNotes[i], *sectionGrids[i], database);
+    for (std::size_t i = 0; i < sectionGrids.size(); ++i) {
+        if (Status written = writeGridSection(out, kGridNotes[i], *sectionGrids[i], database); !written)
+            return Error{written.error(), written.errorKind()};
+    }
     out.add("", kDataBlue);
     out.add(heading + g("天地人三才释义--------------------------------"), kHeadingBlue);
     SancaiEntry entry = sancaiLookup(sancai, eHeaven, ePerson, eEarth);

@@ -78,6 +78,11 @@ std::string_view pinyinOfChar(std::string_view ch) {
     return record ? record->pinyin : "";
 }
 
+int toneOfChar(std::string_view ch) {
+    const CharRecord* record = recordOf(ch);
+    return record ? record->tone : 0;
+}
+
 std::string pinyinLine(std::string_view text, bool withBlank) {
     const std::string wide = toFullWidth(text);
     std::string line;
@@ -96,9 +101,12 @@ std::string pinyinLine(std::string_view text, bool withBlank) {
 }
 
 const std::string& elementText(Element element) {
-    static const std::array<std::string, 6> names = {
-        "", utf8ToGbkLossy("金"), utf8ToGbkLossy("木"), utf8ToGbkLossy("水"), utf8ToGbkLossy("火"),
-        utf8ToGbkLossy("土")};
+    static const std::array<std::string, 6> names = {"",
+                                                     utf8ToGbkLossy("金"),
+                                                     utf8ToGbkLossy("木"),
+                                                     utf8ToGbkLossy("水"),
+                                                     utf8ToGbkLossy("火"),
+                                                     utf8ToGbkLossy("土")};
     return names[static_cast<int>(element)];
 }
 

@@ -26,8 +26,8 @@ std::string pinyinLine(std::string_view text, bool withBlank);
 std::string elementOfChar(std::string_view ch);
 Element elementCodeOfChar(std::string_view ch);
 
-// Name-study (Kangxi) stroke count of the character's traditional form; 0 when unknown. A text of
-// more than one character gives 0.
+// Name-study (Kangxi) stroke count of the traditional form the character has in names (周 8, not
+// 週 15; 宝 as 寶 20); 0 when unknown. A text of more than one character gives 0.
 int kangxiStrokes(std::string_view ch);
 
 // Modern stroke count; -1 when the text does not start with a GB2312 Chinese character code
@@ -48,6 +48,9 @@ std::string elementOfNumber(int number);
 
 // The pinyin of one two-byte character, "" when unknown.
 std::string_view pinyinOfChar(std::string_view ch);
+
+// The tone of that reading: 1..4, 0 for the neutral tone or an unknown character.
+int toneOfChar(std::string_view ch);
 
 // Fast lookups by GBK code for the scoring hot path (code = lead << 8 | trail).
 int kangxiStrokesByCode(unsigned code);

@@ -48,11 +48,33 @@ TEST(ChartBirth, FollowsTheCalendarsBoundaries) {
               (FourPillars{gbk("甲子"), gbk("丙寅"), gbk("己巳"), gbk("甲子")}));
 }
 
+// The animal follows the year pillar, which changes at 立春, not on 1 January.
+TEST(ChartLines, ZodiacAnimalOfTheYearPillar) {
+    struct Case {
+        const char *year, *month, *day, *hour, *minute, *animal;
+    };
+    const Case cases[] = {
+        {"2012", "1", "10", "9", "0", "兔"},  // 辛卯 until 立春 2012-02-04 18:22
+        {"2012", "2", "4", "18", "0", "兔"},    {"2012", "2", "4", "18", "30", "龙"},  // 壬辰
+        {"1984", "2", "4", "23", "0", "猪"},   // 癸亥, before 立春 23:18
+        {"1984", "2", "4", "23", "30", "鼠"},  // 甲子
+        {"2048", "12", "31", "23", "59", "龙"},
+    };
+    for (const Case& c : cases) {
+        const BirthChart chart = chartBirth(c.year, c.month, c.day, c.hour, c.minute);
+        EXPECT_EQ(chartLines(chart).zodiac, gbk("属相： ") + gbk(c.animal))
+            << c.year << "-" << c.month << "-" << c.day;
+    }
+    EXPECT_EQ(ChineseCalendar::zodiacAnimalOfYearPillar(gbk("壬辰")).position, 5);
+    EXPECT_EQ(ChineseCalendar::zodiacAnimalOfYearPillar(gbk("壬")).position, 0);
+    EXPECT_EQ(ChineseCalendar::zodiacAnimalOfYearPillar("").animal, "");
+}
+
 TEST(ChartLines, ReadWordForWord) {
-    // Born before 立春 2012: the year pillar is 辛卯 while the zodiac line takes the year as entered.
+    // Born before 立春 2012: the year pillar is 辛卯, a rabbit year, and the zodiac line agrees.
     const BirthChart chart = chartBirth("2012", "1", "10", "9", "0");
-    const BirthChartLines lines = chartLines(chart, "2012");
-    EXPECT_EQ(lines.zodiac, gbk("属相： 龙"));
+    const BirthChartLines lines = chartLines(chart);
+    EXPECT_EQ(lines.zodiac, gbk("属相： 兔"));
     EXPECT_EQ(lines.pillars, gbk("四柱： 辛卯年，辛丑月，庚午日，辛巳时"));
     EXPECT_EQ(lines.eightCharacters, gbk("八字： 辛卯，辛丑，庚午，辛巳"));
     EXPECT_EQ(lines.elements, gbk("五行： 金,木,金,土,金,火,金,火,"));
@@ -95,14 +117,14 @@ TEST(ChartBirth, EmptyChartForNoMoment) {
         EXPECT_EQ(chart.favourableLine, gbk("此八字喜用神为:金  木  水  火  土  ")) << label;
         EXPECT_EQ(chart.nayin, (std::array<std::string, 4>{})) << label;
     }
-    const BirthChartLines lines = chartLines(chartBirth("2049", "1", "1", "0", "0"), "2049");
-    EXPECT_EQ(lines.zodiac, gbk("属相： 蛇"));
+    const BirthChartLines lines = chartLines(chartBirth("2049", "1", "1", "0", "0"));
+    EXPECT_EQ(lines.zodiac, gbk("属相： "));  // no pillar, no animal
     EXPECT_EQ(lines.pillars, gbk("四柱： 年，月，日，时"));
     EXPECT_EQ(lines.eightCharacters, gbk("八字： ，，，"));
     EXPECT_EQ(lines.counts, gbk("五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个            "
                                 "五行缺：金  木  水  火  土  "));
     EXPECT_EQ(lines.nayin, gbk("纳音：       "));  // the label's blank and three joins of two
-    EXPECT_EQ(chartLines(chartBirth("", "", "", "", ""), "").zodiac, gbk("属相： "));
+    EXPECT_EQ(chartLines(chartBirth("", "", "", "", "")).zodiac, gbk("属相： "));
 }
 
 }  // namespace

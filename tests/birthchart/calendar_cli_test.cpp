@@ -67,11 +67,25 @@ TEST(CalendarCli, TermsOfAYearAndARange) {
     const nlohmann::json& terms = one.lines[0]["terms"];
     ASSERT_EQ(terms.size(), 24u);
     EXPECT_EQ(terms[0], nlohmann::json({{"n", 1}, {"name", "立春"}, {"moment", "2012-02-04 18:22:24"}}));
-    EXPECT_EQ(terms[22]["moment"], "2012-01-06 06:43:55");
+    EXPECT_EQ(terms[22]["moment"], "2012-01-06 06:43:56");
 
     const NwbRun range = runNwb("terms --from 2078 --to 2080");
     ASSERT_EQ(range.lines.size(), 3u);
     EXPECT_EQ(range.lines[2]["terms"][0]["moment"], "0100-01-01 00:00:00");
+}
+
+// The new moons of a range, one JSON object a line (published: 2023-01-22 04:53, 2023-02-20 15:06).
+TEST(CalendarCli, NewMoonsOfARange) {
+    const NwbRun run = runNwb("newmoons --from 2023-01-01 --to 2023-02-20");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0], nlohmann::json({{"moment", "2023-01-22 04:53:15"}}));
+    EXPECT_EQ(run.lines[1]["moment"], "2023-02-20 15:05:50");
+    EXPECT_TRUE(runNwb("newmoons --from 2060-01-01 --to 2060-12-31").lines.empty());
+    for (const char* arguments : {"newmoons --from 2023-02-01 --to 2023-01-01", "newmoons --from 2023-01-01",
+                                  "newmoons --from 2023-13-01 --to 2024-01-01"}) {
+        EXPECT_NE(runNwb(arguments).exitCode, 0) << arguments;
+    }
 }
 
 TEST(CalendarCli, RejectsWhatItCannotRead) {

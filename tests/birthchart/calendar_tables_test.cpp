@@ -68,7 +68,7 @@ TEST(CalendarTables, LunarYearsHaveTwelveOrThirteenMonthsOf29Or30Days) {
     }
 }
 
-// The generated moments themselves, to the second (see the generator's check output).
+// The generated moments themselves, to the nearest second (see the generator's check output).
 TEST(CalendarTables, KnownTermMoments) {
     struct Case {
         int year, n;
@@ -76,9 +76,9 @@ TEST(CalendarTables, KnownTermMoments) {
     };
     const Case cases[] = {
         {2012, 1, {2012, 2, 4, 18, 22, 24}},     // 立春
-        {2012, 23, {2012, 1, 6, 6, 43, 55}},     // 小寒
+        {2012, 23, {2012, 1, 6, 6, 43, 56}},     // 小寒, 06:43:55.7
         {1984, 1, {1984, 2, 4, 23, 18, 44}},     // 立春
-        {2012, 22, {2012, 12, 21, 19, 11, 36}},  // 冬至
+        {2012, 22, {2012, 12, 21, 19, 11, 37}},  // 冬至, 19:11:36.5
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ChineseCalendar::solarTermMoment(c.year, c.n), c.moment) << c.year << " term " << c.n;

@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 立春 2012 at 18:22:24 turns the year and the month; one second before it does not.
         PillarCase{{2012, 2, 4, 18, 22, 23}, "辛卯", "辛丑", "乙未", "乙酉"},
         PillarCase{{2012, 2, 4, 18, 22, 24}, "壬辰", "壬寅", "乙未", "乙酉"},
-        // 小寒 2012 at 06:43:55 turns the 子 month into the 丑 month of the old year.
-        PillarCase{{2012, 1, 6, 6, 43, 54}, "辛卯", "庚子", "丙寅", "辛卯"},
-        PillarCase{{2012, 1, 6, 6, 43, 55}, "辛卯", "辛丑", "丙寅", "辛卯"},
+        // 小寒 2012 at 06:43:56 turns the 子 month into the 丑 month of the old year.
+        PillarCase{{2012, 1, 6, 6, 43, 55}, "辛卯", "庚子", "丙寅", "辛卯"},
+        PillarCase{{2012, 1, 6, 6, 43, 56}, "辛卯", "辛丑", "丙寅", "辛卯"},
         // 立春 1984 at 23:18:44, inside the 子 hour that already counts as 5 February.
         PillarCase{{1984, 2, 4, 23, 0, 0}, "癸亥", "乙丑", "己巳", "甲子"},
         PillarCase{{1984, 2, 4, 23, 18, 43}, "癸亥", "乙丑", "己巳", "甲子"},
@@ -142,7 +142,7 @@ TEST(ZodiacAnimalOf, UsesTheYearNumberAsGiven) {
 
 TEST(SolarTermMoment, CoversEighteenEightyToTwentySeventyNine) {
     EXPECT_EQ(ChineseCalendar::solarTermMoment(2012, 1), (CivilDateTime{2012, 2, 4, 18, 22, 24}));
-    EXPECT_EQ(ChineseCalendar::solarTermMoment(2012, 23), (CivilDateTime{2012, 1, 6, 6, 43, 55}));
+    EXPECT_EQ(ChineseCalendar::solarTermMoment(2012, 23), (CivilDateTime{2012, 1, 6, 6, 43, 56}));
     EXPECT_EQ(ChineseCalendar::solarTermMoment(1984, 1), (CivilDateTime{1984, 2, 4, 23, 18, 44}));
     // Terms 23 and 24 are the January terms of the same year, earlier than term 1.
     EXPECT_LT(ChineseCalendar::solarTermMoment(2012, 24), ChineseCalendar::solarTermMoment(2012, 1));

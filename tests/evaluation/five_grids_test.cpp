@@ -19,7 +19,7 @@ TEST(FiveGrids, ByNameLength) {
         {"王小明", {"5", "11", "9", "15", "7"}},
         {"王明", {"5", "9", "2", "12", "12"}},
         {"欧阳小明", {"32", "11", "23", "43", "20"}},
-        {"欧阳修", {"16", "30", "14", "45", "32"}},  // always one surname character in six bytes
+        {"欧阳修", {"16", "27", "11", "42", "32"}},  // always one surname character in six bytes
         {"王", {}},
         {"欧阳小明明", {}},
     };
@@ -36,7 +36,7 @@ TEST(FiveGrids, ByNameLength) {
 TEST(FiveGrids, DigitsInHeavenPersonEarthTotalOuterOrder) {
     using Digits = std::array<std::string, 5>;
     EXPECT_EQ(gridDigits(fiveGrids(gbk("王小明"))), (Digits{"5", "7", "1", "5", "9"}));
-    EXPECT_EQ(gridDigits(fiveGrids(gbk("欧阳修"))), (Digits{"6", "2", "10", "5", "4"}));
+    EXPECT_EQ(gridDigits(fiveGrids(gbk("欧阳修"))), (Digits{"6", "2", "7", "2", "1"}));
     EXPECT_EQ(gridDigits(FiveGrids{"10", "20", "", "11", "3"}), (Digits{"10", "3", "10", "1", ""}));
     EXPECT_EQ(gridDigits(FiveGrids{}), (Digits{"", "", "", "", ""}));
 }

@@ -12,8 +12,8 @@ using test::gbk;
 TEST(NameScore, ExamplesWithAnEmptyThreeTalentTable) {
     const SancaiTable empty;
     const std::pair<const char*, const char*> cases[] = {
-        {"王小明", "88"}, {"王明", "65"}, {"王宝", "100"}, {"欧阳小明", "77"}, {"欧阳修", "87"},
-        {"王", "34"},     {"欧阳小明明", "34"}, {"", "34"},
+        {"王小明", "88"}, {"王明", "65"}, {"王宝", "100"},      {"欧阳小明", "77"},
+        {"欧阳修", "88"}, {"王", "34"},   {"欧阳小明明", "34"}, {"", "34"},
     };
     for (const auto& [name, score] : cases) EXPECT_EQ(scoreName(gbk(name), empty), score) << name;
 }

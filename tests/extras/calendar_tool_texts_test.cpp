@@ -89,10 +89,10 @@ TEST(SolarTermList, TermsOfTheYearInTheirNumberOrder) {
     const auto items = solarTermListItems(2012);
     ASSERT_EQ(items.size(), 24u);
     EXPECT_EQ(items[0], "立春:2012年2月4日18时22分24秒");
-    EXPECT_EQ(items[21], "冬至:2012年12月21日19时11分36秒");
+    EXPECT_EQ(items[21], "冬至:2012年12月21日19时11分37秒");
     // 小寒 and 大寒 are the January terms of the same year, earlier than 立春.
-    EXPECT_EQ(items[22], "小寒:2012年1月6日6时43分55秒");
-    EXPECT_EQ(items[23], "大寒:2012年1月21日0时9分50秒");
+    EXPECT_EQ(items[22], "小寒:2012年1月6日6时43分56秒");
+    EXPECT_EQ(items[23], "大寒:2012年1月21日0时9分51秒");
     EXPECT_EQ(solarTermListItems(1879)[0], "立春:100年1月1日");
 }
 

@@ -9,19 +9,52 @@ namespace {
 
 using test::gbk;
 
-struct StrokeCase {
+// Name characters and surnames with what name study needs of them. The Kangxi count is that of
+// the form the character has in names: its own where it is a traditional character in its own
+// right (周 干 台 郁 欣 修 吁), otherwise its common traditional form (宝 寶, 发 發, 钟 鍾); the
+// strokes as written where the dictionary files one short (政 泰 紫 露), the dictionary's glyph
+// where it counts more (成 城 盛 晟 建 敬).
+struct NameCharCase {
     const char* character;
     int kangxi;
+    const char* pinyin;
+    int tone;
+    const char* element;
 };
 
-TEST(CharTables, KangxiCountsOfTheTraditionalForm) {
-    const StrokeCase cases[] = {
-        {"王", 4},  {"李", 7},  {"张", 11}, {"刘", 15}, {"陈", 16}, {"杨", 13}, {"黄", 12}, {"赵", 14},
-        {"吴", 7},  {"周", 15}, {"宝", 20}, {"吁", 32}, {"郁", 29}, {"干", 13}, {"台", 18}, {"欣", 11},
-        {"修", 13}, {"欧", 15}, {"阳", 17}, {"小", 3},  {"明", 8},  {"三", 3},  {"高", 10}, {"伟", 11},
-        {"罗", 20}, {"四", 4},  {"九", 9},  {"十", 10}, {"江", 7},  {"理", 12},
+TEST(CharTables, NameCharactersAndSurnames) {
+    const NameCharCase cases[] = {
+        {"王", 4, "wang", 2, "土"},   {"李", 7, "li", 3, "木"},     {"张", 11, "zhang", 1, "金"},
+        {"刘", 15, "liu", 2, "金"},   {"陈", 16, "chen", 2, "金"},  {"周", 8, "zhou", 1, "金"},
+        {"干", 3, "gan", 4, "木"},    {"台", 5, "tai", 2, "火"},    {"郁", 13, "yu", 4, "土"},
+        {"欣", 8, "xin", 1, "水"},    {"修", 10, "xiu", 1, "水"},   {"吁", 6, "xu", 1, "水"},
+        {"宝", 20, "bao", 3, "水"},   {"发", 12, "fa", 1, "水"},    {"钟", 17, "zhong", 1, "金"},
+        {"胜", 12, "sheng", 4, "金"}, {"政", 9, "zheng", 4, "金"},  {"泰", 10, "tai", 4, "水"},
+        {"紫", 12, "zi", 3, "火"},    {"露", 21, "lu", 4, "水"},    {"成", 7, "cheng", 2, "金"},
+        {"城", 10, "cheng", 2, "土"}, {"晟", 11, "cheng", 2, "火"}, {"敬", 13, "jing", 4, "木"},
+        {"夏", 10, "xia", 4, "火"},   {"秋", 9, "qiu", 1, "金"},    {"东", 8, "dong", 1, "木"},
+        {"黄", 12, "huang", 2, "土"}, {"兰", 23, "lan", 2, "木"},   {"刚", 10, "gang", 1, "金"},
+        {"泊", 9, "bo", 2, "水"},     {"珩", 11, "heng", 2, "木"},  {"翟", 14, "zhai", 2, "金"},
+        {"覃", 12, "qin", 2, "木"},   {"绿", 14, "lv", 4, "木"},    {"的", 8, "de", 0, "火"},
     };
-    for (const auto& c : cases) EXPECT_EQ(kangxiStrokes(gbk(c.character)), c.kangxi) << c.character;
+    for (const auto& c : cases) {
+        const std::string ch = gbk(c.character);
+        EXPECT_EQ(kangxiStrokes(ch), c.kangxi) << c.character;
+        EXPECT_EQ(pinyinOfChar(ch), c.pinyin) << c.character;
+        EXPECT_EQ(toneOfChar(ch), c.tone) << c.character;
+        EXPECT_EQ(gbkToUtf8(elementOfChar(ch)), c.element) << c.character;
+    }
+    // The numerals count their value; 三 高 伟 罗 have their counts.
+    for (const auto& [character, kangxi] : {std::pair{"四", 4},
+                                            {"九", 9},
+                                            {"十", 10},
+                                            {"三", 3},
+                                            {"高", 10},
+                                            {"伟", 11},
+                                            {"罗", 20},
+                                            {"欧", 15},
+                                            {"阳", 17}})
+        EXPECT_EQ(kangxiStrokes(gbk(character)), kangxi) << character;
 }
 
 TEST(CharTables, CharactersOutsideTheTablesCountNothing) {
@@ -34,15 +67,18 @@ TEST(CharTables, CharactersOutsideTheTablesCountNothing) {
 
 TEST(CharTables, Elements) {
     const std::pair<const char*, const char*> cases[] = {
-        {"文", "水"}, {"章", "火"}, {"自", "火"}, {"引", "土"}, {"王", "土"}, {"干", "木"}, {"丁", "火"}, {"刀", "金"},
+        {"文", "水"}, {"章", "火"}, {"自", "火"}, {"引", "土"},
+        {"王", "土"}, {"干", "木"}, {"丁", "火"}, {"刀", "金"},
     };
     for (const auto& [character, element] : cases)
         EXPECT_EQ(gbkToUtf8(elementOfChar(gbk(character))), element) << character;
 }
 
 TEST(CharTables, ModernStrokeCounts) {
-    const StrokeCase cases[] = {{"啊", 10}, {"阿", 7}, {"王", 4}, {"张", 7}, {"刘", 6}, {"宝", 8}, {"鑫", 24}};
-    for (const auto& c : cases) EXPECT_EQ(simplifiedStrokes(gbk(c.character)), c.kangxi) << c.character;
+    const std::pair<const char*, int> cases[] = {{"啊", 10}, {"阿", 7}, {"王", 4}, {"张", 7},
+                                                 {"刘", 6},  {"宝", 8}, {"鑫", 24}};
+    for (const auto& [character, strokes] : cases)
+        EXPECT_EQ(simplifiedStrokes(gbk(character)), strokes) << character;
     for (unsigned trail = 0xFA; trail <= 0xFE; ++trail) {
         const char unassigned[] = {'\xD7', static_cast<char>(trail), 0};
         EXPECT_EQ(simplifiedStrokes(unassigned), 0);
@@ -85,9 +121,9 @@ TEST(CharTables, PinyinLine) {
 }
 
 TEST(CharTables, LineOperationsByNameLength) {
-    EXPECT_EQ(gbkToUtf8(charElementsLine(gbk("王小明"))), gbkToUtf8(elementOfChar(gbk("王")) + "-" +
-                                                                    elementOfChar(gbk("小")) + "-" +
-                                                                    elementOfChar(gbk("明"))));
+    EXPECT_EQ(gbkToUtf8(charElementsLine(gbk("王小明"))),
+              gbkToUtf8(elementOfChar(gbk("王")) + "-" + elementOfChar(gbk("小")) + "-" +
+                        elementOfChar(gbk("明"))));
     EXPECT_EQ(kangxiStrokesLine(gbk("欧阳小明")), "15-17-3-8");
     EXPECT_EQ(simplifiedStrokesLine(gbk("王明")), "4-8");
     EXPECT_EQ(charElementsLine(gbk("欧阳小明")).size(), 4u * 2 + 3);
@@ -96,9 +132,11 @@ TEST(CharTables, LineOperationsByNameLength) {
 }
 
 TEST(CharTables, ElementOfNumber) {
-    const std::pair<int, const char*> cases[] = {{1, "木"}, {2, "木"}, {3, "火"}, {4, "火"}, {5, "土"}, {6, "土"},
-                                                 {7, "金"}, {8, "金"}, {9, "水"}, {10, "水"}, {0, ""},  {11, ""}};
-    for (const auto& [number, element] : cases) EXPECT_EQ(gbkToUtf8(elementOfNumber(number)), element) << number;
+    const std::pair<int, const char*> cases[] = {{1, "木"}, {2, "木"},  {3, "火"}, {4, "火"},
+                                                 {5, "土"}, {6, "土"},  {7, "金"}, {8, "金"},
+                                                 {9, "水"}, {10, "水"}, {0, ""},   {11, ""}};
+    for (const auto& [number, element] : cases)
+        EXPECT_EQ(gbkToUtf8(elementOfNumber(number)), element) << number;
 }
 
 }  // namespace

@@ -39,7 +39,15 @@ ObserverFrame observerAt(double ttJd) {
     return frame;
 }
 
-// Applies annual aberration to a geocentric GCRS direction and returns its longitude of date.
+// The longitude of date of a geocentric GCRS direction.
+double longitudeOfDate(ObserverFrame& frame, double direction[3]) {
+    double ofDate[3];
+    eraRxp(frame.toEclipticOfDate, direction, ofDate);
+    return eraAnp(std::atan2(ofDate[1], ofDate[0]));
+}
+
+// Applies annual aberration to a geocentric GCRS direction of a body seen from the moving Earth
+// (the Sun) and returns its longitude of date.
 double apparentLongitude(ObserverFrame frame, double geocentric[3]) {
     double distance = 0.0, direction[3];
     eraPn(geocentric, &distance, direction);
@@ -51,9 +59,7 @@ double apparentLongitude(ObserverFrame frame, double geocentric[3]) {
     double aberrated[3];
     eraAb(direction, velocity, sunDistance, inverseLorentz, aberrated);
 
-    double ofDate[3];
-    eraRxp(frame.toEclipticOfDate, aberrated, ofDate);
-    return eraAnp(std::atan2(ofDate[1], ofDate[0]));
+    return longitudeOfDate(frame, aberrated);
 }
 
 // Geocentric GCRS position of the Moon in au from ELP 2000-82B, which libnova gives in km
@@ -78,10 +84,15 @@ double apparentMoon(double ttJd, MoonPosition moonAt) {
     ObserverFrame frame = observerAt(ttJd);
     double position[3];
     moonAt(ttJd, position);
-    // Light-time: we see the Moon where it was about 1.3 s earlier.
+    // Light-time: we see the Moon where it was, relative to the Earth, about 1.3 s earlier
+    // (about 0.7"). The Earth and the Moon move round the Sun together, so the annual aberration
+    // that the Sun takes (about 20.5") does not apply: the geocentric position at the earlier
+    // instant already is the apparent one.
     const double lightTimeDays = eraPm(position) * ERFA_AULT / kSecondsPerDay;
     moonAt(ttJd - lightTimeDays, position);
-    return apparentLongitude(frame, position);
+    double distance = 0.0, direction[3];
+    eraPn(position, &distance, direction);
+    return longitudeOfDate(frame, direction);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ CivilSecond chinaTimeOf(double ttJd) {
         ut2 = fraction - deltaT(decimalYearOf(ttJd)) / kSecondsPerDay;
     }
     int year = 0, month = 0, day = 0, hms[4] = {};
-    eraD2dtf(scale, 3, ut1, ut2, &year, &month, &day, hms);
+    // Zero decimals: ERFA rounds to the nearest second, carrying into the next minute or day.
+    eraD2dtf(scale, 0, ut1, ut2, &year, &month, &day, hms);
 
     // Add the eight hours of China Standard Time on whole days and seconds (a leap second
     // 23:59:60 UTC is shown as the second before it).

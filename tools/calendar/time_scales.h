@@ -13,13 +13,13 @@ struct CivilSecond {
     int second;
 };
 
-// Returns the China Standard Time second during which the instant ttJd (a TT Julian date) falls,
-// i.e. the clock reading truncated to the second. Civil time is UTC (with its leap seconds) from
+// Returns the China Standard Time clock reading of the instant ttJd (a TT Julian date), rounded
+// to the nearest second. Civil time is UTC (with its leap seconds) from
 // 1961 through 2025 and UT1 = TT − ΔT (delta_t.h) before and after.
 CivilSecond chinaTimeOf(double ttJd);
 
 // Returns the TT Julian date of a China Standard Time moment; `hours` may carry fractions and
-// run past 24. The inverse of chinaTimeOf up to the truncation.
+// run past 24. The inverse of chinaTimeOf up to the rounding.
 double ttJdOf(int year, int month, int day, double hours);
 
 }  // namespace caltool

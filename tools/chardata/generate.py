@@ -11,21 +11,44 @@ Sources (install them with `apt-get install unicode-data opencc`):
 
 Rules (each value's comment in the output says which rule gave it):
   * pinyin: the first kMandarin reading, lower case, tone marks removed; "ü" is
-    written "v" (lü -> lv), as pinyin input methods type it.
+    written "v" (lü -> lv), as pinyin input methods type it.  The tone (1-4, 0
+    for the neutral tone) is kept beside it.
   * simplified: the first kTotalStrokes value of the character itself (the
     mainland count).
-  * kangxi: the name-study count of the traditional form.  Each traditional form
-    counts the full stroke count of its Kangxi radical (氵 counts as 水 4, 阝 on
-    the left as 阜 8 ...) plus its residual strokes: the Kangxi dictionary's
-    radical.residual (kRSKangXi) where Unihan has it, else the first kRSUnicode
-    pair.  The traditional forms are kTraditionalVariant plus OpenCC's list; a
-    character with neither is its own traditional form.  A character with
-    several traditional forms takes the largest count.  The numerals 一 to 十
-    count their value, 百 6, 千 3, 万 15.
+  * kangxi: the name-study count of the traditional form (see FORM CHOICE and
+    WRITTEN STROKES below).  The form counts the full stroke count of its Kangxi
+    radical (氵 counts as 水 4, 阝 on the left as 阜 8 ...) plus its residual
+    strokes: the Kangxi dictionary's radical.residual (kRSKangXi) where Unihan
+    has it, else the first kRSUnicode pair, raised to the strokes actually
+    written where the dictionary files the form one stroke short.  The numerals
+    一 to 十 count their value, 百 6, 千 3, 万 15.
   * element: the meaning list in the override file first (a curated entry
-    beats a generic rule); else a radical that carries an element; else the
-    initial of the reading (the five tones of the old phonology, see
-    INITIAL_ELEMENT).
+    beats a generic rule); else a radical that carries an element, the
+    character's own or, where simplification dropped it, its traditional
+    form's (兰 under 八, 蘭 under 艸); else the initial of the reading (the five
+    tones of the old phonology, see INITIAL_ELEMENT).
+
+FORM CHOICE.  A simplified character can stand for several traditional
+characters (周 for 周 and 週, 台 for 台 臺 檯 颱).  Name study counts the form the
+character has in names and in its common meaning, never a form that belongs
+to another word:
+  * a character that is a standard traditional character in its own right
+    (it stands in its own list of traditional forms: 周 干 台 郁 修 吁 ...) is
+    its own form;
+  * otherwise the first form of OpenCC's list, which puts the common form first
+    (宝 寶, 发 發, 复 復, 钟 鍾), or, without an OpenCC entry, the first
+    kTraditionalVariant;
+  * `form` rows in overrides.tsv decide the rest, each with its reason.
+
+WRITTEN STROKES.  Kangxi files about fifty characters under a residual one
+stroke below what the character's own form shows (政 攴+4 though 正 has five
+strokes, 泰 水+5, 露 雨+12).  Name study counts what is written, so the
+residual is compared with the written one: the form's total strokes (both
+Unihan counts) less the strokes its radical takes as written (full or
+abbreviated, 氵 3, 艹 3 or 4 ...).  When the written residual is exactly one
+more than the dictionary's, the written one counts.  Where the dictionary's
+shape has more strokes than the modern one (成 7, 城 10, 盛 12, 建 9, 敬 13) the
+dictionary's count stays.
 
 Run:  python3 tools/chardata/generate.py   (from anywhere; writes into the repo)
 """
@@ -76,6 +99,15 @@ RADICALS_BY_STROKES = {
     17: "龠",
 }
 
+# How many strokes a radical takes as written inside a character, besides its
+# full form: 氵 3, 扌 3, 忄 3, 犭 3, 礻 4, 衤 5, 艹 3 or 4, 辶 3 or 4, 阝 2, 王 4,
+# 月 4, 罒 5, 耂 4, 灬 4, 丬 3.  Used to find the residual as written.
+WRITTEN_RADICAL_STROKES = {
+    "水": (3,), "手": (3,), "心": (3,), "犬": (3,), "示": (4,), "衣": (5,),
+    "艸": (3, 4), "辵": (3, 4), "阜": (2,), "邑": (2,), "玉": (4,), "肉": (4,),
+    "网": (5, 4), "老": (4,), "火": (4,), "爿": (3,),
+}
+
 # Numerals count their value in name study, whatever their written strokes
 # (the usual convention of naming books); 万 counts as its traditional form 萬.
 NUMERAL_STROKES = {
@@ -85,10 +117,13 @@ NUMERAL_STROKES = {
 
 # Radicals whose meaning carries an element; a character under one of them
 # takes that element before any other rule.  Plants count as wood, minerals and
-# landforms as earth.  玉/王 is left out on purpose: naming books split jade
-# characters between wood, earth and metal, so their reading decides.
+# landforms as earth, blades (刀 刂) as metal.  玉/王 is left out on purpose:
+# naming books split jade characters between wood, earth and metal, so their
+# reading decides.  Naming tables disagree among themselves on many characters
+# (华 木 or 水, 瑶 土 or 火, 心 水 or 金 ...); the rules here are kept as they
+# are rather than bent towards one table.
 RADICAL_ELEMENT = {
-    "Metal": "金",
+    "Metal": "金刀",
     "Wood": "木艸竹禾",
     "Water": "水冫雨",
     "Fire": "火日",
@@ -128,8 +163,9 @@ REFERENCE_HEADS = {
 REFERENCE_SIZES = {"Earth": 791, "Wood": 1827, "Fire": 1366, "Water": 1568, "Metal": 1500}
 
 # The first characters of the Kangxi stroke lists of those tables, by count.  A
-# character may stand in several lists (one per traditional form) and takes
-# the largest count, so a row may rightly exceed the list it is seen in here.
+# character may stand there in several lists, one per traditional form; this
+# table counts only the form it has in names, so a row may rightly differ from
+# the list it is seen in here (周 8, not 週 15).
 REFERENCE_KANGXI_HEADS = {
     1: "一乙", 2: "二丁乃入了人刀刁", 3: "丈上下久夕仃乞干", 4: "四不中丹之予互井",
     5: "五且丕世丙主丼乍", 6: "六亘亥交亦仰仲休", 7: "七串些亨伯估伴伶",
@@ -146,9 +182,18 @@ REFERENCE_KANGXI_HEADS = {
 # Rows the program's behaviour depends on; generation fails if one is wrong.
 REQUIRED_KANGXI = {
     "王": 4, "李": 7, "张": 11, "刘": 15, "陈": 16, "杨": 13, "黄": 12, "赵": 14,
-    "吴": 7, "周": 15, "宝": 20, "吁": 32, "郁": 29, "干": 13, "台": 18, "欣": 11,
-    "修": 13, "欧": 15, "阳": 17, "小": 3, "明": 8, "三": 3, "高": 10, "伟": 11,
-    "罗": 20,
+    "吴": 7, "宝": 20, "欧": 15, "阳": 17, "小": 3, "明": 8, "三": 3, "高": 10,
+    "伟": 11, "罗": 20,
+    # Characters that are traditional characters in their own right count
+    # their own form, not another word's (週 鬱 幹 臺 訢 脩 籲).
+    "周": 8, "干": 3, "台": 5, "郁": 13, "欣": 8, "修": 10, "吁": 6,
+    "出": 5, "板": 8, "回": 6, "表": 9, "向": 6, "党": 10, "致": 10,
+    "注": 9, "制": 8, "芸": 10, "弦": 8, "璇": 16, "蒙": 16, "杰": 12,
+    "云": 12, "叶": 15,
+    # Written strokes where the dictionary files one short.
+    "政": 9, "求": 7, "泰": 10, "紫": 12, "露": 21, "兴": 16, "御": 12, "卸": 9,
+    # The dictionary's glyph shape counts more than the modern shape.
+    "建": 9, "敬": 13, "晟": 11, "诚": 14, "盛": 12,
     # Counts of common name characters as naming books give them.
     "江": 7, "海": 11, "理": 12, "琳": 13, "芳": 10, "花": 10, "远": 17, "邦": 11,
     "郑": 19, "陆": 16, "心": 4, "情": 12, "腾": 20, "胜": 12, "朋": 8, "服": 8,
@@ -156,8 +201,14 @@ REQUIRED_KANGXI = {
 }
 REQUIRED_SIMPLIFIED = {"啊": 10, "阿": 7, "王": 4, "张": 7, "刘": 6, "宝": 8, "鑫": 24}
 REQUIRED_ELEMENT = {"文": "Water", "章": "Fire", "自": "Fire", "引": "Earth",
-                    "王": "Earth", "干": "Wood", "丁": "Fire", "刀": "Metal", "子": "Water"}
-REQUIRED_PINYIN = {"王": "wang", "小": "xiao", "明": "ming", "绿": "lv", "女": "nv", "啊": "a"}
+                    "王": "Earth", "干": "Wood", "丁": "Fire", "刀": "Metal", "子": "Water",
+                    "夏": "Fire", "秋": "Metal", "冬": "Water", "东": "Wood", "西": "Metal",
+                    "南": "Fire", "北": "Water", "黄": "Earth", "黑": "Water", "紫": "Fire",
+                    "绿": "Wood", "红": "Fire", "兰": "Wood", "刚": "Metal", "利": "Metal"}
+REQUIRED_PINYIN = {"王": "wang", "小": "xiao", "明": "ming", "绿": "lv", "女": "nv", "啊": "a",
+                   "泊": "bo", "卜": "bu", "拓": "tuo", "著": "zhu", "琢": "zhuo", "翟": "zhai",
+                   "帧": "zhen", "珩": "heng", "覃": "qin"}
+REQUIRED_TONE = {"王": 2, "小": 3, "明": 2, "绿": 4, "的": 0, "泊": 2, "珩": 2, "张": 1}
 
 
 # ---------------------------------------------------------------- sources
@@ -218,9 +269,9 @@ class Overrides:
     meaning: dict[str, str] = field(default_factory=dict)    # char -> element name
     element: dict[str, str] = field(default_factory=dict)
     kangxi: dict[str, int] = field(default_factory=dict)
-    forms: dict[str, list[str]] = field(default_factory=dict)
+    form: dict[str, str] = field(default_factory=dict)       # char -> form to count
     simplified: dict[str, int] = field(default_factory=dict)
-    pinyin: dict[str, str] = field(default_factory=dict)
+    pinyin: dict[str, str] = field(default_factory=dict)     # char -> marked reading
 
 
 def loadOverrides(path: Path) -> Overrides:
@@ -239,9 +290,13 @@ def loadOverrides(path: Path) -> Overrides:
             getattr(result, kind)[char] = ELEMENT_NAMES[value]
         elif kind in ("kangxi", "simplified"):
             getattr(result, kind)[char] = int(value)
-        elif kind == "forms":
-            result.forms[char] = value.split()
+        elif kind == "form":
+            if len(value) != 1:
+                sys.exit(f"{path}:{number}: a form is one character")
+            result.form[char] = value
         elif kind == "pinyin":
+            if not plainPinyin(value):
+                sys.exit(f"{path}:{number}: empty reading")
             result.pinyin[char] = value
         else:
             sys.exit(f"{path}:{number}: unknown kind {kind}")
@@ -259,6 +314,17 @@ def plainPinyin(reading: str) -> str:
     """'lǜ' -> 'lv', 'zhāng' -> 'zhang'."""
     decomposed = unicodedata.normalize("NFD", reading.lower()).replace("u\u0308", "v")
     return "".join(c for c in decomposed if not unicodedata.combining(c) and c.isascii())
+
+
+TONE_MARKS = {"\u0304": 1, "\u0301": 2, "\u030c": 3, "\u0300": 4}
+
+
+def toneOf(reading: str) -> int:
+    """'zhāng' -> 1, 'lǜ' -> 4, 'de' -> 0 (neutral)."""
+    for c in unicodedata.normalize("NFD", reading):
+        if c in TONE_MARKS:
+            return TONE_MARKS[c]
+    return 0
 
 
 def initialOf(pinyin: str) -> str:
@@ -289,6 +355,7 @@ class Row:
     gbk: int
     char: str
     pinyin: str = ""
+    tone: int = 0
     element: str = "None"
     kangxi: int = 0
     simplified: int = 0
@@ -303,18 +370,15 @@ class Builder:
         self.ov = overrides
         self.radicalElement = {r: element for element, rs in RADICAL_ELEMENT.items() for r in rs}
 
-    def traditionalForms(self, char: str) -> list[str]:
-        if char in self.ov.forms:
-            return self.ov.forms[char]
+    def traditionalForm(self, char: str) -> tuple[str, str]:
+        """The one traditional form to count (see FORM CHOICE) and why."""
+        if char in self.ov.form:
+            return self.ov.form[char], "form"
         info = self.unihan.get(char, {})
-        forms = variantChars(info["kTraditionalVariant"]) if "kTraditionalVariant" in info else []
-        simplified = variantChars(info.get("kSimplifiedVariant", ""))
-        if not forms and simplified and char not in simplified:
-            return [char]  # already a traditional character: it counts as itself
-        for f in self.opencc.get(char, []):
-            if f not in forms:
-                forms.append(f)
-        return forms or [char]
+        candidates = self.opencc.get(char) or variantChars(info.get("kTraditionalVariant", ""))
+        if not candidates or char in candidates:
+            return char, "own"
+        return candidates[0], "first"
 
     def radicalStrokes(self, char: str) -> str | None:
         """The radical.residual field to count by: the Kangxi dictionary's own
@@ -325,12 +389,28 @@ class Builder:
         info = self.unihan.get(char, {})
         return info.get("kRSKangXi") or info.get("kRSUnicode")
 
+    def writtenResidual(self, form: str, radical: int, residual: int) -> int | None:
+        """The residual as written when it is one more than the dictionary's."""
+        info = self.unihan.get(form, {})
+        if "kTotalStrokes" not in info:
+            return None
+        name, full = RADICALS[radical - 1]
+        sizes = (full,) + WRITTEN_RADICAL_STROKES.get(name, ())
+        totals = {int(v) for v in info["kTotalStrokes"].split()}
+        written = {t - size for t in totals for size in sizes}
+        if residual + 1 in written and residual not in written:
+            return residual + 1
+        return None
+
     def formCount(self, form: str) -> tuple[int, str] | None:
         rs = self.radicalStrokes(form)
         if not rs:
             return None
         radical, residual = radicalResidual(rs)
         name, strokes = RADICALS[radical - 1]
+        written = self.writtenResidual(form, radical, residual)
+        if written is not None:
+            return strokes + written, f"{name}{strokes}{written:+d}(written)"
         return strokes + residual, f"{name}{strokes}{residual:+d}"
 
     def kangxi(self, char: str) -> tuple[int, str]:
@@ -338,24 +418,31 @@ class Builder:
             return self.ov.kangxi[char], "override"
         if char in NUMERAL_STROKES:
             return NUMERAL_STROKES[char], "numeral"
-        best = None
-        for form in self.traditionalForms(char):
-            counted = self.formCount(form)
-            if counted and (best is None or counted[0] > best[0]):
-                note = counted[1] if form == char else f"{form}={counted[1]}"
-                best = (counted[0], note)
-        return best if best else (0, "none")
+        form, why = self.traditionalForm(char)
+        counted = self.formCount(form)
+        if not counted:
+            return 0, "none"
+        note = counted[1] if form == char else f"{form}={counted[1]}"
+        return counted[0], note + ("(override)" if why == "form" else "")
+
+    def radicalOf(self, char: str) -> str | None:
+        rs = self.radicalStrokes(char)
+        return RADICALS[radicalResidual(rs)[0] - 1][0] if rs else None
 
     def element(self, char: str, pinyin: str) -> tuple[str, str]:
         if char in self.ov.element:
             return self.ov.element[char], "override"
         if char in self.ov.meaning:
             return self.ov.meaning[char], "meaning"
-        rs = self.radicalStrokes(char)
-        if rs:
-            radical = RADICALS[radicalResidual(rs)[0] - 1][0]
-            if radical in self.radicalElement:
-                return self.radicalElement[radical], f"radical({radical})"
+        radical = self.radicalOf(char)
+        if radical in self.radicalElement:
+            return self.radicalElement[radical], f"radical({radical})"
+        # Simplification sometimes dropped the radical that carries the
+        # meaning (兰 under 八, 蘭 under 艸; 叶 under 口, 葉 under 艸).
+        form, _ = self.traditionalForm(char)
+        formRadical = self.radicalOf(form) if form != char else None
+        if formRadical in self.radicalElement:
+            return self.radicalElement[formRadical], f"radical({form}:{formRadical})"
         if pinyin:
             return INITIAL_ELEMENT[initialOf(pinyin)], "initial"
         return "None", "none"
@@ -368,7 +455,8 @@ class Builder:
         if "kTotalStrokes" not in info and char not in self.ov.simplified:
             return None
         row = Row(gbk, shown)
-        row.pinyin = self.ov.pinyin.get(char) or plainPinyin(info.get("kMandarin", "").split(" ")[0])
+        reading = self.ov.pinyin.get(char) or info.get("kMandarin", "").split(" ")[0]
+        row.pinyin, row.tone = plainPinyin(reading), toneOf(reading)
         row.element, how = self.element(char, row.pinyin)
         row.elementRule = how.split("(")[0]
         row.notes.append(f"e:{how}")
@@ -420,9 +508,10 @@ def render(rows: list[Row]) -> str:
         "// tools/chardata/overrides.tsv. Do not edit by hand: change the tool or the",
         "// override file and run it again. The comment after each row says which rule",
         "// gave each value (e: element, k: Kangxi strokes, s: modern strokes).",
+        "// Row: GBK code, pinyin, tone (1-4, 0 neutral), element, Kangxi strokes, modern strokes.",
     ]
     for r in rows:
-        lines.append(f'{{0x{r.gbk:04X}, "{r.pinyin}", Element::{r.element}, {r.kangxi}, {r.simplified}}},'
+        lines.append(f'{{0x{r.gbk:04X}, "{r.pinyin}", {r.tone}, Element::{r.element}, {r.kangxi}, {r.simplified}}},'
                      f"  // {r.char} {' '.join(r.notes)}")
     return "\n".join(lines) + "\n"
 
@@ -430,7 +519,8 @@ def render(rows: list[Row]) -> str:
 def check(rows: dict[str, Row], gb2312: list[Row]) -> list[str]:
     errors = []
     for table, attr in ((REQUIRED_KANGXI, "kangxi"), (REQUIRED_SIMPLIFIED, "simplified"),
-                        (REQUIRED_ELEMENT, "element"), (REQUIRED_PINYIN, "pinyin")):
+                        (REQUIRED_ELEMENT, "element"), (REQUIRED_PINYIN, "pinyin"),
+                        (REQUIRED_TONE, "tone")):
         for char, want in table.items():
             got = getattr(rows[char], attr) if char in rows else None
             if got != want:

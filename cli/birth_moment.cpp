@@ -1,0 +1,51 @@
+// Reading birth moments typed on the command line.
+#include "cli/birth_moment.h"
+
+#include <regex>
+
+#include "birthchart/chinese_calendar.h"
+#include "birthchart/date_time_text.h"
+#include "cli/cli_context.h"
+
+namespace nwb::cli {
+
+CivilDateTime readBirthMoment(std::string_view text, std::string_view what) {
+    static const std::regex isoForm(
+        R"(^\s*(\d{1,4})-(\d{1,2})-(\d{1,2})[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?\s*$)");
+    static const std::regex profileForm(
+        R"(^\s*(\d{1,4})\s+(\d{1,2})\s+(\d{1,2})\s+(\d{1,2})\s+(\d{1,2})\s*$)");
+    const std::string input(text);
+    std::smatch m;
+    if (!std::regex_match(input, m, isoForm) && !std::regex_match(input, m, profileForm)) {
+        throw CliError(std::string(what) +
+                       " is not a moment \"YYYY-MM-DD HH:MM[:SS]\" or \"YYYY MM DD hh mm\": " + input);
+    }
+    auto field = [&](std::size_t i) { return m.size() > i && m[i].matched ? std::stoi(m[i]) : 0; };
+    const CivilDateTime moment{field(1), field(2), field(3), field(4), field(5), field(6)};
+    if (!isValidDateTime(moment)) throw CliError(std::string(what) + ": no such date or time: " + input);
+    const CivilDateTime first{ChineseCalendar::kFirstDay.year,
+                              ChineseCalendar::kFirstDay.month,
+                              ChineseCalendar::kFirstDay.day,
+                              0,
+                              0,
+                              0};
+    const CivilDateTime last{ChineseCalendar::kLastDay.year,
+                             ChineseCalendar::kLastDay.month,
+                             ChineseCalendar::kLastDay.day,
+                             23,
+                             59,
+                             59};
+    if (moment < first || last < moment) {
+        throw CliError(std::string(what) + ": " + formatDateTime(moment) + " is outside the calendar, " +
+                       formatDateTime(first) + " to " + formatDateTime(last));
+    }
+    return moment;
+}
+
+ProfileTexts profileTextsOf(const CivilDateTime& moment) {
+    auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return {std::to_string(moment.year), twoDigits(moment.month), twoDigits(moment.day),
+            twoDigits(moment.hour), twoDigits(moment.minute)};
+}
+
+}  // namespace nwb::cli

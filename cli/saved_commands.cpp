@@ -1,0 +1,92 @@
+// nwb saved, save and unsave: the saved names (table mz of data.dll), as the saved-names page
+// shows them.
+#include "cli/commands.h"
+#include "evaluation/name_score.h"
+#include "knowledge/gbk_text.h"
+#include "knowledge/name_input.h"
+#include "knowledge/name_reading.h"
+
+namespace nwb::cli {
+namespace {
+
+// The typed full name as GBK, checked as the window checks a typed name.
+std::string fullNameArgument(const std::string& utf8) {
+    std::string gbk = CliContext::toGbk(utf8, "the name");
+    if (Status checked = checkFullName(gbk); !checked) throw CliError(checked.error() + ": " + utf8);
+    return gbk;
+}
+
+std::vector<SavedName> savedNames(CliContext& context) {
+    auto saved = context.database().savedNames();
+    if (!saved) throw CliError(saved.error());
+    return std::move(saved).value();
+}
+
+std::string pinyinOf(std::string_view gbk) {
+    std::string pinyin = fullNamePinyinLine(gbk, true);
+    if (!pinyin.empty() && pinyin.back() == ' ') pinyin.pop_back();
+    return pinyin;
+}
+
+void addSaved(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("saved", "The saved names in table order, with their pinyin and score");
+    command->callback([&context] {
+        int number = 1;  // counted from 1, as the saved-names page shows them
+        for (const SavedName& saved : savedNames(context)) {
+            const std::string score = scoreName(saved.name, context.sancai());
+            const nlohmann::json row = {{"number", number},
+                                        {"name", gbkToUtf8(saved.name)},
+                                        {"pinyin", pinyinOf(saved.name)},
+                                        {"score", score},
+                                        {"tag", gbkToUtf8(scoreTag(score))}};
+            context.print(row, std::to_string(number) + "  " + row["name"].get<std::string>() + "  " +
+                                   row["pinyin"].get<std::string>() + "  " + row["tag"].get<std::string>());
+            ++number;
+        }
+    });
+}
+
+void addSave(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("save", "Save a full name to the saved names (once)");
+    auto name = std::make_shared<std::string>();
+    command->add_option("NAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
+    command->callback([&context, name] {
+        const std::string gbk = fullNameArgument(*name);
+        bool present = false;
+        for (const SavedName& saved : savedNames(context)) present = present || saved.name == gbk;
+        if (!present) {
+            if (Status added = context.database().addSavedName(gbk); !added) throw CliError(added.error());
+        }
+        context.print({{"name", *name}, {"added", !present}},
+                      present ? *name + " is already among the saved names" : "saved " + *name);
+    });
+}
+
+void addUnsave(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("unsave", "Remove a full name from the saved names");
+    auto name = std::make_shared<std::string>();
+    command->add_option("NAME", *name, "The saved full name")->required();
+    command->callback([&context, name] {
+        const std::string gbk = fullNameArgument(*name);
+        int removed = 0;
+        for (const SavedName& saved : savedNames(context)) {
+            if (saved.name != gbk) continue;
+            if (Status deleted = context.database().deleteSavedName(saved.record); !deleted)
+                throw CliError(deleted.error());
+            ++removed;
+        }
+        if (removed == 0) throw CliError(*name + " is not among the saved names");
+        context.print({{"name", *name}, {"removed", removed}}, "removed " + *name);
+    });
+}
+
+}  // namespace
+
+void addSavedNameCommands(CLI::App& app, CliContext& context) {
+    addSaved(app, context);
+    addSave(app, context);
+    addUnsave(app, context);
+}
+
+}  // namespace nwb::cli

@@ -1,0 +1,11 @@
+// Data files of the character knowledge compiled into the program (data/*.tsv).
+#pragma once
+
+#include <string_view>
+
+namespace nwb {
+
+// data/surname_readings.tsv: UTF-8, "#" notes, then "surname<TAB>marked syllables" lines.
+std::string_view surnameReadingsTsv();
+
+}  // namespace nwb
