@@ -8,8 +8,8 @@
 
 #include "app/clickable_label.h"
 #include "app/glyph_picture.h"
-#include "knowledge/link_address.h"
 #include "app/product_name.h"
+#include "knowledge/link_address.h"
 
 namespace nwb::app {
 namespace {

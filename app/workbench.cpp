@@ -2,15 +2,15 @@
 #include "app/workbench.h"
 
 #include "app/calendar_tool_entry.h"
-#include "app/naming_controller.h"
 #include "app/database_messages.h"
+#include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "app/random_seed.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
-#include "knowledge/ui/qt_text.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {

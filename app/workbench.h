@@ -22,7 +22,7 @@ struct StartupOptions {
     std::optional<std::uint64_t> seed;                // --seed; otherwise NWB_SEED or a fresh seed
     // How often each running generator timer draws a name (tests run faster).
     std::chrono::milliseconds generatorPeriod = ui::GeneratorRun::kDefaultPeriod;
-    DatabaseOptions database;                         // how long data.dll is waited for while locked
+    DatabaseOptions database;  // how long data.dll is waited for while locked
 };
 
 class Workbench final {

@@ -145,7 +145,8 @@ void addGenerateCommands(CLI::App& app, CliContext& context) {
     command->add_option("--count", arguments->count, "How many names to print, 1 to 1000000000")->required();
     command->add_option("--seed", arguments->seed,
                         "Seed of the random numbers (0 to 18446744073709551615), for a reproducible run");
-    command->add_option("--min-score", arguments->minScore, "List only names scoring at least this (0 to 100)");
+    command->add_option("--min-score", arguments->minScore,
+                        "List only names scoring at least this (0 to 100)");
     command->add_option("--element1", arguments->element1,
                         "Element (金木水火土) of the first given character");
     command->add_option("--element2", arguments->element2,

@@ -27,10 +27,12 @@ TEST(DataFolder, BesideTheProgramWhenWritable) {
 
 TEST(DataFolder, AnInstalledProgramIsOneInABinFolder) {
     const std::pair<const char*, bool> cases[] = {
-        {"/usr/bin", true},           {"/usr/local/bin/", true},  {"/tmp/stage/usr/bin", true},
-        {"/home/a/naming/build", false}, {"/opt/nwb", false},     {"/usr/binaries", false},
+        {"/usr/bin", true},           {"/usr/local/bin/", true},
+        {"/tmp/stage/usr/bin", true}, {"/home/a/naming/build", false},
+        {"/opt/nwb", false},          {"/usr/binaries", false},
     };
-    for (const auto& [folder, installed] : cases) EXPECT_EQ(isInstalledProgramFolder(folder), installed) << folder;
+    for (const auto& [folder, installed] : cases)
+        EXPECT_EQ(isInstalledProgramFolder(folder), installed) << folder;
 }
 
 TEST(DataFolder, UnwritableExplicitFolderIsAnError) {
