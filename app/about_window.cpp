@@ -9,6 +9,7 @@
 #include "app/clickable_label.h"
 #include "app/glyph_picture.h"
 #include "app/product_name.h"
+#include "knowledge/link_address.h"
 
 namespace nwb::app {
 namespace {
@@ -17,8 +18,11 @@ QString orNotSet(const std::string& value) {
     return value.empty() ? QStringLiteral("（未设置）") : QString::fromStdString(value);
 }
 
+// Deployment values are shown as they are written, never as markup.
 QLabel* namedLabel(const char* objectName, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QString::fromUtf8(objectName));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -48,14 +52,20 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
     homeLink->setObjectName(QStringLiteral("超级链接框1"));
     if (home.isEmpty()) {
         homeLink->setText(QStringLiteral("（未设置）"));
+    } else if (!isAllowedLinkAddress(contact.homePage)) {
+        homeLink->setTextFormat(Qt::PlainText);
+        homeLink->setWordWrap(true);
+        homeLink->setText(home + QStringLiteral("（不会打开：只允许 http、https 或 mailto 地址）"));
     } else {
+        homeLink->setTextFormat(Qt::RichText);
         homeLink->setText(
             QStringLiteral("<a href=\"%1\">%2</a>").arg(home.toHtmlEscaped(), home.toHtmlEscaped()));
         homeLink->setToolTip(home);
         homeLink->setCursor(Qt::PointingHandCursor);
     }
-    connect(homeLink, &QLabel::linkActivated, this,
-            [this](const QString& link) { m_context.openUrl(QUrl(link)); });
+    connect(homeLink, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (isAllowedLinkAddress(link.toStdString())) m_context.openUrl(QUrl(link, QUrl::StrictMode));
+    });
 
     auto* chat = new ClickableLabel(this);
     chat->setObjectName(QStringLiteral("图片框4"));
@@ -104,13 +114,15 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
 
 QString AboutWindow::messengerAddress(const QString& number) {
     if (number.isEmpty()) return {};
-    return QStringLiteral("tencent://message/?uin=") + number + QStringLiteral("&site=qq&menu=yes");
+    // Encoded, so the number cannot add parameters of its own to the address.
+    return QStringLiteral("tencent://message/?uin=") +
+           QString::fromStdString(percentEncode(number.toStdString())) + QStringLiteral("&site=qq&menu=yes");
 }
 
 void AboutWindow::openMessenger() {
     QString address = messengerAddress(QString::fromStdString(m_context.deployment.messengerNumber));
     // Without a messenger installed the desktop simply has no handler; nothing more happens.
-    if (!address.isEmpty()) m_context.openUrl(QUrl(address));
+    if (!address.isEmpty()) m_context.openUrl(QUrl(address, QUrl::StrictMode));
 }
 
 }  // namespace nwb::app

@@ -42,7 +42,6 @@ struct AppContext {
     SancaiTable sancai;                       // the three-talent rows of the database
 
     std::string currentSurname;  // GBK; set at start-up from the settings file, later by the naming runs
-    std::string reportSubject;   // GBK; the full name and score tag the score report shows
 
     SeenNames seenNames;                         // three-character names the generator listed
     ElementPools elementPools;                   // candidate characters by element, only growing

@@ -1,4 +1,4 @@
-// Page 10 "介绍": the program's title, slogan and what it offers.
+// The page "介绍": the program's title, slogan and what it offers.
 #pragma once
 
 #include <QWidget>

@@ -10,6 +10,8 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/application_setup.h"
 #include "app/random_seed.h"
@@ -76,10 +78,15 @@ int main(int argc, char** argv) {
 
     nwb::app::StartupOptions options;
     if (parser.isSet(dataDir)) options.dataFolder = parser.value(dataDir).toStdString();
-    if (parser.isSet(seed)) {
-        options.seed = nwb::app::parseSeed(parser.value(seed).toStdString());
+    // The seed from --seed, else from NWB_SEED; a malformed one is refused, never ignored.
+    const char* seedFromEnvironment = std::getenv(nwb::app::kSeedVariable);
+    if (parser.isSet(seed) || (seedFromEnvironment && *seedFromEnvironment)) {
+        const bool fromOption = parser.isSet(seed);
+        const std::string text = fromOption ? parser.value(seed).toStdString() : seedFromEnvironment;
+        options.seed = nwb::app::parseSeed(text);
         if (!options.seed) {
-            std::fprintf(stderr, "--seed wants a whole number from 0 to 18446744073709551615\n");
+            std::fprintf(stderr, "naming-workbench: %s wants a whole number from 0 to 18446744073709551615\n",
+                         fromOption ? "--seed" : nwb::app::kSeedVariable);
             return 2;
         }
     }
@@ -87,8 +94,19 @@ int main(int argc, char** argv) {
 
     nwb::app::SystemClock clock;
     nwb::app::MessageBoxes messages;
+    // A measuring run has nobody to answer a message box: start-up messages go to stderr and the
+    // run fails, since the time measured would not be that of a normal start.
+    const bool measuring = parser.isSet(startupReport);
+    messages.setUnattended(measuring);
     auto workbench = nwb::app::Workbench::start(
         options, messages, clock, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    if (measuring && !messages.history().empty()) {
+        for (const nwb::app::ShownMessage& message : messages.history())
+            std::fprintf(
+                stderr, "naming-workbench: %s\n",
+                QString(message.text).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8().constData());
+        return 1;
+    }
     if (!workbench) return 1;
     QObject::connect(&workbench->window(), &nwb::app::MainWindow::programEnded, &application,
                      &QApplication::quit, Qt::QueuedConnection);

@@ -3,7 +3,6 @@
 
 #include <QCloseEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -20,6 +19,7 @@
 #include "app/product_name.h"
 #include "app/profile_panel.h"
 #include "app/score_page.h"
+#include "knowledge/link_address.h"
 
 namespace nwb::app {
 namespace {
@@ -27,10 +27,6 @@ namespace {
 constexpr std::array<const char*, 11> kPageCaptions = {"宝宝取名", "生辰八字", "组合模式", "名字评分",
                                                        "自选列表", "取名知识", "趣味工具", "取英文名",
                                                        "诗词模式", "取小名",   "介绍"};
-
-// The hidden boxes that hold candidate characters by element for the generators.
-constexpr std::array<const char*, 5> kElementBoxNames = {"编辑框金", "编辑框木", "编辑框水", "编辑框火",
-                                                         "编辑框土"};
 
 QMenu* namedMenu(const char* name, const std::initializer_list<const char*>& items, QWidget* parent) {
     auto* menu = new QMenu(parent);
@@ -70,7 +66,6 @@ MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable,
     buildToolbar();
     buildPages();
     buildMenus();
-    buildElementBoxes();
     m_naming = new NamingController(context, *this);
 
     m_tray = new QSystemTrayIcon(programIcon(), this);
@@ -81,7 +76,7 @@ MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable,
         if (reason == QSystemTrayIcon::DoubleClick) openMainWindow();
     });
 
-    // The generate button keeps showing the state of page 0's run on every page.
+    // The generate button keeps showing the state of the naming page's run on every page.
     connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
 }
 
@@ -133,24 +128,13 @@ void MainWindow::buildMenus() {
     menuItem(m_trayMenu, "软件更新")->setEnabled(false);  // until there is an update service to ask
 }
 
-void MainWindow::buildElementBoxes() {
-    // Placed below the client area and hidden: they are work storage, never seen.
-    for (std::size_t i = 0; i < kElementBoxNames.size(); ++i) {
-        auto* box = new QPlainTextEdit(centralWidget());
-        box->setObjectName(QString::fromUtf8(kElementBoxNames[i]));
-        box->setGeometry(static_cast<int>(i) * 170, 672, 168, 160);
-        box->hide();
-        m_elementBoxes[i] = box;
-    }
-}
-
 QWidget& MainWindow::page(Page page) const { return *m_pages->widget(static_cast<int>(page)); }
 
 void MainWindow::showPage(Page page) { m_pages->setCurrentIndex(static_cast<int>(page)); }
 
 Page MainWindow::currentPage() const { return static_cast<Page>(m_pages->currentIndex()); }
 
-void MainWindow::setScoreReportOpener(std::function<void(bool modal)> opener) {
+void MainWindow::setScoreReportOpener(std::function<void(const std::string& subject, bool modal)> opener) {
     m_naming->setScoreReportOpener(std::move(opener));
 }
 
@@ -207,14 +191,25 @@ void MainWindow::runToolbarAction(ToolbarAction action) {
             showPage(Page::Intro);
             break;
         case ToolbarAction::OpenHomePage:
-            if (!m_context.deployment.homePage.empty())
-                m_context.openUrl(QUrl(QString::fromStdString(m_context.deployment.homePage)));
+            openHomePage();
             break;
     }
 }
 
 AboutWindow* MainWindow::aboutWindow() const { return m_about.data(); }
 
+void MainWindow::openHomePage() {
+    const std::string& home = m_context.deployment.homePage;
+    if (home.empty()) return;
+    if (!isAllowedLinkAddress(home)) {
+        m_context.messages.tell(
+            this, QMessageBox::Warning, QStringLiteral("出错"),
+            QStringLiteral("官方主页的地址“%1”不会被打开：只允许 http、https 或 mailto 地址。")
+                .arg(QString::fromStdString(home)));
+        return;
+    }
+    m_context.openUrl(QUrl(QString::fromStdString(home), QUrl::StrictMode));
+}
 void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text, kStatusShownMs); }
 
 void MainWindow::openAboutWindow() {
@@ -247,6 +242,7 @@ void MainWindow::requestExit() {
 void MainWindow::endProgram() {
     m_exitConfirmed = true;
     m_tray->hide();
+    m_profile->storePendingSurname();
     m_context.database.reset();  // closes the connection before the program ends
     emit programEnded();
 }

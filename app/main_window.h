@@ -1,6 +1,5 @@
-// The main window: toolbar, profile panel, the eleven pages of 高级选择夹1, the hidden element
-// boxes, the tray icon and the window's three pop-up menus; minimising to the tray and the close
-// confirmation.
+// The main window: toolbar, profile panel, the eleven pages of 高级选择夹1, the tray icon and the
+// window's three pop-up menus; minimising to the tray and the close confirmation.
 #pragma once
 
 #include <QMainWindow>
@@ -14,7 +13,6 @@
 
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QSystemTrayIcon;
 class QTabWidget;
 
@@ -61,13 +59,12 @@ public:
     QMenu& resultMenu() const { return *m_resultMenu; }
     QMenu& savedMenu() const { return *m_savedMenu; }
     QSystemTrayIcon& trayIcon() const { return *m_tray; }
-    QPlainTextEdit& elementBox(int index) const { return *m_elementBoxes.at(index); }  // 金 木 水 火 土
 
-    // Page 0's generator: its page, filters, timers and buttons.
+    // The naming page's generator: its page, filters, timers and buttons.
     NamingController& naming() const { return *m_naming; }
-    // Opens the score report for context.reportSubject (modal or not) from the result list's
-    // "名字评分" and double click; until it is set they only set the subject.
-    void setScoreReportOpener(std::function<void(bool modal)> opener);
+    // Opens the score report of a result entry (modal or not) from the result list's "名字评分" and
+    // double click; until it is set they do nothing.
+    void setScoreReportOpener(std::function<void(const std::string& subject, bool modal)> opener);
 
     // The five-element analysis window, once it exists; its toolbar button does nothing until then.
     void setFiveElementWindowOpener(std::function<void()> opener);
@@ -90,7 +87,7 @@ public:
 signals:
     // The current page changed (after the window reset the generate button's caption).
     void pageChanged(int page);
-    // "自选列表" wants the saved list reloaded from the database before page 4 shows.
+    // "自选列表" wants the saved list reloaded from the database before its page shows.
     void savedListReloadRequested();
     // "取名知识" was pressed; the knowledge page fills its topic tree.
     void knowledgePageRequested();
@@ -105,10 +102,11 @@ private:
     void buildToolbar();
     void buildPages();
     void buildMenus();
-    void buildElementBoxes();
     bool confirmExit();
     void endProgram();
     void openAboutWindow();
+    // The home page from the deployment settings, when it is a web or mail address (else told).
+    void openHomePage();
 
     AppContext& m_context;
     const std::function<bool()> m_trayAvailable;
@@ -119,7 +117,6 @@ private:
     QTabWidget* m_pages = nullptr;
     ScorePage* m_scorePage = nullptr;
     NamingController* m_naming = nullptr;
-    std::array<QPlainTextEdit*, 5> m_elementBoxes{};
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
     QMenu* m_resultMenu = nullptr;

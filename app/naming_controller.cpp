@@ -1,4 +1,4 @@
-// Page 0 and the generator's buttons, menu and double click.
+// The naming page and the generator's buttons, menu and double click.
 #include "app/naming_controller.h"
 
 #include <QAction>
@@ -13,7 +13,6 @@
 
 #include "app/main_window.h"
 #include "app/profile_panel.h"
-#include "app/qt_text.h"
 #include "evaluation/score_tag.h"
 #include "generation/ui/generator_filters.h"
 #include "generation/ui/generator_run.h"
@@ -24,6 +23,7 @@
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {
@@ -64,6 +64,10 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
         *m_generator, [this] { return currentOptions(); }, m_page->results(), m_page);
 
     ProfilePanel& profile = window.profile();
+    // The button shows the state of the naming page's run, whatever page is current.
+    connect(m_run, &ui::GeneratorRun::stateChanged, this, [&profile](ui::GeneratorRun::State state) {
+        profile.generateButton().setText(ui::GeneratorRun::caption(state));
+    });
     // The filters count characters of the full name, so they follow the surname being typed.
     auto followSurname = [this] {
         m_filters->setSurnameLength(surnameCharacters(toGbk(m_window.profile().surname())));
@@ -83,7 +87,7 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
 NamingController::~NamingController() = default;
 
 void NamingController::setModeGenerator(Page page, std::function<void()> generate) {
-    m_modes[static_cast<int>(page)] = std::move(generate);
+    m_modes[page] = std::move(generate);
 }
 
 GeneratorOptions NamingController::currentOptions() const {
@@ -96,12 +100,12 @@ GeneratorOptions NamingController::currentOptions() const {
 
 void NamingController::generate() {
     ProfilePanel& profile = m_window.profile();
-    const QString caption = profile.generateButton().text();
-    // While page 0's run goes or is paused the button acts on that run, from whatever page.
-    const bool runGoing = caption != QStringLiteral("生成");
+    const ui::GeneratorRun::State state = m_run->state();
+    // While the naming page's run goes or is paused the button acts on that run, from whatever page.
+    const bool runGoing = state != ui::GeneratorRun::State::Idle;
     const Page current = m_window.currentPage();
     const Page target = runGoing || current == Page::Intro ? Page::Naming : current;
-    if (caption != QStringLiteral("暂停") && takesSurname(target)) {
+    if (state != ui::GeneratorRun::State::Running && takesSurname(target)) {
         const Status surname = checkSurname(toGbk(profile.surname()));
         if (!surname) {
             m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("提示"),
@@ -112,40 +116,39 @@ void NamingController::generate() {
     }
 
     // The introduction steps aside (the toolbar's 软件介绍 brings it back); from it, the natural
-    // place to generate is page 0.
+    // place to generate is the naming page.
     QTabWidget& pages = m_window.pages();
     const int intro = static_cast<int>(Page::Intro);
     if (current == Page::Intro) m_window.showPage(Page::Naming);
     pages.setTabVisible(intro, false);
 
     // A failed write only means the poem mode reads an older surname; generating goes on.
-    (void)m_context.settings.write(kSurnameKey, toGbk(profile.surname()));
+    profile.storeSurnameNow();
 
     if (target == Page::Naming) {
         generateOnNamingPage();
-    } else if (auto mode = m_modes.find(static_cast<int>(target)); mode != m_modes.end() && mode->second) {
+    } else if (auto mode = m_modes.find(target); mode != m_modes.end() && mode->second) {
         mode->second();
     }
 }
 
 void NamingController::generateOnNamingPage() {
     ProfilePanel& profile = m_window.profile();
-    QPushButton& button = profile.generateButton();
     m_page->resultView().setVisible(true);
     // A pause keeps the surname the run was started with; starting and resuming take the box's.
-    if (button.text() != QStringLiteral("暂停")) m_context.currentSurname = toGbk(profile.surname());
+    if (m_run->state() != ui::GeneratorRun::State::Running)
+        m_context.currentSurname = toGbk(profile.surname());
     const GeneratorOptions options = currentOptions();
-    // Done on every click on this page, also the ones that pause or resume (the pools only grow).
-    distributeForRestrictions(options, CharacterPools::builtIn(), m_context.elementPools);
+    // Done on every click on this page, also the ones that pause or resume (the pools only grow),
+    // and for a ticked element box even before an element is chosen.
+    if (m_filters->elementBoxTicked(surnameCharacters(m_context.currentSurname)))
+        distributeByElement(CharacterPools::builtIn().of(options.gender), m_context.elementPools);
 
-    button.setText(m_run->press(button.text(), options.gender, m_filters->length()));
-    button.setEnabled(true);
+    m_run->press(options.gender, m_filters->length());
+    profile.generateButton().setEnabled(true);
 }
 
-void NamingController::stop() {
-    m_run->stopAll();
-    m_window.profile().generateButton().setText(QStringLiteral("生成"));
-}
+void NamingController::stop() { m_run->stopAll(); }
 
 void NamingController::exportKeepBox() {
     auto path = m_context.saveDialogs.askSavePath(&m_window, QStringLiteral("导出自选列表"),
@@ -161,8 +164,7 @@ void NamingController::exportKeepBox() {
 
 void NamingController::openReport(const std::string& subject, bool modal) {
     if (subject.empty()) return;
-    m_context.reportSubject = subject;
-    if (m_openReport) m_openReport(modal);
+    if (m_openReport) m_openReport(subject, modal);
 }
 
 void NamingController::keepEntry(const std::string& entry) {
@@ -187,7 +189,8 @@ void NamingController::keepEntry(const std::string& entry) {
 
 void NamingController::connectResultMenu() {
     QMenu& menu = m_window.resultMenu();
-    // The first three commands act on page 0's list here; the other pages' lists bring their own.
+    // The first three commands act on the naming page's list here; the other pages' lists bring
+    // their own.
     auto onNamingPage = [this] { return m_window.currentPage() == Page::Naming; };
 
     connect(menuItem(menu, "名字评分"), &QAction::triggered, this, [this, onNamingPage] {

@@ -1,4 +1,4 @@
-// The name generator in the main window: builds page 0 ("宝宝取名") and the generator's controls on
+// The name generator in the main window: builds the naming page ("宝宝取名") and the generator's controls on
 // the profile panel, and handles the generate, stop and export buttons and the result list's
 // pop-up menu and double click.
 #pragma once
@@ -28,7 +28,7 @@ class NamingController final : public QObject {
     Q_OBJECT
 
 public:
-    // Fills page 0 and the profile panel's filter row of `window`, and connects its buttons and the
+    // Fills the naming page and the profile panel's filter row of `window`, and connects its buttons and the
     // result-list menu "右键菜单".
     NamingController(AppContext& context, MainWindow& window);
     ~NamingController() override;
@@ -37,22 +37,23 @@ public:
     ui::GeneratorFilters& filters() const { return *m_filters; }
     ui::GeneratorRun& run() const { return *m_run; }
 
-    // Opens the score report for context.reportSubject, as a modal dialog or an ordinary window.
-    // Until one is set, the report commands only set the subject.
-    void setScoreReportOpener(std::function<void(bool modal)> opener) { m_openReport = std::move(opener); }
+    // Opens the score report of a subject (a full name followed by its score tag, GBK), as a modal
+    // dialog or an ordinary window. Until one is set, the report commands do nothing.
+    using ReportOpener = std::function<void(const std::string& subject, bool modal)>;
+    void setScoreReportOpener(ReportOpener opener) { m_openReport = std::move(opener); }
 
-    // What 按钮生成 does on another page than 0 (组合模式, 取英文名, 诗词模式, 取小名); until a
+    // What 按钮生成 does on another page than the naming page (组合模式, 取英文名, 诗词模式, 取小名); until a
     // mode is set for a page, the button does nothing more there.
     void setModeGenerator(Page page, std::function<void()> generate);
 
-    // 按钮生成. While page 0's run goes ("暂停") or is paused ("继续") it pauses or resumes that run
-    // from any page; otherwise it runs the generator on page 0 or hands over to the current page's
+    // 按钮生成. While the naming page's run goes or is paused it pauses or resumes that run from any
+    // page; otherwise it runs the generator on the naming page or hands over to the current page's
     // mode. Before starting or resuming a run that takes the surname, the surname box must hold
     // one or two Chinese characters: otherwise "请输入一到两个汉字的姓氏" is told and nothing else
-    // happens. Then it hides page 10 (leaving it for page 0 when it was current) and writes the
-    // surname to setsoft.ini.
+    // happens. Then it hides the introduction (going to the naming page when it was current) and
+    // writes the surname to setsoft.ini.
     void generate();
-    // 按钮停止: stops all four timers; the caption becomes "生成"; the list keeps its entries.
+    // 按钮停止: stops all four timers; the run becomes idle ("生成"); the list keeps its entries.
     void stop();
     // 按钮导出: asks for a file and writes the keep box there (GBK, CR LF), replacing it atomically;
     // a failed write is told. Cancelling changes nothing.
@@ -73,8 +74,8 @@ private:
     ui::NamingPage* m_page = nullptr;
     ui::GeneratorFilters* m_filters = nullptr;
     ui::GeneratorRun* m_run = nullptr;
-    std::function<void(bool)> m_openReport;
-    std::map<int, std::function<void()>> m_modes;  // page number -> its generate step
+    ReportOpener m_openReport;
+    std::map<Page, std::function<void()>> m_modes;  // page -> its generate step
 };
 
 }  // namespace nwb::app

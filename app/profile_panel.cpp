@@ -7,10 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/qt_text.h"
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {
@@ -116,8 +117,12 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     rows->addLayout(firstRow);
     rows->addLayout(secondRow);
 
-    connect(m_surname, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!m_fillingAtStartup) writeSetting(kSurnameKey, text);
+    m_surnameStore = new QTimer(this);
+    m_surnameStore->setSingleShot(true);
+    m_surnameStore->setInterval(kSurnameStoreDelay);
+    connect(m_surnameStore, &QTimer::timeout, this, &ProfilePanel::storeSurnameNow);
+    connect(m_surname, &QLineEdit::textChanged, this, [this] {
+        if (!m_fillingAtStartup) m_surnameStore->start();  // restarted by every further edit
     });
     for (QComboBox* box : {m_year, m_month, m_day, m_hour, m_minute})
         connect(box, &QComboBox::editTextChanged, this, [this] { (void)checkBirthBoxes(); });
@@ -143,6 +148,17 @@ QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& i
 void ProfilePanel::writeSetting(const SettingsKey& key, const QString& text) {
     // A failed write is not reported: the program works on without remembering the value.
     (void)m_settings.write(key, toGbk(text));
+}
+
+ProfilePanel::~ProfilePanel() { storePendingSurname(); }
+
+void ProfilePanel::storePendingSurname() {
+    if (m_surnameStore->isActive()) storeSurnameNow();
+}
+
+void ProfilePanel::storeSurnameNow() {
+    m_surnameStore->stop();
+    writeSetting(kSurnameKey, m_surname->text());
 }
 
 void ProfilePanel::writeBirthFields() {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include <array>
+#include <chrono>
 
 #include "birthchart/birth_moment.h"
 
@@ -14,6 +15,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace nwb {
 class SettingsFile;
@@ -26,8 +28,19 @@ class ProfilePanel final : public QGroupBox {
     Q_OBJECT
 
 public:
-    // Edits of the surname and of the date boxes are written to `settings`.
+    // Edits of the date boxes are written to `settings` at once; the surname is written once the
+    // typing pauses for kSurnameStoreDelay (each write flushes the file to disk, too slow for
+    // every key), and at the latest when the panel goes away.
     explicit ProfilePanel(const SettingsFile& settings, QWidget* parent = nullptr);
+    ~ProfilePanel() override;
+
+    static constexpr std::chrono::milliseconds kSurnameStoreDelay{400};
+
+    // Writes a surname edit that still waits for the pause now; nothing when none waits. Called
+    // before anything reads the stored surname, and at exit.
+    void storePendingSurname();
+    // Writes the surname box's text now, whether an edit waits or not.
+    void storeSurnameNow();
 
     // Start-up: puts the stored surname into the surname box, and into the date boxes the stored
     // birth fields (year, month, day, hour, minute) when they form a valid birth moment, otherwise
@@ -70,6 +83,7 @@ private:
     const SettingsFile& m_settings;
     bool m_fillingAtStartup = false;
     QLineEdit* m_surname;
+    QTimer* m_surnameStore;  // runs while a surname edit waits to be written
     QRadioButton* m_male;
     QRadioButton* m_female;
     QComboBox* m_bloodType;

@@ -3,11 +3,12 @@
 
 #include <QVBoxLayout>
 
+#include "app/database_messages.h"
 #include "app/profile_panel.h"
-#include "app/qt_text.h"
 #include "evaluation/report_birth.h"
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/saved_list_page.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {
@@ -35,19 +36,30 @@ void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report) {
 
 }  // namespace
 
-void openScoreReport(AppContext& context, MainWindow& window, bool modal) {
+void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal) {
     ProfilePanel& profile = window.profile();
     // The profile is read here: a moment the calendar cannot chart is marked in the panel too.
     (void)profile.checkBirthBoxes();
     const ReportBirth birth = reportBirthFromProfile(toGbk(profile.year()), toGbk(profile.month()),
                                                      toGbk(profile.day()), toGbk(profile.hour()),
                                                      toGbk(profile.minute()), dateKindOf(profile.dateKind()));
+    profile.storePendingSurname();
     context.currentSurname = context.settings.read(kSurnameKey);
-    // Without the database the report has nothing to explain and opens empty.
-    std::vector<ReportLine> lines;
-    if (context.database)
-        lines = buildScoreReport(context.reportSubject, birth, *context.database, context.sancai);
-    auto* report = new ui::ScoreReportWindow(lines, &window);
+    const std::filesystem::path file = localDatabaseFile(context.dataFolder);
+    // Without the database the report would have nothing to explain: say so instead of an empty report.
+    if (!context.database) {
+        context.messages.tell(&window, QMessageBox::Warning, QStringLiteral("出错"),
+                              QStringLiteral("本地数据库 %1 没有打开，无法显示评分报告。请重新启动程序。")
+                                  .arg(QString::fromStdString(file.string())));
+        return;
+    }
+    auto lines = buildScoreReport(subject, birth, *context.database, context.sancai);
+    if (!lines) {
+        context.messages.tell(&window, QMessageBox::Warning, QStringLiteral("出错"),
+                              databaseProblemText(file, lines.errorKind(), lines.error()));
+        return;
+    }
+    auto* report = new ui::ScoreReportWindow(lines.value(), &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
                      [&context, report] { saveReportAsPdf(context, *report); });
     if (modal) {
@@ -63,8 +75,9 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
     auto confirm = [&context, &window](const QString& question) {
         return context.messages.ask(&window, QStringLiteral("确认删除"), question);
     };
-    auto* saved =
-        new ui::SavedListPage(context.database.get(), context.sancai, window.savedMenu(), confirm, &page);
+    // The page asks for the database on every use: the main window closes it at exit.
+    auto* saved = new ui::SavedListPage([&context] { return context.database.get(); }, context.sancai,
+                                        window.savedMenu(), confirm, &page);
     layout->addWidget(saved);
 
     QObject::connect(&window, &MainWindow::savedListReloadRequested, saved,
@@ -72,10 +85,16 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
     QObject::connect(&window, &MainWindow::pageChanged, saved, [saved](int current) {
         if (current == static_cast<int>(Page::SavedList)) saved->refreshSavedList();
     });
+    QObject::connect(saved, &ui::SavedListPage::databaseFailed, &window,
+                     [&context, &window](const QString& action, int kind, const std::string& detail) {
+                         context.messages.tell(
+                             &window, QMessageBox::Warning, QStringLiteral("出错"),
+                             action + QLatin1Char('\n') +
+                                 databaseProblemText(localDatabaseFile(context.dataFolder), kind, detail));
+                     });
     QObject::connect(saved, &ui::SavedListPage::reportRequested, &window,
                      [&context, &window](const std::string& subject) {
-                         context.reportSubject = subject;
-                         openScoreReport(context, window, false);
+                         openScoreReport(context, window, subject, false);
                      });
 }
 

@@ -10,9 +10,9 @@
 
 #include "app/glyph_picture.h"
 #include "app/profile_panel.h"
-#include "app/qt_text.h"
 #include "evaluation/name_score.h"
 #include "knowledge/name_input.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 
@@ -74,10 +74,10 @@ void ScorePage::scoreTypedName() {
         return;
     }
     const std::string fullName = surname + given;
-    m_context.reportSubject = fullName + scoreTag(scoreName(fullName, m_context.sancai));
+    const std::string subject = fullName + scoreTag(scoreName(fullName, m_context.sancai));
     // The page keeps the name and its score in view while the report opens.
-    m_result->setText(fromGbk(m_context.reportSubject));
-    if (m_openReport) m_openReport();
+    m_result->setText(fromGbk(subject));
+    if (m_openReport) m_openReport(subject);
 }
 
 }  // namespace nwb::app

@@ -1,4 +1,4 @@
-// Page 3 "名字评分": score the surname from the profile panel with a typed given name.
+// The page "名字评分": score the surname from the profile panel with a typed given name.
 #pragma once
 
 #include <QWidget>
@@ -21,20 +21,21 @@ class ScorePage final : public QWidget {
 public:
     ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* parent = nullptr);
 
-    // Opens the score report for context.reportSubject; the page itself shows the scored name with
-    // its tag in any case.
-    void setReportOpener(std::function<void()> opener) { m_openReport = std::move(opener); }
+    // Opens the score report of a subject (the full name followed by its score tag, GBK); the page
+    // itself shows the scored name with its tag in any case.
+    using ReportOpener = std::function<void(const std::string& subject)>;
+    void setReportOpener(ReportOpener opener) { m_openReport = std::move(opener); }
 
     // "开始评分": full name = surname box + given name. The surname must be one or two Chinese
     // characters and the full name two to four characters the tables know; otherwise the reason
-    // is told and the page shows no score. Then it scores the name, sets the report subject,
-    // shows the name with its score and opens the report.
+    // is told and the page shows no score. Then it scores the name, shows the name with its score
+    // and opens its report.
     void scoreTypedName();
 
 private:
     AppContext& m_context;
     const ProfilePanel& m_profile;
-    std::function<void()> m_openReport;
+    ReportOpener m_openReport;
     QLineEdit* m_givenName;
     QPushButton* m_score;
     QLabel* m_result;

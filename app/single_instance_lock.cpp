@@ -5,17 +5,21 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace nwb::app {
 
-std::optional<SingleInstanceLock> SingleInstanceLock::acquire(const std::filesystem::path& dataFolder) {
+Result<SingleInstanceLock> SingleInstanceLock::acquire(const std::filesystem::path& dataFolder) {
     // O_CLOEXEC: a browser started from the program must not inherit the lock and outlive us.
     int fd = ::open(lockFile(dataFolder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return SingleInstanceLock(-1);
+    if (fd < 0) return Error{lockFile(dataFolder).string() + ": " + std::strerror(errno)};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
         ::close(fd);
-        return std::nullopt;
+        if (reason == EWOULDBLOCK) return Error{"another copy runs", kHeldByAnotherCopy};
+        return Error{lockFile(dataFolder).string() + ": " + std::strerror(reason)};
     }
     // The process id, for a person who wonders which copy runs.
     std::string pid = std::to_string(::getpid()) + "\n";

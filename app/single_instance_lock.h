@@ -8,13 +8,19 @@
 #include <filesystem>
 #include <optional>
 
+#include "knowledge/result.h"
+
 namespace nwb::app {
 
 class SingleInstanceLock final {
 public:
-    // Takes the lock; nothing when another running copy holds it. When the lock file cannot be
-    // opened at all the copy runs unguarded (the data folder was checked writable before).
-    static std::optional<SingleInstanceLock> acquire(const std::filesystem::path& dataFolder);
+    // Error kinds of acquire().
+    static constexpr int kHeldByAnotherCopy = 1;
+
+    // Takes the lock. Fails with kind kHeldByAnotherCopy when another running copy holds it, and
+    // with a message naming the file when the lock file cannot be opened (for example when a
+    // folder stands in its place): a copy never runs unguarded.
+    static Result<SingleInstanceLock> acquire(const std::filesystem::path& dataFolder);
 
     SingleInstanceLock(SingleInstanceLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
     SingleInstanceLock& operator=(SingleInstanceLock&&) = delete;

@@ -8,20 +8,20 @@
 namespace nwb::app {
 
 enum class ToolbarAction {
-    ShowNaming,        // page 0
-    ShowBirthChart,    // page 1
-    ShowScore,         // page 3
-    ShowSavedList,     // reload the saved list, page 4
-    ShowKnowledge,     // page 5
-    ShowTools,         // page 6
-    ShowCombination,   // page 2 when the current surname is set
-    ShowPoetry,        // page 8 when no generation runs and the current surname is set
-    ShowEnglishNames,  // page 7, the same condition
-    ShowSmallNames,    // page 9, the same condition
+    ShowNaming,        // Page::Naming
+    ShowBirthChart,    // Page::BirthChart
+    ShowScore,         // Page::Score
+    ShowSavedList,     // reload the saved list, Page::SavedList
+    ShowKnowledge,     // Page::Knowledge
+    ShowTools,         // Page::Tools
+    ShowCombination,   // Page::Combination when the current surname is set
+    ShowPoetry,        // Page::Poetry when no generation runs and the current surname is set
+    ShowEnglishNames,  // Page::EnglishNames, the same condition
+    ShowSmallNames,    // Page::SmallNames, the same condition
     OpenFiveElements,  // the five-element analysis window
     OpenAbout,         // the about window
     OpenHomePage,      // the product's home page in the browser
-    ShowIntro,         // page 10, shown again after 生成 hid it
+    ShowIntro,         // Page::Intro, shown again after 生成 hid it
 };
 
 struct ToolbarButton {

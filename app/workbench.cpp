@@ -1,30 +1,53 @@
 // The start-up sequence.
 #include "app/workbench.h"
 
+#include "app/calendar_tool_entry.h"
+#include "app/database_messages.h"
+#include "app/naming_controller.h"
 #include "app/profile_panel.h"
-#include "app/qt_text.h"
 #include "app/random_seed.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
+#include "knowledge/gbk_text.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {
 
 const QString kErrorTitle = QStringLiteral("出错");
 
-// Opens data.dll and loads its three-talent rows. Without the database every score lacks the
-// three-talent verdict, so the user is told instead of getting quietly different scores.
-void openLocalDatabase(AppContext& context) {
-    auto opened = LocalDatabase::open(localDatabaseFile(context.dataFolder));
-    if (!opened) {
-        context.messages.tell(nullptr, QMessageBox::Warning, kErrorTitle,
-                              QStringLiteral("本地数据库无法打开，评分将不含三才判定。\n") +
-                                  QString::fromStdString(opened.error()));
+// Opens data.dll and loads its three-talent rows. Without them every score lacks the three-talent
+// verdict, so the user is told instead of getting quietly different scores. While another program
+// holds the file, the user may retry.
+void openLocalDatabase(AppContext& context, const DatabaseOptions& options) {
+    const std::filesystem::path file = localDatabaseFile(context.dataFolder);
+    const QString withoutVerdicts = QStringLiteral("\n程序将不使用本地数据库继续运行，评分将不含三才判定。");
+    for (;;) {
+        auto opened = LocalDatabase::open(file, options);
+        if (opened) {
+            context.database = std::move(opened).value();
+            break;
+        }
+        const QString problem = databaseProblemText(file, opened.errorKind(), opened.error());
+        if (opened.errorKind() == kDatabaseInUse &&
+            context.messages.ask(
+                nullptr, QStringLiteral("数据库被占用"),
+                problem + QStringLiteral("\n请关闭该程序后选择“是”重试；选择“否”则不使用本地数据库继续运行，"
+                                         "评分将不含三才判定。")))
+            continue;
+        if (opened.errorKind() != kDatabaseInUse)
+            context.messages.tell(nullptr, QMessageBox::Warning, kErrorTitle, problem + withoutVerdicts);
         return;
     }
-    context.database = std::move(opened).value();
-    if (auto rows = context.database->allSancaiRows()) context.sancai = SancaiTable(rows.value());
+    auto rows = context.database->allSancaiRows();
+    if (!rows) {
+        context.messages.tell(nullptr, QMessageBox::Warning, kErrorTitle,
+                              QStringLiteral("本地数据库的三才表无法读取，评分将不含三才判定。\n详细信息：") +
+                                  QString::fromStdString(rows.error()));
+        return;
+    }
+    context.sancai = SancaiTable(rows.value());
 }
 
 }  // namespace
@@ -36,6 +59,13 @@ Workbench::~Workbench() = default;
 
 std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, MessageBoxes& messages,
                                             const Clock& clock, UrlOpener openUrl) {
+    if (!checkGbkConversion()) {
+        messages.tell(
+            nullptr, QMessageBox::Critical, kErrorTitle,
+            QStringLiteral(
+                "系统缺少 GBK 字符转换（glibc 的 iconv GBK 模块），程序无法正确处理中文，不会启动。"));
+        return nullptr;
+    }
     auto folder = resolveDataFolder(options.dataFolder, executableFolder());
     if (!folder) {
         messages.tell(nullptr, QMessageBox::Critical, kErrorTitle,
@@ -44,7 +74,11 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     }
     auto lock = SingleInstanceLock::acquire(folder.value());
     if (!lock) {
-        messages.tell(nullptr, QMessageBox::Critical, kErrorTitle, QStringLiteral("该程序已经运行"));
+        messages.tell(nullptr, QMessageBox::Critical, kErrorTitle,
+                      lock.errorKind() == SingleInstanceLock::kHeldByAnotherCopy
+                          ? QStringLiteral("该程序已经运行")
+                          : QStringLiteral("无法确认是否已有一份程序在运行，程序不会启动：无法打开锁文件 ") +
+                                QString::fromStdString(lock.error()));
         return nullptr;
     }
 
@@ -54,10 +88,10 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     // A deployment file that cannot be written only means the defaults stay in use.
     (void)writeDeploymentTemplateIfMissing(deploymentSettingsFile(context->dataFolder));
     context->deployment = loadDeploymentSettings(deploymentSettingsFile(context->dataFolder));
-    openLocalDatabase(*context);
+    openLocalDatabase(*context, options.database);
     // The data folder keeps its attributes: the program writes its own files there.
 
-    std::unique_ptr<Workbench> workbench(new Workbench(std::move(*lock), std::move(context)));
+    std::unique_ptr<Workbench> workbench(new Workbench(std::move(lock).value(), std::move(context)));
     AppContext& shared = *workbench->m_context;
     workbench->m_window = std::make_unique<MainWindow>(shared, options.trayAvailable);
     MainWindow& window = *workbench->m_window;
@@ -67,9 +101,14 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
         fromGbk(settings.read(kBirthDayKey)), fromGbk(settings.read(kBirthHourKey)),
         fromGbk(settings.read(kBirthMinuteKey))};
     window.profile().fillAtStartup(fromGbk(shared.currentSurname), clock.now(), storedBirth);
-    window.scorePage().setReportOpener([&shared, &window] { openScoreReport(shared, window, false); });
-    window.setScoreReportOpener([&shared, &window](bool modal) { openScoreReport(shared, window, modal); });
+    window.scorePage().setReportOpener(
+        [&shared, &window](const std::string& subject) { openScoreReport(shared, window, subject, false); });
+    window.setScoreReportOpener([&shared, &window](const std::string& subject, bool modal) {
+        openScoreReport(shared, window, subject, modal);
+    });
+    window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
+    attachCalendarToolEntry(shared, window);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

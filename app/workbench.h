@@ -2,6 +2,7 @@
 // local database and the main window, in that order. The object owns all of them.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "app/app_context.h"
 #include "app/main_window.h"
 #include "app/single_instance_lock.h"
+#include "generation/ui/generator_run.h"
 
 namespace nwb::app {
 
@@ -18,17 +20,22 @@ struct StartupOptions {
     std::optional<std::filesystem::path> dataFolder;  // --data-dir; otherwise NWB_DATA_DIR or the default
     std::function<bool()> trayAvailable;              // whether the desktop shows tray icons now
     std::optional<std::uint64_t> seed;                // --seed; otherwise NWB_SEED or a fresh seed
+    // How often each running generator timer draws a name (tests run faster).
+    std::chrono::milliseconds generatorPeriod = ui::GeneratorRun::kDefaultPeriod;
+    DatabaseOptions database;  // how long data.dll is waited for while locked
 };
 
 class Workbench final {
 public:
-    // Runs the start-up sequence and shows the main window on page 10 ("介绍"):
+    // Runs the start-up sequence and shows the main window on the introduction ("介绍"):
     //   1. choose the data folder; 2. refuse a second copy ("该程序已经运行" / "出错") before
     //   anything else is touched; 3. read the surname from setsoft.ini; 4. load the deployment
     //   settings; 5. open the local database (a failure is told and the program works on without
-    //   it); 6. build the window, fill the profile panel (the stored birth moment when it is valid,
-    //   otherwise the clock's now), show page 10 and the window.
-    // Nothing when the program must end: a second copy, or no usable data folder (both told).
+    //   it; while another program holds it the user may retry); 6. build the window, fill the
+    //   profile panel (the stored birth moment when it is valid, otherwise the clock's now), show
+    //   the introduction and the window.
+    // Nothing when the program must end: a second copy, no usable data folder, or a lock file that
+    // cannot be opened (all told).
     static std::unique_ptr<Workbench> start(const StartupOptions& options, MessageBoxes& messages,
                                             const Clock& clock, UrlOpener openUrl);
 

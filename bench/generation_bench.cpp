@@ -69,14 +69,14 @@ BENCHMARK(BM_TickThreeCharacters);
 // The filters of a typical run: both elements restricted, threshold 85.
 void BM_TickThreeCharactersFiltered(benchmark::State& state) {
     GeneratorOptions o = options(NameLength::Three, Gender::Male);
-    o.first = {true, Element::Wood};
-    o.second = {true, Element::Water};
+    o.firstElement = Element::Wood;
+    o.secondElement = Element::Water;
     o.minScore = 85;
     runTicks(state, o);
 }
 BENCHMARK(BM_TickThreeCharactersFiltered);
 
-// What a click of the generate button adds when a restriction is ticked.
+// What a click of the generate button adds when a given character is drawn by element.
 void BM_DistributeMalePool(benchmark::State& state) {
     const std::string& pool = CharacterPools::builtIn().male;
     for (auto _ : state) {

@@ -1,5 +1,5 @@
-// Filling the result list of page 0 with one million scored names: one row at a time as the timers
-// append, in one batch, and with a list view attached that follows the newest entry; and the memory
+// Filling the result list of the naming page with one million scored names: one row at a time as
+// the timers append, and with a list view attached that follows the newest entry; and the memory
 // each row takes.
 #include <benchmark/benchmark.h>
 
@@ -93,21 +93,6 @@ void BM_FillOneRowAtATime(benchmark::State& state) {
 }
 BENCHMARK(BM_FillOneRowAtATime)->Unit(benchmark::kMillisecond);
 
-// One insertion for all entries.
-void BM_FillInOneBatch(benchmark::State& state) {
-    const auto& names = scoredNames();
-    for (auto _ : state) {
-        ui::ResultListModel model;
-        model.appendAll(names);
-        benchmark::DoNotOptimize(model.rowCount());
-        state.PauseTiming();
-        reportRowBytes(state, model);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_FillInOneBatch)->Unit(benchmark::kMillisecond);
-
 // One row at a time into the shown result list view that keeps the newest entry in view, with the window
 // events handled every 1000 rows (about 30 seconds of ticks of one timer).
 void BM_FillShownViewFollowingTheNewest(benchmark::State& state) {
@@ -138,7 +123,7 @@ template <class View>
 void BM_TickIntoAMillionRowView(benchmark::State& state) {
     const auto& names = scoredNames();
     ui::ResultListModel model;
-    model.appendAll(names);
+    for (const std::string& entry : names) model.append(entry);  // before any view is attached
     View view;
     if constexpr (std::is_same_v<View, QListView>) view.setUniformItemSizes(true);
     view.setModel(&model);

@@ -4,6 +4,7 @@
 // from standard input, and `lunar` and `terms` take --from/--to ranges. Those streaming and
 // range forms always print one JSON object a line, so whole ranges can be checked in one call.
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -13,8 +14,10 @@
 #include "birthchart/chinese_calendar.h"
 #include "birthchart/date_time_text.h"
 #include "birthchart/solar_term.h"
+#include "cli/argument_values.h"
 #include "cli/birth_moment.h"
 #include "cli/commands.h"
+#include "cli/input_lines.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb::cli {
@@ -32,25 +35,23 @@ std::string jsonLine(const Json& object) {
 // One result: its JSON line with --json, otherwise the human text.
 void print(const CliContext& context, const Json& object, const std::string& humanText) {
     std::cout << (context.json ? jsonLine(object) : humanText) << '\n';
+    CliContext::checkOutput();
 }
 
-// Reads one input a line from standard input, hands it to `handle`, and reports lines that
-// `handle` rejects on stderr with their number. Returns how many were rejected.
-template <typename Handle>
-int forEachInputLine(std::string_view what, Handle handle) {
+// Reads standard input a line at a time (see forEachInputLine); a read failure is an error.
+int forEachStdinLine(std::string_view what, const std::function<bool(const std::string&)>& handle) {
     std::ios::sync_with_stdio(false);
-    int rejected = 0;
-    long lineNumber = 0;
-    for (std::string line; std::getline(std::cin, line);) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        if (!handle(line)) {
-            std::cerr << "nwb: line " << lineNumber << ": not " << what << ": " << line << '\n';
-            ++rejected;
-        }
+    auto rejected = forEachInputLine(std::cin, std::cerr, what, handle);
+    if (!rejected) {
+        CliContext::checkOutput();
+        throw CliError(rejected.error());
     }
-    return rejected;
+    return rejected.value();
+}
+
+// Writes bytes to standard output; a failed write is an error.
+void writeOut(const std::string& bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) CliContext::checkOutput();
 }
 
 // After all the good lines are out: fail when some input lines were rejected.
@@ -98,15 +99,16 @@ void addChart(CLI::App& app, CliContext& context) {
     command->callback([&context, texts] {
         if (texts->size() == 1 && (*texts)[0] == "-") {
             const int rejected =
-                forEachInputLine("five fields YEAR MONTH DAY HOUR MINUTE", [](const std::string& line) {
+                forEachStdinLine("five fields YEAR MONTH DAY HOUR MINUTE", [](const std::string& line) {
                     std::istringstream in(line);
                     std::vector<std::string> fields;
                     for (std::string field; in >> field;) fields.push_back(field);
                     if (fields.size() != 5) return false;
                     std::cout << jsonLine(chartOf(fields)) << '\n';
+                    CliContext::checkOutput();
                     return true;
                 });
-            std::cout.flush();
+            CliContext::checkOutput();
             failIfRejected(rejected);
             return;
         }
@@ -156,18 +158,17 @@ void addPillars(CLI::App& app, CliContext& context) {
         if (*text == "-") {
             std::string out;
             const int rejected =
-                forEachInputLine("a moment YYYY-MM-DD HH:MM:SS", [&](const std::string& line) {
+                forEachStdinLine("a moment YYYY-MM-DD HH:MM:SS", [&](const std::string& line) {
                     const auto moment = parseDateTime(line);
                     if (!moment) return false;
                     appendPillarsJson(out, *moment, calendar.pillarCycles(*moment));
                     if (out.size() > (1u << 16)) {
-                        std::fwrite(out.data(), 1, out.size(), stdout);
+                        writeOut(out);
                         out.clear();
                     }
                     return true;
                 });
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            std::fflush(stdout);
+            writeOut(out);
             failIfRejected(rejected);
             return;
         }
@@ -194,7 +195,7 @@ Json lunarJson(const CivilDate& date) {
 
 CivilDate dateArgument(const std::string& text, std::string_view what) {
     const auto date = parseDate(text);
-    if (!date) throw CliError(std::string(what) + " is not a date YYYY-MM-DD: " + text);
+    if (!date) throw CliError(std::string(what) + " is not a date YYYY-MM-DD: " + quoteInput(text));
     return *date;
 }
 
@@ -214,8 +215,10 @@ void addLunar(CLI::App& app, CliContext& context) {
             const std::int64_t last = julianDayNumber(dateArgument(*to, "--to"));
             if (first > last) throw CliError("--from is after --to");
             std::ios::sync_with_stdio(false);
-            for (std::int64_t day = first; day <= last; ++day)
+            for (std::int64_t day = first; day <= last; ++day) {
                 std::cout << jsonLine(lunarJson(dateOfJulianDay(day))) << '\n';
+                CliContext::checkOutput();
+            }
             return;
         }
         if (text->empty()) throw CliError("lunar needs DATE, or --from and --to");
@@ -242,16 +245,13 @@ Json termsJson(int year) {
     return {{"year", year}, {"terms", terms}};
 }
 
+// Years the term table can be asked for; the moments are known for 1880 to 2079 only.
+constexpr int kFirstYear = 1, kLastYear = 9999;
+
 int yearArgument(const std::string& text, std::string_view what) {
-    std::size_t used = 0;
-    int year = 0;
-    try {
-        year = std::stoi(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size()) throw CliError(std::string(what) + " is not a year: " + text);
-    return year;
+    auto year = parseWholeNumber(text, what, kFirstYear, kLastYear);
+    if (!year) throw CliError(year.error());
+    return static_cast<int>(year.value());
 }
 
 void addTerms(CLI::App& app, CliContext& context) {
@@ -269,7 +269,10 @@ void addTerms(CLI::App& app, CliContext& context) {
                 throw CliError("give either YEAR or both --from and --to");
             const int first = yearArgument(*from, "--from"), last = yearArgument(*to, "--to");
             if (first > last) throw CliError("--from is after --to");
-            for (int year = first; year <= last; ++year) std::cout << jsonLine(termsJson(year)) << '\n';
+            for (int year = first; year <= last; ++year) {
+                std::cout << jsonLine(termsJson(year)) << '\n';
+                CliContext::checkOutput();
+            }
             return;
         }
         if (text->empty()) throw CliError("terms needs YEAR, or --from and --to");

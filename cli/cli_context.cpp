@@ -1,8 +1,12 @@
 // Shared state of the nwb subcommands.
 #include "cli/cli_context.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
+#include "cli/argument_values.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/gbk_text.h"
 
@@ -10,7 +14,7 @@ namespace nwb::cli {
 
 LocalDatabase& CliContext::database() {
     if (m_database) return *m_database;
-    auto folder = resolveDataFolder(dataDir, executableFolder());
+    auto folder = resolveDataFolder(dataDir, executableFolder(), FolderUse::ReadOnlyIsEnough);
     if (!folder) throw CliError(folder.error());
     auto opened = LocalDatabase::open(localDatabaseFile(folder.value()));
     if (!opened) throw CliError(opened.error());
@@ -28,7 +32,7 @@ const SancaiTable& CliContext::sancai() {
 
 std::string CliContext::toGbk(std::string_view utf8, std::string_view what) {
     auto gbk = utf8ToGbk(utf8);
-    if (!gbk) throw CliError(std::string(what) + ": " + gbk.error());
+    if (!gbk) throw CliError(std::string(what) + " " + quoteInput(utf8) + ": " + gbk.error());
     return std::move(gbk).value();
 }
 
@@ -38,6 +42,14 @@ void CliContext::print(const nlohmann::json& object, const std::string& humanTex
     } else {
         std::cout << humanText << '\n';
     }
+    checkOutput();
+}
+
+void CliContext::checkOutput() {
+    if (std::cout.good() && !std::ferror(stdout)) return;
+    const int reason = errno;
+    throw CliError(std::string("cannot write the output: ") +
+                   (reason != 0 ? std::strerror(reason) : "standard output failed"));
 }
 
 }  // namespace nwb::cli

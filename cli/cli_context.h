@@ -27,7 +27,9 @@ public:
     std::optional<std::filesystem::path> dataDir;  // --data-dir
     bool json = false;                             // --json
 
-    // The local database in the data folder, created when missing. Throws CliError.
+    // The local database in the data folder, created when missing; opened read-only when the folder
+    // cannot be written but holds a complete database (every command of nwb only reads it).
+    // Throws CliError.
     LocalDatabase& database();
 
     // The three-talent rows of the database, loaded once.
@@ -37,7 +39,12 @@ public:
     static std::string toGbk(std::string_view utf8, std::string_view what);
 
     // Prints one result: the JSON object on one line with --json, otherwise the human text.
+    // Throws CliError when standard output cannot be written.
     void print(const nlohmann::json& object, const std::string& humanText) const;
+
+    // Throws CliError when writing to standard output has failed (a full disk, a closed pipe).
+    // Output is buffered, so a failure shows at the latest when main() flushes it.
+    static void checkOutput();
 
 private:
     std::unique_ptr<LocalDatabase> m_database;

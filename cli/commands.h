@@ -12,6 +12,7 @@ void addScoreCommands(CLI::App& app, CliContext& context);
 void addGenerateCommands(CLI::App& app, CliContext& context);
 void addCalendarCommands(CLI::App& app, CliContext& context);
 void addReportCommands(CLI::App& app, CliContext& context);
+void addCalendarToolCommands(CLI::App& app, CliContext& context);
 void addSavedNameCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

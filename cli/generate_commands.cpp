@@ -1,12 +1,15 @@
 // nwb generate: names from the generator, under the same rules as the window's generator timers.
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "generation/name_generator.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_input.h"
 
 namespace nwb::cli {
 namespace {
@@ -19,71 +22,96 @@ namespace {
 // (both characters at the thin ends of the drawable range), if any are left at all.
 constexpr long kMaxFruitlessDraws = 1'000'000;
 
+// The most names one run prints.
+constexpr std::uint64_t kMaxCount = 1'000'000'000;
+
+// The options as typed; an option given with an empty value is refused, never taken as absent.
 struct GenerateArguments {
     std::string surname;
     std::string gender;
     std::string length = "三字";
-    long count = 0;
-    std::optional<std::uint64_t> seed;
-    std::optional<double> minScore;
-    std::string element1;
-    std::string element2;
-    std::string fixed;
+    std::string count;
+    std::optional<std::string> seed;
+    std::optional<std::string> minScore;
+    std::optional<std::string> element1;
+    std::optional<std::string> element2;
+    std::optional<std::string> fixed;
 };
 
-ElementRestriction restrictionOf(const std::string& utf8, const char* option) {
-    if (utf8.empty()) return {};
-    const std::string gbk = CliContext::toGbk(utf8, option);
+std::optional<Element> elementOf(const std::optional<std::string>& utf8, const char* option) {
+    if (!utf8) return std::nullopt;
+    const std::string gbk = utf8ToGbkLossy(*utf8);
     for (Element element : {Element::Metal, Element::Wood, Element::Water, Element::Fire, Element::Earth}) {
-        if (gbk == elementText(element)) return {true, element};
+        if (gbk == elementText(element)) return element;
     }
-    throw CliError(std::string(option) + ": expected one of 金 木 水 火 土, got \"" + utf8 + "\"");
+    throw CliError(std::string(option) + " wants one of 金 木 水 火 土, got " + quoteInput(*utf8));
 }
 
-// "2:玉" or "3:玉": the character of the full name to fix, then the text put there.
-FixedCharacter fixedCharacterOf(const std::string& utf8) {
-    FixedCharacter fixed;
-    if (utf8.empty()) return fixed;
-    if (utf8.size() < 3 || (utf8[0] != '2' && utf8[0] != '3') || utf8[1] != ':') {
-        throw CliError("--fixed: expected 2:字 or 3:字 (the full name's 2nd or 3rd character), got \"" +
-                       utf8 + "\"");
+// "2:玉" or "3:玉": the character of the full name to fix, then the one character put there.
+std::optional<FixedCharacter> fixedCharacterOf(const std::optional<std::string>& utf8) {
+    if (!utf8) return std::nullopt;
+    const std::string& text = *utf8;
+    if (text.size() < 3 || (text[0] != '2' && text[0] != '3') || text[1] != ':') {
+        throw CliError("--fixed wants 2:字 or 3:字 (the full name's 2nd or 3rd character), got " +
+                       quoteInput(text));
     }
-    fixed.ticked = true;
-    fixed.position = utf8[0] - '0';
-    fixed.text = CliContext::toGbk(utf8.substr(2), "--fixed");
+    FixedCharacter fixed;
+    fixed.position = text[0] - '0';
+    fixed.text = CliContext::toGbk(text.substr(2), "--fixed");
+    if (Status one = checkSingleCharacter(fixed.text); !one)
+        throw CliError("--fixed " + quoteInput(text) + ": " + one.error());
     return fixed;
 }
 
 GeneratorOptions optionsOf(const GenerateArguments& arguments) {
     GeneratorOptions options;
     options.surname = CliContext::toGbk(arguments.surname, "--surname");
-    if (options.surname.empty()) throw CliError("--surname: the surname is empty");
+    if (Status surname = checkSurname(options.surname); !surname)
+        throw CliError("--surname " + quoteInput(arguments.surname) + ": " + surname.error());
+    if (arguments.gender != "男" && arguments.gender != "女")
+        throw CliError("--gender wants 男 or 女, got " + quoteInput(arguments.gender));
+    if (arguments.length != "二字" && arguments.length != "三字")
+        throw CliError("--length wants 二字 or 三字, got " + quoteInput(arguments.length));
     options.gender = arguments.gender == "男" ? Gender::Male : Gender::Female;
     options.length = arguments.length == "二字" ? NameLength::Two : NameLength::Three;
-    options.first = restrictionOf(arguments.element1, "--element1");
-    options.second = restrictionOf(arguments.element2, "--element2");
-    options.fixed = fixedCharacterOf(arguments.fixed);
-    options.minScore = arguments.minScore;
+    options.firstElement = elementOf(arguments.element1, "--element1");
+    options.secondElement = elementOf(arguments.element2, "--element2");
+    options.fixedCharacter = fixedCharacterOf(arguments.fixed);
+    if (arguments.minScore) {
+        auto threshold = parseDecimal(*arguments.minScore, "--min-score", 0, 100);
+        if (!threshold) throw CliError(threshold.error());
+        options.minScore = threshold.value();
+    }
     // The two-character timers draw from the gender pool only, so these would silently do nothing.
     if (options.length == NameLength::Two &&
-        (options.first.ticked || options.second.ticked || options.fixed.ticked)) {
+        (options.firstElement || options.secondElement || options.fixedCharacter)) {
         throw CliError(
             "--element1, --element2 and --fixed apply to three-character names (--length 三字) only");
     }
     return options;
 }
 
+// A whole-number option, checked against its range.
+std::uint64_t numberOf(const std::string& text, const char* option, std::uint64_t min, std::uint64_t max) {
+    auto number = parseWholeNumber(text, option, min, max);
+    if (!number) throw CliError(number.error());
+    return number.value();
+}
+
 void runGenerate(const GenerateArguments& arguments, CliContext& context) {
     const GeneratorOptions options = optionsOf(arguments);
+    const auto count = static_cast<long>(numberOf(arguments.count, "--count", 1, kMaxCount));
+    const std::optional<std::uint64_t> seed =
+        arguments.seed ? std::optional(numberOf(*arguments.seed, "--seed", 0, UINT64_MAX)) : std::nullopt;
     const CharacterPools& pools = CharacterPools::builtIn();
     ElementPools elementPools;
     SeenNames seenNames;
-    SeededRandomSource random(arguments.seed.value_or(SeededRandomSource::freshSeed()));
+    SeededRandomSource random(seed.value_or(SeededRandomSource::freshSeed()));
     distributeForRestrictions(options, pools, elementPools);
     NameGenerator generator(pools, context.sancai(), elementPools, seenNames, random);
 
     long listed = 0;
-    for (long fruitless = 0; listed < arguments.count;) {
+    for (long fruitless = 0; listed < count;) {
         auto entry = generator.tick(options);
         if (!entry) {
             if (++fruitless == kMaxFruitlessDraws) break;
@@ -96,10 +124,9 @@ void runGenerate(const GenerateArguments& arguments, CliContext& context) {
             {{"name", gbkToUtf8(entry->name)}, {"score", std::to_string(entry->score)}, {"tag", tag}},
             gbkToUtf8(entry->name) + tag);
     }
-    if (listed < arguments.count) {
+    if (listed < count) {
         std::cout.flush();
-        throw CliError("the pools gave only " + std::to_string(listed) + " of the " +
-                       std::to_string(arguments.count) +
+        throw CliError("the pools gave only " + std::to_string(listed) + " of the " + std::to_string(count) +
                        " names asked for: " + std::to_string(kMaxFruitlessDraws) +
                        " draws in a row brought no new name that passes the filters");
     }
@@ -112,15 +139,14 @@ void addGenerateCommands(CLI::App& app, CliContext& context) {
     auto arguments = std::make_shared<GenerateArguments>();
     command->add_option("--surname", arguments->surname, "The baby's surname")->required();
     command->add_option("--gender", arguments->gender, "男 (boys' characters) or 女 (girls' characters)")
-        ->required()
-        ->check(CLI::IsMember({"男", "女"}));
-    command->add_option("--length", arguments->length, "二字: surname + one character; 三字: + two (default)")
-        ->check(CLI::IsMember({"二字", "三字"}));
-    command->add_option("--count", arguments->count, "How many names to print")
-        ->required()
-        ->check(CLI::PositiveNumber);
-    command->add_option("--seed", arguments->seed, "Seed of the random numbers, for a reproducible run");
-    command->add_option("--min-score", arguments->minScore, "List only names scoring at least this");
+        ->required();
+    command->add_option("--length", arguments->length,
+                        "二字: surname + one character; 三字: + two (default)");
+    command->add_option("--count", arguments->count, "How many names to print, 1 to 1000000000")->required();
+    command->add_option("--seed", arguments->seed,
+                        "Seed of the random numbers (0 to 18446744073709551615), for a reproducible run");
+    command->add_option("--min-score", arguments->minScore,
+                        "List only names scoring at least this (0 to 100)");
     command->add_option("--element1", arguments->element1,
                         "Element (金木水火土) of the first given character");
     command->add_option("--element2", arguments->element2,

@@ -2,12 +2,14 @@
 #include <cstdio>
 #include <sstream>
 
+#include "cli/argument_values.h"
 #include "cli/birth_moment.h"
 #include "cli/commands.h"
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
 #include "evaluation/report_birth.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_input.h"
 
 namespace nwb::cli {
 namespace {
@@ -31,8 +33,12 @@ void addReportCommands(CLI::App& app, CliContext& context) {
                      "Birth moment, Gregorian, Beijing time: \"YYYY-MM-DD HH:MM\" or \"YYYY MM DD hh mm\"")
         ->required();
     command->callback([&context, name, birth] {
-        std::string gbkName = CliContext::toGbk(*name, "the name");
-        if (gbkName.empty()) throw CliError("the name is empty");
+        // A score tag typed after the name ("王小明【 86分】", as the lists print it) is dropped: the
+        // report scores the name itself and never trusts a typed score.
+        const std::string typed = name->substr(0, name->find("【"));
+        std::string gbkName = CliContext::toGbk(typed, "the name");
+        if (Status checked = checkFullName(gbkName); !checked)
+            throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
         const CivilDateTime moment = readBirthMoment(*birth, "--birth");
         // The report charts the birth to the minute, as the profile holds it.
         if (moment.second != 0)
@@ -40,13 +46,11 @@ void addReportCommands(CLI::App& app, CliContext& context) {
         const ProfileTexts texts = profileTextsOf(moment);
         ReportBirth reportBirth =
             reportBirthFromProfile(texts.year, texts.month, texts.day, texts.hour, texts.minute);
-        // A name given without its tag gets the one the lists would show.
-        std::string subject = gbkName;
-        if (findGbk(gbkName, utf8ToGbkLossy("【")) == std::string::npos)
-            subject += scoreTag(scoreName(gbkName, context.sancai()));
+        const std::string subject = gbkName + scoreTag(scoreName(gbkName, context.sancai()));
         static constexpr ReplacePair kUnixLineBreaks[] = {{"\r\n", "\n"}};
-        for (const ReportLine& line :
-             buildScoreReport(subject, reportBirth, context.database(), context.sancai())) {
+        auto lines = buildScoreReport(subject, reportBirth, context.database(), context.sancai());
+        if (!lines) throw CliError(lines.error());
+        for (const ReportLine& line : lines.value()) {
             std::string text = gbkToUtf8(replacePairs(line.text, kUnixLineBreaks));
             context.print({{"text", text}, {"color", colourHex(line.colour)}, {"size", line.pointSize}},
                           text);

@@ -1,12 +1,14 @@
 // nwb score: the five grids, luck classes, three talents and score of a full name.
 #include <sstream>
 
+#include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "evaluation/five_grids.h"
 #include "evaluation/name_score.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
+#include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
 
 namespace nwb::cli {
@@ -69,7 +71,8 @@ void addScoreCommands(CLI::App& app, CliContext& context) {
     command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
     command->callback([&context, name] {
         std::string gbk = CliContext::toGbk(*name, "the name");
-        if (gbk.empty()) throw CliError("the name is empty");
+        if (Status checked = checkFullName(gbk); !checked)
+            throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
         nlohmann::json report = scoreReport(gbk, context.sancai());
         context.print(report, humanReport(report));
     });

@@ -74,11 +74,13 @@ std::string elementLineOfName(std::string_view name) {
     return line;
 }
 
-void writeGridSection(ReportWriter& out, const std::string& note, const std::string& number,
-                      const LocalDatabase& database) {
+Status writeGridSection(ReportWriter& out, const std::string& note, const std::string& number,
+                        const LocalDatabase& database) {
     static constexpr ReplacePair kBreakToCrLf[] = {{"<BR>", "\r\n"}};
     static constexpr ReplacePair kDropBreak[] = {{"<BR>", ""}};
-    NumerologyText text = database.numerologyText(number).value_or(NumerologyText{});
+    auto row = database.numerologyText(number);
+    if (!row) return Error{row.error(), row.errorKind()};
+    const NumerologyText text = row.value().value_or(NumerologyText{});
     out.add("", kDataBlue);
     out.add(note, kNoteBlue);
     out.add("", kDataBlue);
@@ -87,6 +89,7 @@ void writeGridSection(ReportWriter& out, const std::string& note, const std::str
             kTextBrown);
     out.add("基业："_gbk + replacePairs(text.foundation, kDropBreak), kTextBrown);
     out.add("含意："_gbk + replacePairs(text.meaning, kDropBreak), kTextBrown);
+    return {};
 }
 
 // Lines 4 to 10: the birth day with the six chart lines, or one line saying why there is no chart.
@@ -127,9 +130,9 @@ std::string favourableLineOf(const ReportBirth& birth) {
 
 }  // namespace
 
-std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
-                                         const LocalDatabase& database, const SancaiTable& sancai) {
-    if (subject.empty()) return {};
+Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, const ReportBirth& birth,
+                                                 const LocalDatabase& database, const SancaiTable& sancai) {
+    if (subject.empty()) return std::vector<ReportLine>();
     const TaggedName tagged = splitTaggedName(subject);
     const std::string name(tagged.name);
     // The score as the subject's tag shows it (" 88", "100"); without a readable tag, scored here.
@@ -159,8 +162,10 @@ std::vector<ReportLine> buildScoreReport(const std::string& subject, const Repor
     out.add(heading + "五格释义--------------------------------"_gbk, kHeadingBlue);
     const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth,
                                                             &grids.total, &grids.outer};
-    for (std::size_t i = 0; i < sectionGrids.size(); ++i)
-        writeGridSection(out, gridNotes()[i], *sectionGrids[i], database);
+    for (std::size_t i = 0; i < sectionGrids.size(); ++i) {
+        if (Status written = writeGridSection(out, gridNotes()[i], *sectionGrids[i], database); !written)
+            return Error{written.error(), written.errorKind()};
+    }
     out.add("", kDataBlue);
     out.add(heading + "天地人三才释义--------------------------------"_gbk, kHeadingBlue);
     SancaiEntry entry = sancaiLookup(sancai, eHeaven, ePerson, eEarth);

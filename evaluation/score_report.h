@@ -46,9 +46,10 @@ struct ReportBirth {
 };
 
 // Builds the report of `subject` (a full name followed by its score tag, as the lists show it).
-// A subject without a readable tag is scored here. An empty subject gives no lines. Missing N81 or SC rows
-// leave the fixed parts of their lines with empty texts.
-std::vector<ReportLine> buildScoreReport(const std::string& subject, const ReportBirth& birth,
-                                         const LocalDatabase& database, const SancaiTable& sancai);
+// A subject without a readable tag is scored here. An empty subject gives no lines. Missing N81 or
+// SC rows leave the fixed parts of their lines with empty texts; a failed read of the database is an
+// error.
+Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, const ReportBirth& birth,
+                                                 const LocalDatabase& database, const SancaiTable& sancai);
 
 }  // namespace nwb

@@ -27,7 +27,6 @@ const CharacterPools& CharacterPools::builtIn() {
         // character; a test checks every pool character.
         built.female = utf8ToGbkLossy(joinPoolFile(femalePoolFile()));
         built.male = utf8ToGbkLossy(joinPoolFile(malePoolFile()));
-        built.combined = built.male + built.female;
         return built;
     }();
     return pools;

@@ -1,5 +1,4 @@
-// The fixed given-name character pools the generator draws from: one for girls, one for boys,
-// and the two together.
+// The fixed given-name character pools the generator draws from: one for girls, one for boys.
 #pragma once
 
 #include <string>
@@ -12,9 +11,8 @@ enum class Gender { Male, Female };  // 男, 女
 // Each pool is a plain run of two-byte GBK characters, no separator, no character twice within
 // one pool. The order matters: a draw picks a position.
 struct CharacterPools {
-    std::string female;    // FemalePool: 416 characters, starting 爱傲白柏半宝贝蓓碧璧
-    std::string male;      // MalePool: 995 characters, starting 安邦海翰航豪浩恒弘宏
-    std::string combined;  // CombinedPool: MalePool followed directly by FemalePool
+    std::string female;  // FemalePool: 416 characters, starting 爱傲白柏半宝贝蓓碧璧
+    std::string male;    // MalePool: 995 characters, starting 安邦海翰航豪浩恒弘宏
 
     const std::string& of(Gender gender) const { return gender == Gender::Male ? male : female; }
 

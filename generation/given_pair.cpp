@@ -1,4 +1,4 @@
-// The restriction table of the two-character pick.
+// The two-character pick with its element pools.
 #include "generation/given_pair.h"
 
 #include "generation/character_draw.h"
@@ -6,20 +6,19 @@
 namespace nwb {
 namespace {
 
-std::string drawRestricted(std::string_view genderPool, const ElementRestriction& restriction,
-                           const ElementPools& elementPools, RandomSource& random) {
-    if (restriction.ticked && restriction.element != Element::None)
-        return elementPools.draw(restriction.element, random);
+std::string drawOne(std::string_view genderPool, std::optional<Element> element,
+                    const ElementPools& elementPools, RandomSource& random) {
+    if (element && *element != Element::None) return elementPools.draw(*element, random);
     return drawCharacter(genderPool, random);
 }
 
 }  // namespace
 
-std::string pickGivenPair(std::string_view genderPool, const ElementRestriction& first,
-                          const ElementRestriction& second, const ElementPools& elementPools,
+std::string pickGivenPair(std::string_view genderPool, std::optional<Element> firstElement,
+                          std::optional<Element> secondElement, const ElementPools& elementPools,
                           RandomSource& random) {
-    std::string pair = drawRestricted(genderPool, first, elementPools, random);
-    pair += drawRestricted(genderPool, second, elementPools, random);
+    std::string pair = drawOne(genderPool, firstElement, elementPools, random);
+    pair += drawOne(genderPool, secondElement, elementPools, random);
     return pair;
 }
 

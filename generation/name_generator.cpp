@@ -27,7 +27,7 @@ bool passesThreshold(std::string_view tag, double minScore) {
 
 void distributeForRestrictions(const GeneratorOptions& options, const CharacterPools& pools,
                                ElementPools& elementPools) {
-    if (options.first.ticked || options.second.ticked)
+    if (options.firstElement || options.secondElement)
         distributeByElement(pools.of(options.gender), elementPools);
 }
 
@@ -46,8 +46,9 @@ std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& option
     if (options.length == NameLength::Two) {
         entry.name += drawCharacter(pool, m_random);
     } else {
-        entry.name += pickGivenPair(pool, options.first, options.second, m_elementPools, m_random);
-        if (options.fixed.ticked) applyFixedCharacter(entry.name, options.fixed);
+        entry.name +=
+            pickGivenPair(pool, options.firstElement, options.secondElement, m_elementPools, m_random);
+        if (options.fixedCharacter) applyFixedCharacter(entry.name, *options.fixedCharacter);
     }
     entry.score = scoreNameValue(entry.name, m_sancai);
     entry.tag = scoreTag(entry.score);

@@ -1,8 +1,8 @@
 // One tick of a generator timer: draw a candidate name, score it, filter it, and give the entry
 // the result list appends (or nothing).
 //
-// A window timer (30 ms) calls NameGenerator::tick once per timeout with the options read from the
-// profile panel at that moment; the command-line tool calls it in a loop.
+// A window timer calls NameGenerator::tick once per timeout with the options read from the profile
+// panel at that moment; the command-line tool calls it in a loop.
 #pragma once
 
 #include <optional>
@@ -20,35 +20,32 @@ namespace nwb {
 
 enum class NameLength { Two, Three };  // "二字": surname + one given character; "三字": + two
 
-// One character of the full name fixed to a chosen text (three-character names only).
+// One character of the full name replaced by a chosen text (three-character names only).
 struct FixedCharacter {
-    // 选择框自定义名字. Default: off.
-    bool ticked = false;
-    // 组合框名字限定字位数: which character of the full name, surname included: 2, 3 or 4 (bytes 3,
-    // 5 or 7); any other value means the 3rd. Default: 2.
+    // Which character of the full name, surname included: 2, 3 or 4 (bytes 3, 5 or 7); any other
+    // value means the 3rd. Default: 2, the first given character after a one-character surname.
     int position = 2;
-    // 编辑框限定字 as GBK, put in whole in place of that character. Default: 玉.
-    std::string text = "玉"_gbk;
+    // GBK text put in whole in place of that character (normally one character). Default: empty.
+    std::string text;
 };
 
-// What the profile panel says at the moment of a tick.
+// What one tick generates: the surname, the pool and the filters as they stand at that moment.
 struct GeneratorOptions {
     // The current surname (GBK), read on every tick. Default: empty.
     std::string surname;
-    // 单选框选择男 / 单选框选择女: picks the pool. Default: 女.
+    // Picks the pool of given-name characters. Default: girls'.
     Gender gender = Gender::Female;
-    // 组合框设置名字个数. Default: "三字".
+    // Two or three characters with the surname. Default: three.
     NameLength length = NameLength::Three;
-    // 选择框第二个字 with 单选框金1..土1: the first given character (three-character names only).
-    // Default: off.
-    ElementRestriction first;
-    // 选择框第三个字 with 单选框金2..土2: the second given character (three-character names only).
-    // Default: off.
-    ElementRestriction second;
-    // 选择框自定义名字 with its position and text. Default: off.
-    FixedCharacter fixed;
-    // 选择框自定义分数 ticked: numericValue of 编辑框分数 (the box starts with "90"); unset when not
-    // ticked. Default: unset, every candidate passes.
+    // The element pool the first given character is drawn from (three-character names only);
+    // none draws it from the gender's pool. Default: none.
+    std::optional<Element> firstElement;
+    // The same for the second given character. Default: none.
+    std::optional<Element> secondElement;
+    // A character of the full name replaced by a fixed text (three-character names only).
+    // Default: none.
+    std::optional<FixedCharacter> fixedCharacter;
+    // Only names scoring at least this are listed. Default: none, every candidate passes.
     std::optional<double> minScore;
 };
 
@@ -65,8 +62,9 @@ struct GeneratedEntry {
 // dropped only when t - v > 1e-7. A text that is no ScoreTag counts as 0.
 bool passesThreshold(std::string_view tag, double minScore);
 
-// What a click of the generate button does to the element pools before the run control: when
-// either restriction is ticked, distributeByElement over the gender's pool (again on every click).
+// Fills the element pools for a run that draws a given character by element: when either given
+// character has an element, distributeByElement over the gender's pool. The pools only grow, so
+// each call adds the pool's characters again.
 void distributeForRestrictions(const GeneratorOptions& options, const CharacterPools& pools,
                                ElementPools& elementPools);
 
@@ -78,10 +76,10 @@ public:
 
     // One tick of the timer for options.gender and options.length:
     //   two characters:   surname + drawCharacter over the gender pool;
-    //   three characters: surname + pickGivenPair over the gender pool and the restrictions, then the
-    //                     fixed character (when ticked) replaces the character at its position of
-    //                     the full name by its whole text; a name too short for that position gets
-    //                     the text at its end.
+    //   three characters: surname + pickGivenPair over the gender pool and the two elements, then
+    //                     the fixed character (when there is one) replaces the character at its
+    //                     position of the full name by its whole text; a name too short for that
+    //                     position gets the text at its end.
     // The name is scored (scoreNameValue) and tagged; with a minimum score it must pass
     // passesThreshold. A three-character name that passed is then added to SeenNames and listed
     // only when new there; two-character names may repeat. Returns the entry to append, or nothing.

@@ -8,16 +8,32 @@
 namespace nwb {
 namespace {
 
-// Creates the folder when missing and checks that files can be written in it.
-Status prepareWritableFolder(const std::filesystem::path& folder) {
+// Creates the folder when missing and checks that files can be written in it; with `use`
+// ReadOnlyIsEnough, a folder that cannot be written but holds a database is accepted as well.
+Status prepareFolder(const std::filesystem::path& folder, FolderUse use) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return Error{"the data folder " + folder.string() + " cannot be created: " + error.message()};
-    if (!std::filesystem::is_directory(folder, error))
-        return Error{"the data folder " + folder.string() + " is not a folder"};
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        return Error{"the data folder " + folder.string() + " cannot be written"};
-    return {};
+    const bool isFolder = std::filesystem::is_directory(folder);
+    if (error && !isFolder)
+        return Error{"the data folder " + folder.string() + " cannot be created: " + error.message()};
+    if (!isFolder) return Error{"the data folder " + folder.string() + " is not a folder"};
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return {};
+    if (use == FolderUse::ReadOnlyIsEnough && ::access(localDatabaseFile(folder).c_str(), R_OK) == 0)
+        return {};
+    return Error{"the data folder " + folder.string() + " cannot be written"};
+}
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// A chosen folder as the shell would have read it: "~" and "~/..." start at the home folder.
+Result<std::filesystem::path> chosenFolder(const std::string& text, std::string_view source) {
+    if (isBlank(text)) return Error{std::string(source) + " is blank: give a folder"};
+    if (text == "~" || text.starts_with("~/")) {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) return Error{std::string(source) + " starts with ~ but HOME is not set"};
+        return std::filesystem::path(home) / text.substr(text == "~" ? 1 : 2);
+    }
+    return std::filesystem::path(text);
 }
 
 std::filesystem::path xdgDataFolder() {
@@ -35,22 +51,25 @@ std::filesystem::path xdgDataFolder() {
 }  // namespace
 
 Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesystem::path>& explicitFolder,
-                                                const std::filesystem::path& executableDir) {
-    std::optional<std::filesystem::path> chosen = explicitFolder;
-    if (!chosen) {
-        if (const char* fromEnvironment = std::getenv("NWB_DATA_DIR"); fromEnvironment && *fromEnvironment)
-            chosen = fromEnvironment;
+                                                const std::filesystem::path& executableDir, FolderUse use) {
+    std::optional<Result<std::filesystem::path>> chosen;
+    if (explicitFolder) {
+        chosen = chosenFolder(explicitFolder->string(), "--data-dir");
+    } else if (const char* fromEnvironment = std::getenv("NWB_DATA_DIR");
+               fromEnvironment && *fromEnvironment) {
+        chosen = chosenFolder(fromEnvironment, "NWB_DATA_DIR");
     }
     if (chosen) {
-        if (Status ready = prepareWritableFolder(*chosen); !ready) return Error{ready.error()};
-        return std::filesystem::absolute(*chosen);
+        if (!chosen->ok()) return Error{chosen->error()};
+        if (Status ready = prepareFolder(chosen->value(), use); !ready) return Error{ready.error()};
+        return std::filesystem::absolute(chosen->value());
     }
     if (!isInstalledProgramFolder(executableDir)) {
         std::filesystem::path besideProgram = executableDir / "data";
-        if (prepareWritableFolder(besideProgram)) return besideProgram;
+        if (prepareFolder(besideProgram, FolderUse::ReadWrite)) return besideProgram;
     }
     std::filesystem::path fallback = xdgDataFolder();
-    if (Status ready = prepareWritableFolder(fallback); !ready) return Error{ready.error()};
+    if (Status ready = prepareFolder(fallback, use); !ready) return Error{ready.error()};
     return fallback;
 }
 

@@ -2,9 +2,8 @@
 #include "knowledge/deployment_settings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "knowledge/file_access.h"
 #include "knowledge/settings_file.h"
 
 namespace nwb {
@@ -50,9 +49,10 @@ std::optional<std::string> processEnvironment(const std::string& name) {
 DeploymentSettings loadDeploymentSettings(const std::filesystem::path& file,
                                           const EnvironmentLookup& environment) {
     DeploymentSettings settings;
-    std::ifstream in(file, std::ios::binary);
-    std::string content;
-    if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Only a regular file of sensible size is read: a huge file, a device or a FIFO would stall or
+    // exhaust the program at start-up.
+    SmallFile found = readSmallFile(file, kMaxDeploymentFileBytes);
+    const std::string content = found.state == FileState::Readable ? std::move(found.bytes) : std::string();
     for (const DeploymentKey& entry : deploymentKeys()) {
         std::string& field = settings.*entry.field;
         // A key line that is present, even with an empty value, replaces the default.
@@ -81,7 +81,10 @@ std::string deploymentTemplate() {
 
 Status writeDeploymentTemplateIfMissing(const std::filesystem::path& file) {
     std::error_code error;
-    if (std::filesystem::exists(file, error) || error) return {};
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        return Error{"cannot look at " + file.string() + ": " + error.message()};
+    if (std::filesystem::exists(status)) return {};
     return writeFileAtomically(file, deploymentTemplate());
 }
 

@@ -57,16 +57,21 @@ std::string deploymentVariable(std::string_view key);
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
 std::optional<std::string> processEnvironment(const std::string& name);
 
+// A larger deployment file is not read.
+inline constexpr std::size_t kMaxDeploymentFileBytes = 1 << 20;
+
 // The settings from `file` (missing file or keys keep the defaults), then the environment
-// overrides. Never fails: an unreadable file counts as missing.
+// overrides. Never fails: an unreadable file, one that is no regular file (a FIFO, a device) and
+// one larger than kMaxDeploymentFileBytes count as missing.
 DeploymentSettings loadDeploymentSettings(const std::filesystem::path& file,
                                           const EnvironmentLookup& environment = processEnvironment);
 
 // The documented file with the default values.
 std::string deploymentTemplate();
 
-// Writes the documented file when `file` does not exist yet (atomically); an existing file is left
-// alone. Fails, naming the file, when it cannot be written.
+// Writes the documented file when `file` does not exist yet (atomically); an existing file (also a
+// link) is left alone. Fails, naming the file, when it cannot be written or its state cannot be
+// found out.
 Status writeDeploymentTemplateIfMissing(const std::filesystem::path& file);
 
 // The file inside the data folder.

@@ -14,6 +14,7 @@ namespace {
 class Converter {
 public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    bool usable() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
     ~Converter() {
         if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
     }
@@ -27,7 +28,8 @@ public:
         bool complete = true;
         std::size_t failedAt = 0;
     };
-    Outcome convert(std::string_view input, bool strict, std::size_t (*skipLength)(std::string_view, std::size_t)) {
+    Outcome convert(std::string_view input, bool strict,
+                    std::size_t (*skipLength)(std::string_view, std::size_t)) {
         Outcome outcome;
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* in = const_cast<char*>(input.data());
@@ -64,7 +66,8 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
     std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
     // Skip only continuation bytes that are really there, so a broken sequence costs one "?".
     std::size_t n = 1;
-    while (n < length && pos + n < text.size() && (static_cast<unsigned char>(text[pos + n]) & 0xC0) == 0x80) ++n;
+    while (n < length && pos + n < text.size() && (static_cast<unsigned char>(text[pos + n]) & 0xC0) == 0x80)
+        ++n;
     return n;
 }
 
@@ -80,16 +83,42 @@ Converter& toUtf8() {
 
 }  // namespace
 
-// Offset of the first byte that breaks UTF-8, or npos when the text is valid.
+// Offset of the first byte that breaks UTF-8, or npos when the text is valid. Overlong forms,
+// surrogates and code points above U+10FFFF are invalid too.
 static std::size_t firstInvalidUtf8(std::string_view text) {
+    auto at = [&](std::size_t pos) { return static_cast<unsigned char>(text[pos]); };
     for (std::size_t pos = 0; pos < text.size();) {
-        unsigned char byte = static_cast<unsigned char>(text[pos]);
-        std::size_t length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3
-                           : (byte & 0xF8) == 0xF0 ? 4 : 0;
-        if (length == 0 || utf8SequenceLength(text, pos) != length) return pos;
+        const unsigned char lead = at(pos);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong
+            if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+        }
+        if (length == 0 || pos + length > text.size()) return pos;
+        if (length > 1 && (at(pos + 1) < low || at(pos + 1) > high)) return pos;
+        for (std::size_t i = 2; i < length; ++i)
+            if ((at(pos + i) & 0xC0) != 0x80) return pos;
         pos += length;
     }
     return std::string_view::npos;
+}
+
+Status checkGbkConversion() {
+    if (!toGbk().usable() || !toUtf8().usable())
+        return Error{
+            "the system cannot convert between UTF-8 and GBK: iconv has no GBK converter (glibc's gconv "
+            "modules are missing)"};
+    return {};
 }
 
 Result<std::string> utf8ToGbk(std::string_view utf8) {

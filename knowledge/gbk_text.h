@@ -12,6 +12,11 @@
 
 namespace nwb {
 
+// Whether the system can convert between UTF-8 and GBK (glibc's iconv with its GBK module).
+// Without it every conversion would give "?" for every Chinese character, so the programs check
+// this first and refuse to run, naming the cause.
+Status checkGbkConversion();
+
 // Strict conversion for user input: fails on invalid UTF-8 or on a character GBK cannot hold,
 // naming the offending position in the message.
 Result<std::string> utf8ToGbk(std::string_view utf8);

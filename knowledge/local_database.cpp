@@ -2,13 +2,17 @@
 #include "knowledge/local_database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
+#include "knowledge/file_access.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/seed_content.h"
+#include "knowledge/seed_rows.h"
 
 namespace nwb {
 namespace {
@@ -53,89 +57,125 @@ std::string describe(sqlite3* db, const std::filesystem::path& file, const std::
     return what + " " + file.string() + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
 }
 
-std::vector<std::vector<std::string_view>> parseTsv(std::string_view tsv) {
-    std::vector<std::vector<std::string_view>> rows;
-    bool header = true;
-    while (!tsv.empty()) {
-        std::size_t end = tsv.find('\n');
-        std::string_view line = tsv.substr(0, end);
-        tsv = end == std::string_view::npos ? std::string_view() : tsv.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        if (header) {
-            header = false;
-            continue;
-        }
-        std::vector<std::string_view> fields;
-        for (std::size_t start = 0;;) {
-            std::size_t tab = line.find('\t', start);
-            fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-            if (tab == std::string_view::npos) break;
-            start = tab + 1;
-        }
-        rows.push_back(std::move(fields));
-    }
-    return rows;
+bool isBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
+// An SQLite failure as an error of its own kind: a lock held by another program is told apart.
+Error failure(sqlite3* db, int rc, const std::filesystem::path& file, const std::string& what) {
+    if (isBusy(rc))
+        return Error{"the database " + file.string() + " is in use by another program", kDatabaseInUse};
+    return Error{describe(db, file, what)};
 }
 
 // Inserts the rows of a seed TSV with `insertSql`, whose parameters are the TSV's columns.
-bool insertSeed(sqlite3* db, const char* insertSql, std::string_view tsv, std::size_t fieldCount) {
+Status insertSeed(sqlite3* db, const char* table, const char* insertSql, std::string_view tsv,
+                  std::size_t fieldCount) {
+    auto rows = parseSeedRows(tsv, fieldCount);
+    if (!rows) return Error{std::string("the built-in texts of ") + table + " are damaged: " + rows.error()};
     Statement insert(db, insertSql);
-    if (!insert.prepared()) return false;
-    for (const auto& fields : parseTsv(tsv)) {
-        if (fields.size() != fieldCount) continue;
+    if (!insert.prepared()) return Error{sqlite3_errmsg(db), sqlite3_errcode(db)};
+    for (const SeedRow& fields : rows.value()) {
         for (std::size_t i = 0; i < fieldCount; ++i) insert.bind(static_cast<int>(i + 1), fields[i]);
-        if (insert.step() != SQLITE_DONE) return false;
+        if (int rc = insert.step(); rc != SQLITE_DONE) return Error{sqlite3_errmsg(db), rc};
         insert.reset();
     }
-    return true;
+    return {};
 }
 
-bool execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+// Runs `sql`; the SQLite result code.
+int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-std::int64_t countRows(sqlite3* db, const char* table) {
+// The number of rows of `table`, or an error whose kind is the SQLite result code.
+Result<std::int64_t> countRows(sqlite3* db, const char* table) {
     std::string sql = std::string("SELECT count(*) FROM ") + table;
     Statement count(db, sql.c_str());
-    return count.prepared() && count.step() == SQLITE_ROW ? count.intColumn(0) : -1;
+    if (!count.prepared()) return Error{sqlite3_errmsg(db), sqlite3_errcode(db)};
+    if (int rc = count.step(); rc != SQLITE_ROW) return Error{sqlite3_errmsg(db), rc};
+    return count.intColumn(0);
+}
+
+// The names of the tables in the file, or an error whose kind is the SQLite result code. This is
+// the first read of a file, so it also tells a damaged or foreign file apart.
+Result<std::vector<std::string>> tableNames(sqlite3* db) {
+    Statement select(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    if (!select.prepared()) return Error{sqlite3_errmsg(db), sqlite3_errcode(db)};
+    std::vector<std::string> names;
+    int rc;
+    while ((rc = select.step()) == SQLITE_ROW) names.push_back(select.gbkColumn(0));
+    if (rc != SQLITE_DONE) return Error{sqlite3_errmsg(db), rc};
+    return names;
+}
+
+// True when the file is ours: no tables yet, or at least one of ours.
+bool holdsOurTables(const std::vector<std::string>& names) {
+    if (names.empty()) return true;
+    for (const std::string& name : names) {
+        if (name == "mz" || name == "N81" || name == "SC") return true;
+    }
+    return false;
+}
+
+bool isComplete(sqlite3* db) {
+    auto saved = countRows(db, "mz"), numerology = countRows(db, "N81"), sancai = countRows(db, "SC");
+    return saved && numerology && numerology.value() > 0 && sancai && sancai.value() > 0;
 }
 
 // Creates the tables that are missing and fills N81 and SC with the built-in texts when they are
-// empty, in one transaction. Existing rows are never touched.
-bool ensureSchemaAndSeed(sqlite3* db) {
+// empty, in one transaction; the error's kind is the SQLite result code. Existing rows are never
+// touched.
+Status ensureSchemaAndSeed(sqlite3* db) {
     // A complete database is only read, so a read-only file still opens.
-    if (countRows(db, "mz") >= 0 && countRows(db, "N81") > 0 && countRows(db, "SC") > 0) return true;
-    if (!execute(db, "BEGIN IMMEDIATE")) return false;
-    bool ok = execute(db, kSchema);
-    if (ok && countRows(db, "N81") == 0)
-        ok = insertSeed(db, "INSERT INTO N81 (num, title, verdict, foundation, meaning) VALUES (?,?,?,?,?)",
-                        numerologySeedTsv(), 5);
-    if (ok && countRows(db, "SC") == 0)
-        ok = insertSeed(db, "INSERT INTO SC (title, lead, verdict, explanation) VALUES (?,?,?,?)",
-                        sancaiSeedTsv(), 4);
-    execute(db, ok ? "COMMIT" : "ROLLBACK");
-    return ok;
+    if (isComplete(db)) return {};
+    if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+    Status done;
+    if (int rc = execute(db, kSchema); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
+    auto isEmpty = [db](const char* table) {
+        auto rows = countRows(db, table);
+        return rows && rows.value() == 0;
+    };
+    if (done && isEmpty("N81"))
+        done = insertSeed(db, "N81",
+                          "INSERT INTO N81 (num, title, verdict, foundation, meaning) VALUES (?,?,?,?,?)",
+                          numerologySeedTsv(), 5);
+    if (done && isEmpty("SC"))
+        done = insertSeed(db, "SC", "INSERT INTO SC (title, lead, verdict, explanation) VALUES (?,?,?,?)",
+                          sancaiSeedTsv(), 4);
+    // A full disk often shows only here: the COMMIT is what writes the pages.
+    if (done) {
+        if (int rc = execute(db, "COMMIT"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
+    }
+    if (!done) execute(db, "ROLLBACK");
+    return done;
 }
 
-// Builds a new database beside `file` and renames it into place, so a crash never leaves a
-// half-written data.dll behind.
-Status createDatabase(const std::filesystem::path& file) {
-    std::filesystem::path temporary = file;
-    temporary += ".new-" + std::to_string(::getpid());
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+// Builds a new database beside `file` and moves it into place unless a file appeared there
+// meanwhile (then that one is kept and the new one dropped), so a crash never leaves a
+// half-written data.dll behind and a database in use is never replaced.
+Status createDatabase(const std::filesystem::path& file, const DatabaseOptions& options) {
+    std::string temporary = file.string() + ".new-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return Error{"cannot create the database " + file.string() + ": " + std::strerror(errno)};
+    ::fchmod(fd, 0644);  // mkstemp creates the file private to its owner
+    ::close(fd);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    bool ok = rc == SQLITE_OK && ensureSchemaAndSeed(db);
-    std::string message = ok ? "" : describe(db, file, "cannot create the database");
-    sqlite3_close(db);
-    if (ok) {
-        std::error_code error;
-        std::filesystem::rename(temporary, file, error);
-        if (!error) return {};
-        message = "cannot create the database " + file.string() + ": " + error.message();
+    int rc = sqlite3_open_v2(temporary.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    Status built;
+    if (rc != SQLITE_OK) {
+        built = Error{describe(db, file, "cannot create the database")};
+    } else {
+        sqlite3_busy_timeout(db, static_cast<int>(options.busyTimeout.count()));
+        if (Status seeded = ensureSchemaAndSeed(db); !seeded)
+            built = Error{"cannot create the database " + file.string() + ": " + seeded.error()};
     }
-    std::filesystem::remove(temporary, ignored);
-    return Error{message};
+    if (sqlite3_close(db) != SQLITE_OK && built)
+        built = Error{describe(db, file, "cannot create the database")};
+    if (built) {
+        const int error = renameWithoutReplacing(temporary, file);
+        if (error == 0) return {};
+        if (error != EEXIST)
+            built = Error{"cannot create the database " + file.string() + ": " + std::strerror(error)};
+    }
+    ::unlink(temporary.c_str());
+    return built;
 }
 
 }  // namespace
@@ -145,23 +185,49 @@ LocalDatabase::LocalDatabase(std::filesystem::path file, sqlite3* connection)
 
 LocalDatabase::~LocalDatabase() { sqlite3_close(m_connection); }
 
-Result<std::unique_ptr<LocalDatabase>> LocalDatabase::open(const std::filesystem::path& file) {
+Result<std::unique_ptr<LocalDatabase>> LocalDatabase::open(const std::filesystem::path& file,
+                                                           const DatabaseOptions& options) {
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        if (Status created = createDatabase(file); !created) return Error{created.error()};
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (std::filesystem::is_symlink(status) && !std::filesystem::exists(file, error)) {
+        return Error{"the database " + file.string() + " is a link to " +
+                     std::filesystem::read_symlink(file, error).string() +
+                     ", which does not exist; it was left unchanged"};
     }
+    if (!std::filesystem::exists(status)) {
+        if (Status created = createDatabase(file, options); !created) return Error{created.error()};
+    }
+    // In a folder that cannot be written, SQLite could not keep its journal: only read.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const bool writable = ::access(folder.c_str(), W_OK) == 0 && ::access(file.c_str(), W_OK) == 0;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
         std::string message = describe(db, file, "cannot open the database");
         sqlite3_close(db);
         return Error{message};
     }
-    sqlite3_busy_timeout(db, 2000);
-    // Reading the schema is the first access that tells a damaged or foreign file apart.
-    if (countRows(db, "sqlite_master") < 0 || !ensureSchemaAndSeed(db)) {
-        std::string message = describe(db, file, "the file is not a usable database; it was left unchanged:");
+    sqlite3_busy_timeout(db, static_cast<int>(options.busyTimeout.count()));
+    auto fail = [&](Error problem) -> Result<std::unique_ptr<LocalDatabase>> {
         sqlite3_close(db);
-        return Error{message};
+        return problem;
+    };
+    auto names = tableNames(db);
+    if (!names) {
+        if (isBusy(names.errorKind())) return fail(failure(db, names.errorKind(), file, ""));
+        return fail(Error{"the file " + file.string() +
+                          " is not a usable database; it was left unchanged: " + names.error()});
+    }
+    if (!holdsOurTables(names.value())) {
+        return fail(Error{"the file " + file.string() +
+                              " is a database of another program (it holds none of our tables); it was "
+                              "left unchanged",
+                          kDatabaseNotOurs});
+    }
+    if (Status ready = ensureSchemaAndSeed(db); !ready) {
+        if (isBusy(ready.errorKind())) return fail(failure(db, ready.errorKind(), file, ""));
+        return fail(Error{"the database " + file.string() + " cannot be completed" +
+                          (writable ? "" : " (its folder is read-only)") + ": " + ready.error()});
     }
     return std::unique_ptr<LocalDatabase>(new LocalDatabase(file, db));
 }
@@ -169,61 +235,85 @@ Result<std::unique_ptr<LocalDatabase>> LocalDatabase::open(const std::filesystem
 Status LocalDatabase::addSavedName(std::string_view name) {
     std::lock_guard lock(m_mutex);
     Statement insert(m_connection, "INSERT INTO mz (name) VALUES (?)");
+    if (!insert.prepared())
+        return failure(m_connection, sqlite3_errcode(m_connection), m_file, "cannot save the name in");
     insert.bind(1, gbkToUtf8(name));
-    if (!insert.prepared() || insert.step() != SQLITE_DONE) return Error{describe(m_connection, m_file, "cannot save the name in")};
+    if (int rc = insert.step(); rc != SQLITE_DONE)
+        return failure(m_connection, rc, m_file, "cannot save the name in");
     return {};
 }
 
 Result<std::vector<SavedName>> LocalDatabase::savedNames() const {
     std::lock_guard lock(m_mutex);
     Statement select(m_connection, "SELECT id, name FROM mz ORDER BY id");
-    if (!select.prepared()) return Error{describe(m_connection, m_file, "cannot read the saved names of")};
+    if (!select.prepared())
+        return failure(m_connection, sqlite3_errcode(m_connection), m_file, "cannot read the saved names of");
     std::vector<SavedName> names;
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) names.push_back({select.intColumn(0), select.gbkColumn(1)});
-    if (rc != SQLITE_DONE) return Error{describe(m_connection, m_file, "cannot read the saved names of")};
+    if (rc != SQLITE_DONE) return failure(m_connection, rc, m_file, "cannot read the saved names of");
     return names;
 }
 
 Status LocalDatabase::deleteSavedName(std::int64_t record) {
     std::lock_guard lock(m_mutex);
     Statement remove(m_connection, "DELETE FROM mz WHERE id = ?");
+    if (!remove.prepared())
+        return failure(m_connection, sqlite3_errcode(m_connection), m_file, "cannot delete the name from");
     remove.bind(1, record);
-    if (!remove.prepared() || remove.step() != SQLITE_DONE) return Error{describe(m_connection, m_file, "cannot delete the name from")};
+    if (int rc = remove.step(); rc != SQLITE_DONE)
+        return failure(m_connection, rc, m_file, "cannot delete the name from");
     return {};
 }
 
 Status LocalDatabase::deleteAllSavedNames() {
     std::lock_guard lock(m_mutex);
-    if (!execute(m_connection, "DELETE FROM mz")) return Error{describe(m_connection, m_file, "cannot delete the names from")};
+    if (int rc = execute(m_connection, "DELETE FROM mz"); rc != SQLITE_OK)
+        return failure(m_connection, rc, m_file, "cannot delete the names from");
     return {};
 }
 
-std::optional<NumerologyText> LocalDatabase::numerologyText(std::string_view numberText) const {
+Result<std::optional<NumerologyText>> LocalDatabase::numerologyText(std::string_view numberText) const {
     std::lock_guard lock(m_mutex);
-    Statement select(m_connection, "SELECT title, verdict, foundation, meaning FROM N81 WHERE num = ? LIMIT 1");
+    Statement select(m_connection,
+                     "SELECT title, verdict, foundation, meaning FROM N81 WHERE num = ? LIMIT 1");
+    if (!select.prepared())
+        return failure(m_connection, sqlite3_errcode(m_connection), m_file,
+                       "cannot read the numerology texts of");
     select.bind(1, gbkToUtf8(numberText));
-    if (!select.prepared() || select.step() != SQLITE_ROW) return std::nullopt;
-    return NumerologyText{select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)};
+    const int rc = select.step();
+    if (rc == SQLITE_DONE) return std::optional<NumerologyText>();
+    if (rc != SQLITE_ROW) return failure(m_connection, rc, m_file, "cannot read the numerology texts of");
+    return std::optional<NumerologyText>(
+        NumerologyText{select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)});
 }
 
-std::optional<SancaiRow> LocalDatabase::sancaiRow(std::string_view title) const {
+Result<std::optional<SancaiRow>> LocalDatabase::sancaiRow(std::string_view title) const {
     std::lock_guard lock(m_mutex);
-    Statement select(m_connection, "SELECT title, lead, verdict, explanation FROM SC WHERE title = ? LIMIT 1");
+    Statement select(m_connection,
+                     "SELECT title, lead, verdict, explanation FROM SC WHERE title = ? LIMIT 1");
+    if (!select.prepared())
+        return failure(m_connection, sqlite3_errcode(m_connection), m_file,
+                       "cannot read the three-talent table of");
     select.bind(1, gbkToUtf8(title));
-    if (!select.prepared() || select.step() != SQLITE_ROW) return std::nullopt;
-    return SancaiRow{select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)};
+    const int rc = select.step();
+    if (rc == SQLITE_DONE) return std::optional<SancaiRow>();
+    if (rc != SQLITE_ROW) return failure(m_connection, rc, m_file, "cannot read the three-talent table of");
+    return std::optional<SancaiRow>(
+        SancaiRow{select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)});
 }
 
 Result<std::vector<SancaiRow>> LocalDatabase::allSancaiRows() const {
     std::lock_guard lock(m_mutex);
     Statement select(m_connection, "SELECT title, lead, verdict, explanation FROM SC ORDER BY rowid");
-    if (!select.prepared()) return Error{describe(m_connection, m_file, "cannot read the three-talent table of")};
+    if (!select.prepared())
+        return failure(m_connection, sqlite3_errcode(m_connection), m_file,
+                       "cannot read the three-talent table of");
     std::vector<SancaiRow> rows;
     int rc;
     while ((rc = select.step()) == SQLITE_ROW)
         rows.push_back({select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)});
-    if (rc != SQLITE_DONE) return Error{describe(m_connection, m_file, "cannot read the three-talent table of")};
+    if (rc != SQLITE_DONE) return failure(m_connection, rc, m_file, "cannot read the three-talent table of");
     return rows;
 }
 

@@ -5,6 +5,7 @@
 // several threads (one connection behind a mutex).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -41,12 +42,31 @@ struct SancaiRow {
     std::string explanation;  // field 3, line breaks stored as "<BR>" or "<br />"
 };
 
+// Why opening failed, as Error::kind, for callers that act on it.
+enum DatabaseFailure : int {
+    kDatabaseFailed = 0,   // any other failure: not a database, damaged, cannot be created or read
+    kDatabaseInUse = 1,    // another program holds a lock on the file beyond the busy timeout
+    kDatabaseNotOurs = 2,  // an SQLite file of another program (other tables and none of ours)
+};
+
+struct DatabaseOptions {
+    // How long an access waits while another program holds a lock on the file.
+    std::chrono::milliseconds busyTimeout{5000};
+};
+
 class LocalDatabase final {
 public:
-    // Opens `file`. A missing file is created with the three tables and the built-in texts (written
-    // to a temporary file first, then renamed into place). A file that exists but is not a usable
-    // database gives an error naming the file; it is never overwritten or changed.
-    static Result<std::unique_ptr<LocalDatabase>> open(const std::filesystem::path& file);
+    // Opens `file`. A missing file is created with the three tables and the built-in texts, written
+    // to a temporary file first and then moved into place without ever replacing a file that
+    // appeared meanwhile (another process creating it at the same moment): the file that is there
+    // first is the one opened. An existing file is ours when it is an empty database or holds at
+    // least one of our tables; missing tables and texts are then added. Any other file (not a
+    // database, damaged, an SQLite file of another program, a link to nothing) gives an error
+    // naming the file and is never changed. When the folder cannot be written, a complete database
+    // is opened read-only (every write then fails with an error). The error's kind is a
+    // DatabaseFailure.
+    static Result<std::unique_ptr<LocalDatabase>> open(const std::filesystem::path& file,
+                                                       const DatabaseOptions& options = {});
 
     ~LocalDatabase();
     LocalDatabase(const LocalDatabase&) = delete;
@@ -60,11 +80,13 @@ public:
     Status deleteSavedName(std::int64_t record);
     Status deleteAllSavedNames();
 
-    // The N81 row whose num equals the decimal text; nothing when there is none.
-    std::optional<NumerologyText> numerologyText(std::string_view numberText) const;
+    // The N81 row whose num equals the decimal text; nothing when there is none; an error when the
+    // query fails.
+    Result<std::optional<NumerologyText>> numerologyText(std::string_view numberText) const;
 
-    // The SC row whose title equals the three element characters; nothing when there is none.
-    std::optional<SancaiRow> sancaiRow(std::string_view title) const;
+    // The SC row whose title equals the three element characters; nothing when there is none; an
+    // error when the query fails.
+    Result<std::optional<SancaiRow>> sancaiRow(std::string_view title) const;
     Result<std::vector<SancaiRow>> allSancaiRows() const;
 
 private:

@@ -9,6 +9,7 @@ namespace nwb {
 
 struct Error {
     std::string message;  // one line, for a person to read (UTF-8)
+    int kind = 0;         // 0, or a reason a caller acts on, named by the module that fails
 };
 
 template <class T>
@@ -25,6 +26,7 @@ public:
     T& value() & { return std::get<T>(m_state); }
     T&& value() && { return std::get<T>(std::move(m_state)); }
     const std::string& error() const { return std::get<Error>(m_state).message; }
+    int errorKind() const { return std::get<Error>(m_state).kind; }
 
 private:
     std::variant<T, Error> m_state;
@@ -35,14 +37,16 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Error error) : m_error(std::move(error.message)), m_failed(true) {}
+    Result(Error error) : m_error(std::move(error.message)), m_kind(error.kind), m_failed(true) {}
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return m_error; }
+    int errorKind() const { return m_kind; }
 
 private:
     std::string m_error;
+    int m_kind = 0;
     bool m_failed = false;
 };
 

@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
+#include "knowledge/file_access.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
@@ -24,14 +25,14 @@ struct LineSpan {
     std::size_t next;
 };
 
+// Lines end at CR LF, LF or a bare CR alike (neither byte is ever part of a GBK character).
 std::vector<LineSpan> splitLines(std::string_view content) {
     std::vector<LineSpan> lines;
     std::size_t begin = 0;
     while (begin < content.size()) {
-        std::size_t newline = content.find('\n', begin);
-        std::size_t next = newline == std::string_view::npos ? content.size() : newline + 1;
-        std::size_t end = newline == std::string_view::npos ? content.size() : newline;
-        if (end > begin && content[end - 1] == '\r') --end;
+        const std::size_t end = std::min(content.find_first_of("\r\n", begin), content.size());
+        std::size_t next = end;
+        if (end < content.size()) next += content.compare(end, 2, "\r\n") == 0 ? 2 : 1;
         lines.push_back({begin, end, next});
         begin = next;
     }
@@ -140,34 +141,44 @@ bool hasHighByte(std::string_view text) {
     return false;
 }
 
-// The file's text as GBK. The program always writes GBK, whose section names are never valid
-// UTF-8; a file that is valid UTF-8 with non-ASCII text (or starts with a UTF-8 byte order mark)
-// was saved by an editor and is converted.
-std::string asGbk(std::string bytes) {
+// True when the file was saved as UTF-8 by an editor: the program always writes GBK, whose
+// section names are never valid UTF-8, so a valid UTF-8 file with non-ASCII text (or one starting
+// with a UTF-8 byte order mark) is read as UTF-8. The mark is removed.
+bool takeUtf8(std::string& bytes) {
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-    bool marked = bytes.starts_with(kUtf8Mark);
+    const bool marked = bytes.starts_with(kUtf8Mark);
     if (marked) bytes.erase(0, kUtf8Mark.size());
-    if (marked || (hasHighByte(bytes) && isValidUtf8(bytes))) return utf8ToGbkLossy(bytes);
-    return bytes;
+    return marked || (hasHighByte(bytes) && isValidUtf8(bytes));
 }
 
-enum class FileState { Missing, Readable, Unreadable, Oversized };
+// The file's text as GBK, for reading.
+std::string asGbk(std::string bytes) { return takeUtf8(bytes) ? utf8ToGbkLossy(bytes) : bytes; }
 
-struct FileContent {
-    FileState state = FileState::Missing;
-    std::string bytes;
-};
+// The file's text as GBK, for rewriting it: a line of a UTF-8 file that GBK cannot hold in full is
+// kept byte for byte instead of being written with "?" in place of its characters.
+std::string asGbkKeepingLines(std::string bytes) {
+    if (!takeUtf8(bytes)) return bytes;
+    std::string text;
+    for (const LineSpan& span : splitLines(bytes)) {
+        const std::string_view line(bytes.data() + span.begin, span.end - span.begin);
+        auto converted = utf8ToGbk(line);
+        text += converted ? converted.value() : std::string(line);
+        text.append(bytes, span.end, span.next - span.end);
+    }
+    return text;
+}
 
-FileContent readWholeFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {};
-    auto size = std::filesystem::file_size(file, error);
-    if (error) return {FileState::Unreadable, {}};
-    if (size > kMaxSettingsFileBytes) return {FileState::Oversized, {}};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {FileState::Unreadable, {}};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return {FileState::Readable, std::move(bytes)};
+// Moves an oversized file aside as "<name>.damaged", or "<name>.damaged.2", ".3" and so on when
+// that name is taken, so every copy set aside is kept.
+Status setAside(const std::filesystem::path& file) {
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = file;
+        aside += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
+        const int error = renameWithoutReplacing(file, aside);
+        if (error == 0) return {};
+        if (error != EEXIST) return Error{"cannot set " + file.string() + " aside: " + std::strerror(error)};
+    }
+    return Error{"cannot set " + file.string() + " aside: too many copies set aside already"};
 }
 
 std::string withoutLineBreaks(std::string_view value) {
@@ -235,7 +246,7 @@ std::string iniWithValue(std::string_view content, std::string_view section, std
         return result;
     }
     result = content;
-    if (!result.empty() && result.back() != '\n') result += lineEnd;
+    if (!result.empty() && result.back() != '\n' && result.back() != '\r') result += lineEnd;
     result += "[" + std::string(section) + "]";
     result += lineEnd;
     result += keyLine;
@@ -243,7 +254,9 @@ std::string iniWithValue(std::string_view content, std::string_view section, std
     return result;
 }
 
-Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
+Status writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+    // A link is followed, so the link stays and the file it points at gets the new content.
+    const std::filesystem::path file = followLinks(requested);
     std::string pattern = file.string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return Error{"cannot write " + file.string() + ": " + std::strerror(errno)};
@@ -266,7 +279,7 @@ Status writeFileAtomically(const std::filesystem::path& file, std::string_view b
 }
 
 std::string SettingsFile::read(const SettingsKey& key) const {
-    FileContent content = readWholeFile(m_file);
+    SmallFile content = readSmallFile(m_file, kMaxSettingsFileBytes);
     if (content.state != FileState::Readable) return {};
     std::string value =
         iniValue(asGbk(std::move(content.bytes)), utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key));
@@ -274,19 +287,21 @@ std::string SettingsFile::read(const SettingsKey& key) const {
 }
 
 Status SettingsFile::write(const SettingsKey& key, std::string_view gbkValue) const {
-    FileContent content = readWholeFile(m_file);
+    const std::filesystem::path target = followLinks(m_file);
+    SmallFile content = readSmallFile(target, kMaxSettingsFileBytes);
     // Lines that could not be read would be lost by rewriting the file.
-    if (content.state == FileState::Unreadable) return Error{"cannot read " + m_file.string()};
+    if (content.state == FileState::Unreadable)
+        return Error{"cannot read " + m_file.string() + ": " + content.reason};
+    if (content.state == FileState::NotRegular) return Error{m_file.string() + " is not a regular file"};
     if (content.state == FileState::Oversized) {
-        std::error_code ignored;
-        std::filesystem::rename(m_file, m_file.string() + ".damaged", ignored);
+        if (Status aside = setAside(target); !aside) return aside;
         content = {};
     }
-    std::string text = asGbk(std::move(content.bytes));
+    std::string text = asGbkKeepingLines(std::move(content.bytes));
     std::string_view lineEnd = text.find("\r\n") != std::string::npos || text.empty() ? "\r\n" : "\n";
     std::string updated = iniWithValue(text, utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key),
                                        withoutLineBreaks(gbkValue), lineEnd);
-    return writeFileAtomically(m_file, updated);
+    return writeFileAtomically(target, updated);
 }
 
 }  // namespace nwb

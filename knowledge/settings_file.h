@@ -32,7 +32,8 @@ inline constexpr SettingsKey kBirthMinuteKey{"年月日", "分"};
 inline constexpr std::size_t kMaxSettingsValueBytes = 10239;
 
 // A file larger than this is not a settings file: it reads as empty and the next write sets it
-// aside as "<name>.damaged" before starting a fresh file.
+// aside as "<name>.damaged" (".damaged.2", ".3" and so on when taken; no copy is ever replaced)
+// before starting a fresh file. When it cannot be set aside, the write fails and changes nothing.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
 class SettingsFile final {
@@ -47,9 +48,12 @@ public:
     std::string read(const SettingsKey& key) const;
 
     // Sets the key to `gbkValue` (line breaks in it become blanks), creating the file, the section
-    // or the key when missing and keeping every other line as it is. The new file is written beside
-    // the old one and renamed over it, so a crash leaves either the old or the new file. Fails,
-    // naming the file, when the folder cannot be written.
+    // or the key when missing and keeping every other line as it is (CR LF, LF and a bare CR all
+    // end a line). A file saved as UTF-8 is written back as GBK, except its lines that GBK cannot
+    // hold, which are kept as they were. The new file is written beside the old one and renamed
+    // over it, so a crash leaves either the old or the new file; a link is followed and stays a
+    // link. Fails, naming the file, when the folder cannot be written or the file is no regular
+    // file.
     Status write(const SettingsKey& key, std::string_view gbkValue) const;
 
 private:
@@ -74,7 +78,7 @@ std::string iniWithValue(std::string_view content, std::string_view section, std
                          std::string_view value, std::string_view lineEnd = "\r\n");
 
 // Writes `bytes` to `file` through a temporary file in the same folder, flushed to disk and renamed
-// into place.
+// into place. When `file` is a symbolic link, the file it points at is written instead.
 Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace nwb

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "generation/numeric_value.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
 namespace {
@@ -38,12 +38,10 @@ void GeneratorFilters::RestrictionRow::updateButtons() const {
     for (QRadioButton* button : buttons) button->setEnabled(box->isEnabled() && box->isChecked());
 }
 
-ElementRestriction GeneratorFilters::RestrictionRow::restriction() const {
-    ElementRestriction result;
-    result.ticked = box->isChecked();
+std::optional<Element> GeneratorFilters::RestrictionRow::element() const {
     const int chosen = elements->checkedId();
-    if (chosen >= 0) result.element = kElements[static_cast<std::size_t>(chosen)];
-    return result;
+    if (!box->isChecked() || chosen < 0) return std::nullopt;
+    return kElements[static_cast<std::size_t>(chosen)];
 }
 
 GeneratorFilters::RestrictionRow GeneratorFilters::addRestrictionRow(const char* checkName,
@@ -76,8 +74,8 @@ GeneratorFilters::GeneratorFilters(QWidget* parent) : QWidget(parent) {
     m_restrictions[1] = addRestrictionRow("选择框第三个字", "第三个字五行限定", 2);
     m_restrictions[2] = addRestrictionRow("选择框第四个字", "第四个字五行限定", 3);
 
-    m_fixedTicked = new QCheckBox(QStringLiteral("第"), this);
-    m_fixedTicked->setObjectName(QStringLiteral("选择框自定义名字"));
+    m_fixedBox = new QCheckBox(QStringLiteral("第"), this);
+    m_fixedBox->setObjectName(QStringLiteral("选择框自定义名字"));
     m_fixedPosition = new QComboBox(this);
     m_fixedPosition->setObjectName(QStringLiteral("组合框名字限定字位数"));
     m_fixedPosition->addItems({QStringLiteral("2"), QStringLiteral("3")});
@@ -86,13 +84,13 @@ GeneratorFilters::GeneratorFilters(QWidget* parent) : QWidget(parent) {
     m_fixedText->setFixedWidth(40);
     m_fixedPosition->setEnabled(false);
     m_fixedText->setEnabled(false);
-    connect(m_fixedTicked, &QCheckBox::toggled, this, [this](bool ticked) {
+    connect(m_fixedBox, &QCheckBox::toggled, this, [this](bool ticked) {
         m_fixedPosition->setEnabled(ticked);
         m_fixedText->setEnabled(ticked);
     });
 
-    m_scoreTicked = new QCheckBox(QStringLiteral("自动挑选评分为："), this);
-    m_scoreTicked->setObjectName(QStringLiteral("选择框自定义分数"));
+    m_scoreBox = new QCheckBox(QStringLiteral("自动挑选评分为："), this);
+    m_scoreBox->setObjectName(QStringLiteral("选择框自定义分数"));
     m_minScore = new QLineEdit(QStringLiteral("90"), this);
     m_minScore->setObjectName(QStringLiteral("编辑框分数"));
     m_minScore->setFixedWidth(40);
@@ -112,13 +110,13 @@ GeneratorFilters::GeneratorFilters(QWidget* parent) : QWidget(parent) {
     lengthRow->addWidget(plainLabel(QStringLiteral("名字字数："), this));
     lengthRow->addWidget(m_length);
     lengthRow->addSpacing(12);
-    lengthRow->addWidget(m_scoreTicked);
+    lengthRow->addWidget(m_scoreBox);
     lengthRow->addWidget(m_minScore);
     lengthRow->addWidget(plainLabel(QStringLiteral("分以上的名字"), this));
     lengthRow->addStretch();
 
     auto* fixedRow = new QHBoxLayout;
-    fixedRow->addWidget(m_fixedTicked);
+    fixedRow->addWidget(m_fixedBox);
     fixedRow->addWidget(m_fixedPosition);
     fixedRow->addWidget(plainLabel(QStringLiteral("个字限定为"), this));
     fixedRow->addWidget(m_fixedText);
@@ -172,14 +170,22 @@ std::optional<NameLength> GeneratorFilters::length() const {
 GeneratorOptions GeneratorFilters::filterOptions(int surnameCharacters) const {
     const std::size_t firstGiven = static_cast<std::size_t>(surnameSize(surnameCharacters)) - 1;
     GeneratorOptions options;
-    options.first = m_restrictions[firstGiven].restriction();
-    options.second = m_restrictions[firstGiven + 1].restriction();
-    options.fixed.ticked = m_fixedTicked->isChecked();
-    // The offered positions are those of the given name; the second item is always its last one.
-    options.fixed.position = static_cast<int>(firstGiven) + 2 + std::max(m_fixedPosition->currentIndex(), 0);
-    options.fixed.text = utf8ToGbkLossy(m_fixedText->text().toStdString());
-    if (m_scoreTicked->isChecked()) options.minScore = numericValue(m_minScore->text().toStdString());
+    options.firstElement = m_restrictions[firstGiven].element();
+    options.secondElement = m_restrictions[firstGiven + 1].element();
+    if (m_fixedBox->isChecked()) {
+        FixedCharacter fixed;
+        // The offered positions are those of the given name; the second item is its last one.
+        fixed.position = static_cast<int>(firstGiven) + 2 + std::max(m_fixedPosition->currentIndex(), 0);
+        fixed.text = toGbk(m_fixedText->text());
+        options.fixedCharacter = fixed;
+    }
+    if (m_scoreBox->isChecked()) options.minScore = numericValue(m_minScore->text().toStdString());
     return options;
+}
+
+bool GeneratorFilters::elementBoxTicked(int surnameCharacters) const {
+    const std::size_t firstGiven = static_cast<std::size_t>(surnameSize(surnameCharacters)) - 1;
+    return m_restrictions[firstGiven].box->isChecked() || m_restrictions[firstGiven + 1].box->isChecked();
 }
 
 }  // namespace nwb::ui

@@ -34,7 +34,13 @@ public:
     // The filters as they stand now for a surname of that many characters (1 or 2): the rows of
     // the two given characters, the fixed character and the threshold. Surname, gender and length
     // are the caller's to fill.
+    // A row whose box is ticked draws its character by the chosen element; with no element chosen
+    // it draws from the gender's pool, as an unticked row does.
     GeneratorOptions filterOptions(int surnameCharacters) const;
+
+    // Whether the element box of either given character is ticked, an element chosen or not: a
+    // click of the generate button then fills the element pools from the gender's pool.
+    bool elementBoxTicked(int surnameCharacters) const;
 
 private:
     // One row "第N个字五行限定" with its five radio buttons 金N … 土N; the check box enables them
@@ -43,17 +49,17 @@ private:
         QCheckBox* box = nullptr;
         QButtonGroup* elements = nullptr;
         std::array<QRadioButton*, 5> buttons{};
-        ElementRestriction restriction() const;
+        std::optional<Element> element() const;
         void updateButtons() const;
     };
     RestrictionRow addRestrictionRow(const char* checkName, const char* caption, int suffix);
 
     QComboBox* m_length;
     std::array<RestrictionRow, 3> m_restrictions;  // the full name's 2nd, 3rd and 4th character
-    QCheckBox* m_fixedTicked;
+    QCheckBox* m_fixedBox;
     QComboBox* m_fixedPosition;
     QLineEdit* m_fixedText;
-    QCheckBox* m_scoreTicked;
+    QCheckBox* m_scoreBox;
     QLineEdit* m_minScore;
 };
 

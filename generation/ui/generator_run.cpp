@@ -11,11 +11,23 @@ namespace {
 QTimer* namedTimer(const char* name, QObject* parent) {
     auto* timer = new QTimer(parent);
     timer->setObjectName(QString::fromUtf8(name));
-    timer->setInterval(GeneratorRun::kPeriodMs);
+    timer->setInterval(GeneratorRun::kDefaultPeriod);
     return timer;
 }
 
 }  // namespace
+
+QString GeneratorRun::caption(State state) {
+    switch (state) {
+        case State::Running:
+            return QStringLiteral("暂停");
+        case State::Paused:
+            return QStringLiteral("继续");
+        case State::Idle:
+            break;
+    }
+    return QStringLiteral("生成");
+}
 
 GeneratorRun::GeneratorRun(NameGenerator& generator, std::function<GeneratorOptions()> currentOptions,
                            ResultListModel& results, QObject* parent)
@@ -34,36 +46,44 @@ GeneratorRun::GeneratorRun(NameGenerator& generator, std::function<GeneratorOpti
     }
 }
 
+void GeneratorRun::setPeriod(std::chrono::milliseconds period) {
+    for (const Timer& entry : m_timers) entry.timer->setInterval(period);
+}
+
 QTimer* GeneratorRun::timerFor(Gender gender, NameLength length) const {
     for (const Timer& entry : m_timers)
         if (entry.gender == gender && entry.length == length) return entry.timer;
     return nullptr;
 }
 
-QString GeneratorRun::press(const QString& caption, Gender gender, std::optional<NameLength> length) {
+void GeneratorRun::setState(State state) {
+    if (state == m_state) return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+void GeneratorRun::press(Gender gender, std::optional<NameLength> length) {
     QTimer* timer = length ? timerFor(gender, *length) : nullptr;
-    if (caption == QStringLiteral("生成")) {
-        m_results.clear();
-        if (timer) timer->start();
-        return QStringLiteral("暂停");
+    switch (m_state) {
+        case State::Idle:
+            m_results.clear();
+            if (timer) timer->start();
+            setState(State::Running);
+            break;
+        case State::Running:
+            if (timer) timer->stop();
+            setState(State::Paused);
+            break;
+        case State::Paused:
+            if (timer) timer->start();
+            setState(State::Running);
+            break;
     }
-    if (caption == QStringLiteral("暂停")) {
-        if (timer) timer->stop();
-        return QStringLiteral("继续");
-    }
-    if (caption == QStringLiteral("继续")) {
-        if (timer) timer->start();
-        return QStringLiteral("暂停");
-    }
-    return caption;
 }
 
 void GeneratorRun::stopAll() {
     for (const Timer& entry : m_timers) entry.timer->stop();
-}
-
-bool GeneratorRun::isRunning(Gender gender, NameLength length) const {
-    return timerFor(gender, length)->isActive();
+    setState(State::Idle);
 }
 
 bool GeneratorRun::anyRunning() const {

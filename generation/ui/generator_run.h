@@ -1,11 +1,12 @@
-// Run control of the name generator: the four 30 ms timers, one per gender and name length, and
-// the caption of the generate button as the run state ("生成" idle, "暂停" running, "继续" paused).
+// Run control of the name generator: the four timers, one per gender and name length, and the
+// state of the run that the generate button shows ("生成" idle, "暂停" running, "继续" paused).
 #pragma once
 
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -21,29 +22,46 @@ class GeneratorRun final : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kPeriodMs = 30;
+    // The program's tick: one candidate name every 30 ms per running timer.
+    static constexpr std::chrono::milliseconds kDefaultPeriod{30};
+
+    enum class State {
+        Idle,     // nothing started since the last stop; the button offers "生成"
+        Running,  // the button offers "暂停"
+        Paused,   // the button offers "继续"
+    };
+
+    // The generate button's caption for a state.
+    static QString caption(State state);
 
     // `currentOptions` gives the profile's filters and the current surname at the moment of a tick;
     // the ticking timer sets gender and length. Each entry the generator lets through is appended
-    // to `results`. Everything is borrowed and must outlive the run.
+    // to `results`. Everything is borrowed and must outlive the run. The timers become children of
+    // `parent` and tick every kDefaultPeriod.
     GeneratorRun(NameGenerator& generator, std::function<GeneratorOptions()> currentOptions,
                  ResultListModel& results, QObject* parent);
 
-    // A click on the generate button (page 0) with this caption, for the timer named by gender and
-    // length (none when the length is unknown). Returns the new caption:
-    //   "生成" -> clears the result list, starts the timer, "暂停";
-    //   "暂停" -> stops the timer, "继续";   "继续" -> starts the timer, "暂停";
-    //   any other caption -> nothing, unchanged.
-    // Only that timer is touched; one started earlier under another gender or length runs on.
-    QString press(const QString& caption, Gender gender, std::optional<NameLength> length);
+    // Sets the tick period of all four timers (tests tick faster than the program does).
+    void setPeriod(std::chrono::milliseconds period);
 
-    // 按钮停止: stops all four timers. The list keeps its entries.
+    State state() const { return m_state; }
+
+    // A click on the generate button for the timer named by gender and length (none when the
+    // length is unknown):
+    //   Idle    -> clears the result list, starts the timer, Running;
+    //   Running -> stops the timer, Paused;
+    //   Paused  -> starts the timer, Running.
+    // Only that timer is touched; one started earlier under another gender or length runs on.
+    void press(Gender gender, std::optional<NameLength> length);
+
+    // 按钮停止: stops all four timers; the run becomes Idle. The list keeps its entries.
     void stopAll();
 
-    bool isRunning(Gender gender, NameLength length) const;
     bool anyRunning() const;
 
 signals:
+    // The state changed; the generate button shows caption(state).
+    void stateChanged(nwb::ui::GeneratorRun::State state);
     // An entry was appended by a tick.
     void entryAppended();
 
@@ -55,11 +73,13 @@ private:
     };
     QTimer* timerFor(Gender gender, NameLength length) const;
     void tick(Gender gender, NameLength length);
+    void setState(State state);
 
     NameGenerator& m_generator;
     std::function<GeneratorOptions()> m_currentOptions;
     ResultListModel& m_results;
     std::array<Timer, 4> m_timers;
+    State m_state = State::Idle;
 };
 
 }  // namespace nwb::ui

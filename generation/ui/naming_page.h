@@ -1,4 +1,4 @@
-// Page 0 "宝宝取名": the result list 超级列表框1 in 分组框15 and the keep box 分组框13 beside it.
+// The naming page "宝宝取名": the result list 超级列表框1 in 分组框15 and the keep box 分组框13 beside it.
 #pragma once
 
 #include <QWidget>

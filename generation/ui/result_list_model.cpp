@@ -34,23 +34,6 @@ bool ResultListModel::append(std::string_view gbkEntry) {
     return true;
 }
 
-bool ResultListModel::appendAll(std::span<const std::string> gbkEntries) {
-    if (gbkEntries.empty()) return true;
-    std::size_t added = 0;
-    for (const std::string& text : gbkEntries) added += text.size();
-    if (m_bytes.size() + added > kMaxBytes) return false;
-    const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(gbkEntries.size()) - 1);
-    m_bytes.reserve(m_bytes.size() + added);
-    m_ends.reserve(m_ends.size() + gbkEntries.size());
-    for (const std::string& text : gbkEntries) {
-        m_bytes.append(text);
-        m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
-    }
-    endInsertRows();
-    return true;
-}
-
 void ResultListModel::clear() {
     beginResetModel();
     // Released, not just emptied: a cleared list after a long run should give its memory back.

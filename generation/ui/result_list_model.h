@@ -5,7 +5,6 @@
 #include <QAbstractListModel>
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +24,6 @@ public:
     // Appends one entry (GBK) as the new last row. An entry that would take the buffer past 4 GiB
     // (several hundred hours of generating) is not listed; the answer is then false.
     bool append(std::string_view gbkEntry);
-    // Appends all entries as one insertion, in order; the same limit applies to the whole batch.
-    bool appendAll(std::span<const std::string> gbkEntries);
     // Removes every row.
     void clear();
 

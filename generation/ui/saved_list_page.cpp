@@ -37,10 +37,10 @@ SaveOnce saveNameOnce(LocalDatabase* database, std::string_view name) {
     return saveName(database, name) ? SaveOnce::Saved : SaveOnce::Failed;
 }
 
-SavedListPage::SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, Confirm confirm,
+SavedListPage::SavedListPage(DatabaseAccess database, const SancaiTable& sancai, QMenu& menu, Confirm confirm,
                              QWidget* parent)
     : QWidget(parent),
-      m_database(database),
+      m_database(std::move(database)),
       m_sancai(sancai),
       m_confirm(std::move(confirm)),
       m_list(new QTableView(this)),
@@ -76,13 +76,18 @@ SavedListPage::SavedListPage(LocalDatabase* database, const SancaiTable& sancai,
 void SavedListPage::refreshSavedList() {
     std::vector<NameRowModel::Row> rows;
     std::vector<std::int64_t> records;
-    if (m_database) {
-        auto saved = m_database->savedNames();
+    if (LocalDatabase* database = m_database()) {
+        auto saved = database->savedNames();
         if (saved) {
+            m_readFailureTold.clear();
             for (const SavedName& name : saved.value()) {
                 rows.push_back(toQt(nameRowOf(name.name, static_cast<int>(rows.size()) + 1, m_sancai)));
                 records.push_back(name.record);
             }
+        } else if (saved.error() != m_readFailureTold) {
+            // Told once per problem: the page reloads on every visit and the toolbar reloads it too.
+            m_readFailureTold = saved.error();
+            emit databaseFailed(QStringLiteral("自选列表无法读取。"), saved.errorKind(), saved.error());
         }
     }
     m_model->setRows(std::move(rows), std::move(records));
@@ -101,16 +106,29 @@ void SavedListPage::showReportOfSelection() {
 
 void SavedListPage::deleteSelection() {
     const int row = selectedRow();
-    if (row < 0 || !m_database) return;
+    if (row < 0 || !m_database()) return;
     const QString name = fromGbk(m_model->nameAt(row));
     if (!m_confirm(QStringLiteral("确定要删除自选名字“%1”吗？").arg(name))) return;
-    if (m_database->deleteSavedName(m_model->recordAt(row)).ok()) refreshSavedList();
+    // Asked again: the question may have waited while the database went away.
+    LocalDatabase* database = m_database();
+    if (!database) return;
+    if (Status deleted = database->deleteSavedName(m_model->recordAt(row)); !deleted) {
+        emit databaseFailed(QStringLiteral("无法删除此名。"), deleted.errorKind(), deleted.error());
+        return;
+    }
+    refreshSavedList();
 }
 
 void SavedListPage::deleteAll() {
-    if (!m_database || m_model->rowCount() == 0) return;
+    if (!m_database() || m_model->rowCount() == 0) return;
     if (!m_confirm(QStringLiteral("确定要删除全部自选名字吗？"))) return;
-    if (m_database->deleteAllSavedNames().ok()) refreshSavedList();
+    LocalDatabase* database = m_database();
+    if (!database) return;
+    if (Status deleted = database->deleteAllSavedNames(); !deleted) {
+        emit databaseFailed(QStringLiteral("无法删除全部名字。"), deleted.errorKind(), deleted.error());
+        return;
+    }
+    refreshSavedList();
 }
 
 }  // namespace nwb::ui

@@ -1,4 +1,4 @@
-// Page 4 "自选列表": the saved names of table mz in the list 超级列表框3, with the menu 右键菜单1
+// The page "自选列表": the saved names of table mz in the list 超级列表框3, with the menu 右键菜单1
 // (查看评分, 删除此名, 删除全部) and the double click that opens a name's score report.
 #pragma once
 
@@ -23,11 +23,14 @@ class SavedListPage final : public QWidget {
 public:
     // Asks the user a yes-or-no question; true for yes.
     using Confirm = std::function<bool(const QString& question)>;
+    // The local database as it is at the moment of the call; null when there is none (it could
+    // not be opened, or it has been closed). The page asks on every use and keeps no pointer.
+    using DatabaseAccess = std::function<LocalDatabase*()>;
 
-    // `database` may be null (it could not be opened): the list stays empty and changes fail.
-    // `menu` is the main window's 右键菜单1, shown when the list is right-clicked. `confirm` is asked
-    // before anything is deleted.
-    SavedListPage(LocalDatabase* database, const SancaiTable& sancai, QMenu& menu, Confirm confirm,
+    // Without a database the list stays empty and changes fail. `menu` is the main window's
+    // 右键菜单1, shown when the list is right-clicked. `confirm` is asked before anything is
+    // deleted. `sancai` and `menu` are borrowed and must outlive the page.
+    SavedListPage(DatabaseAccess database, const SancaiTable& sancai, QMenu& menu, Confirm confirm,
                   QWidget* parent = nullptr);
 
     // Rebuilds the list from mz: one row per record, 序号 counting the records from 1 in table
@@ -41,13 +44,18 @@ signals:
     // The user asked for the score report of a saved name: its full name followed by its tag (GBK).
     void reportRequested(const std::string& subject);
 
+    // Reading or changing mz failed: `action` says in Chinese what could not be done, `kind` and
+    // `detail` are the database error's kind (DatabaseFailure) and message.
+    void databaseFailed(const QString& action, int kind, const std::string& detail);
+
 private:
     int selectedRow() const;
     void showReportOfSelection();
     void deleteSelection();
     void deleteAll();
 
-    LocalDatabase* m_database;
+    DatabaseAccess m_database;
+    std::string m_readFailureTold;  // the last failure to read mz that was told; "" after a good read
     const SancaiTable& m_sancai;
     Confirm m_confirm;
     QTableView* m_list;

@@ -6,8 +6,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/workbench.h"
@@ -50,6 +52,7 @@ struct StartedWorkbench {
     FixedClock clock;
     MessageBoxes messages;
     std::vector<QUrl> openedUrls;
+    std::optional<std::chrono::milliseconds> generatorPeriod;  // none: the program's own
     StartedWorkbench() { messages.setUnattended(true); }
     std::unique_ptr<Workbench> workbench;
 
@@ -59,6 +62,7 @@ struct StartedWorkbench {
         StartupOptions options;
         options.dataFolder = dataFolder();
         options.trayAvailable = [trayAvailable] { return trayAvailable; };
+        if (generatorPeriod) options.generatorPeriod = *generatorPeriod;
         workbench = Workbench::start(options, messages, clock, [this](const QUrl& url) {
             openedUrls.push_back(url);
             return true;

@@ -40,7 +40,7 @@ class BirthProfileTest : public QObject {
                 marked << QString::fromUtf8(name);
         return marked;
     }
-    // Scores 小明 on page 3 and returns the text of the report that opens.
+    // Scores 小明 on the score page and returns the text of the report that opens.
     QString reportText() {
         m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
         m_run->window().showPage(Page::Score);

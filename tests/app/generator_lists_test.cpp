@@ -1,4 +1,4 @@
-// Page 0's result list and keep box: the pop-up menu 右键菜单, the double click, keepInBox with its
+// The naming page's result list and keep box: the pop-up menu 右键菜单, the double click, keepInBox with its
 // colours, and the export of the keep box to a GBK text file.
 #include <QAction>
 #include <QClipboard>
@@ -10,8 +10,8 @@
 #include <QTextDocument>
 
 #include "app/naming_controller.h"
-#include "app/qt_text.h"
 #include "generation/ui/naming_page.h"
+#include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"
 
 namespace nwb::app {
@@ -126,14 +126,18 @@ private slots:
 
     void theScoreCommandsOpenTheReportForTheSelectedEntry() {
         std::vector<bool> opened;
-        m_run->window().setScoreReportOpener([&opened](bool modal) { opened.push_back(modal); });
+        std::string subject;
+        m_run->window().setScoreReportOpener([&opened, &subject](const std::string& asked, bool modal) {
+            opened.push_back(modal);
+            subject = asked;
+        });
         fillTheList();
         if (QTest::currentTestFailed()) return;
         const int row = rowNotScoring(100);
         select(row);
         trigger("名字评分");
         QCOMPARE(opened, std::vector<bool>{false});
-        QCOMPARE(fromGbk(m_run->context().reportSubject), resultEntry(*m_run, row));
+        QCOMPARE(fromGbk(subject), resultEntry(*m_run, row));
 
         QAbstractItemView* list = resultList(*m_run);
         const QModelIndex first = list->model()->index(0, 0);
@@ -142,12 +146,13 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(opened, (std::vector<bool>{false, true}));  // the double click opens it as a dialog
-        QCOMPARE(fromGbk(m_run->context().reportSubject), resultEntry(*m_run, 0));
+        QCOMPARE(fromGbk(subject), resultEntry(*m_run, 0));
     }
 
     void withoutASelectionTheCommandsDoNothing() {
         std::vector<bool> opened;
-        m_run->window().setScoreReportOpener([&opened](bool modal) { opened.push_back(modal); });
+        m_run->window().setScoreReportOpener(
+            [&opened](const std::string&, bool modal) { opened.push_back(modal); });
         fillTheList();
         if (QTest::currentTestFailed()) return;
         resultList(*m_run)->clearSelection();

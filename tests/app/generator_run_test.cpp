@@ -4,9 +4,10 @@
 
 #include "app/naming_controller.h"
 #include "app/profile_panel.h"
-#include "app/qt_text.h"
+#include "generation/ui/generator_filters.h"
 #include "generation/ui/generator_run.h"
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"
 
 namespace nwb::app {
@@ -30,6 +31,9 @@ private slots:
     void cleanup() { m_run.reset(); }
 
     void theControlsStartWithTheirItemsAndValues() {
+        m_run.reset();
+        m_run = startOnNamingPage(QStringLiteral("王"), std::nullopt);  // the program's own ticks
+        QVERIFY(m_run);
         QComboBox* length = m_run->find<QComboBox>("组合框设置名字个数");
         QCOMPARE(length->currentText(), QStringLiteral("三字"));
         QCOMPARE(length->itemText(0), QStringLiteral("二字"));
@@ -81,6 +85,40 @@ private slots:
                 QCOMPARE(control->isEnabled(), check->isChecked());
             }
         }
+    }
+
+    void theFiltersReachTheGeneratorOptions_data() {
+        QTest::addColumn<bool>("ticked");       // 选择框第二个字
+        QTest::addColumn<bool>("chooseWater");  // 单选框水1, chosen while the box was ticked
+        QTest::addColumn<bool>("drawsWater");
+        QTest::newRow("ticked with an element") << true << true << true;
+        QTest::newRow("ticked, no element chosen: the gender pool") << true << false << false;
+        QTest::newRow("chosen, then unticked: only the box turns it on") << false << true << false;
+        QTest::newRow("untouched") << false << false << false;
+    }
+    void theFiltersReachTheGeneratorOptions() {
+        QFETCH(bool, ticked);
+        QFETCH(bool, chooseWater);
+        QFETCH(bool, drawsWater);
+        auto* box = m_run->find<QCheckBox>("选择框第二个字");
+        box->setChecked(true);
+        if (chooseWater) QTest::mouseClick(m_run->find<QRadioButton>("单选框水1"), Qt::LeftButton);
+        box->setChecked(ticked);
+        m_run->find<QCheckBox>("选择框自定义名字")->setChecked(true);
+        m_run->find<QLineEdit>("编辑框限定字")->setText(QStringLiteral("兰"));
+        m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
+        m_run->find<QLineEdit>("编辑框分数")->setText(QStringLiteral("89分"));
+
+        const ui::GeneratorFilters& filters = m_run->window().naming().filters();
+        const GeneratorOptions options = filters.filterOptions(1);
+        QCOMPARE(options.firstElement == std::optional<Element>(Element::Water), drawsWater);
+        QCOMPARE(options.firstElement.has_value(), drawsWater);
+        QVERIFY(!options.secondElement);
+        QCOMPARE(filters.elementBoxTicked(1), ticked);  // a ticked box fills the element pools
+        QVERIFY(options.fixedCharacter);
+        QCOMPARE(options.fixedCharacter->position, 2);
+        QCOMPARE(options.fixedCharacter->text, gbk("兰"));
+        QVERIFY(options.minScore == std::optional<double>(89));
     }
 
     void threeClicksPauseAndResumeAndOnlyTheFirstClearsTheList() {

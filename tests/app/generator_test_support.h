@@ -1,5 +1,5 @@
-// Shared pieces of the generator window tests: a workbench started with a fixed seed on page 0,
-// and the page-0 controls found by their object names.
+// Shared pieces of the generator window tests: a workbench started with a fixed seed on the naming
+// page, and that page's controls found by their object names.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -23,13 +23,21 @@
 
 namespace nwb::app::test {
 
-// Long enough for dozens of 30 ms ticks on a busy machine.
+// The generator timers' period in these tests: what a run lists is tested in the core, the window
+// tests only need the controls to reach it, so they do not wait for the program's 30 ms ticks.
+inline constexpr std::chrono::milliseconds kTestTickPeriod{1};
+
+// Long enough for hundreds of ticks on a busy machine.
 inline constexpr int kTickWaitMs = 20000;
 
-// A started workbench (seed 7, unattended dialogs) showing page 0 with `surname` in the surname box.
-inline std::unique_ptr<StartedWorkbench> startOnNamingPage(const QString& surname) {
+// A started workbench (seed 7, unattended dialogs) showing the naming page with `surname` in the
+// surname box.
+// `period` is the generator timers' period; none keeps the program's own.
+inline std::unique_ptr<StartedWorkbench> startOnNamingPage(
+    const QString& surname, std::optional<std::chrono::milliseconds> period = kTestTickPeriod) {
     qputenv(kSeedVariable, "7");
     auto run = std::make_unique<StartedWorkbench>();
+    run->generatorPeriod = period;
     if (!run->start()) return nullptr;
     run->context().saveDialogs.setUnattended(true);
     run->find<QLineEdit>("编辑框_姓1")->setText(surname);
@@ -66,7 +74,7 @@ inline void chooseRun(StartedWorkbench& run, bool male, const QString& length) {
     lengthBox->setCurrentIndex(lengthBox->findText(length));
 }
 
-// The keep box 超级编辑框1 of page 0 (the score report has a box of the same name).
+// The keep box 超级编辑框1 of the naming page (the score report has a box of the same name).
 inline QTextEdit* keepBox(StartedWorkbench& run) {
     return run.window().page(Page::Naming).findChild<QTextEdit*>(QStringLiteral("超级编辑框1"));
 }

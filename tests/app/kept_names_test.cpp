@@ -1,13 +1,14 @@
-// Kept names: "加入列表" on page 0 stores the name so that it survives a restart and shows on
-// page 4; deleting saved names asks first; the keep box refuses only what it shows now.
+// Kept names: "加入列表" on the naming page stores the name so that it survives a restart and
+// shows on the saved-names page; deleting saved names asks first; the keep box refuses only what it shows
+// now.
 #include <QAction>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextCursor>
 
-#include "app/qt_text.h"
 #include "generation/ui/name_row_model.h"
+#include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"
 
 namespace nwb::app {

@@ -1,5 +1,6 @@
 // The main window: profile panel writes, toolbar conditions, exit, tray and the score command.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 #include "app/naming_controller.h"
 #include "app/profile_panel.h"
+#include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/settings_file.h"
 #include "tests/app/app_test_support.h"
@@ -61,10 +63,6 @@ private slots:
         QCOMPARE(box("组合框分1")->count(), 60);
         QCOMPARE(box("组合框分1")->itemText(59), QStringLiteral("00"));
         QVERIFY(m_run->find<QGroupBox>("分组框18") && m_run->find<QGroupBox>("分组框19"));
-        for (const char* name : {"编辑框金", "编辑框木", "编辑框水", "编辑框火", "编辑框土"}) {
-            QPlainTextEdit* hidden = m_run->find<QPlainTextEdit>(name);
-            QVERIFY2(hidden && !hidden->isVisible(), name);
-        }
     }
 
     void typingTheSurnameWritesItAndKeepsTheChosenBirthDate() {
@@ -74,11 +72,50 @@ private slots:
         QLineEdit* surname = m_run->find<QLineEdit>("编辑框_姓1");
         surname->setFocus();
         test::typeText(surname, QStringLiteral("司马"));
-        QCOMPARE(stored(kSurnameKey), gbk("司马"));
+        QTRY_COMPARE(stored(kSurnameKey), gbk("司马"));
         QVERIFY(settingsBytes().contains(QByteArray::fromStdString(gbk("[编辑框]"))));
         QCOMPARE(year->currentText(), QStringLiteral("2025"));  // not reset to now
         QCOMPARE(stored(kBirthYearKey), "2025");
         QCOMPARE(m_run->context().currentSurname, "");  // only the naming runs set the current surname
+    }
+
+    void theSurnameIsWrittenOnceTheTypingPauses() {
+        QLineEdit* surname = m_run->find<QLineEdit>("编辑框_姓1");
+        surname->setFocus();
+        test::typeText(surname, QStringLiteral("欧"));
+        test::typeText(surname, QStringLiteral("阳"));
+        QCOMPARE(stored(kSurnameKey), "");  // not on every key
+        QTRY_COMPARE(stored(kSurnameKey), gbk("欧阳"));
+    }
+
+    void aSurnameStillBeingTypedIsWrittenBeforeTheReportReadsIt() {
+        QLineEdit* surname = m_run->find<QLineEdit>("编辑框_姓1");
+        surname->setFocus();
+        test::typeText(surname, QStringLiteral("李"));
+        openScoreReport(m_run->context(), m_run->window(), gbk("李白【 90分】"), false);
+        QCOMPARE(stored(kSurnameKey), gbk("李"));
+        QCOMPARE(m_run->context().currentSurname, gbk("李"));  // the report takes the stored surname
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &m_run->window() && widget->isVisible()) widget->close();
+    }
+
+    void aSurnameStillBeingTypedIsWrittenAtExit_data() {
+        QTest::addColumn<bool>("closeWindow");  // otherwise the program object goes away
+        QTest::newRow("close box") << true;
+        QTest::newRow("end of the program") << false;
+    }
+    void aSurnameStillBeingTypedIsWrittenAtExit() {
+        QFETCH(bool, closeWindow);
+        QLineEdit* surname = m_run->find<QLineEdit>("编辑框_姓1");
+        surname->setFocus();
+        test::typeText(surname, QStringLiteral("张"));
+        if (closeWindow) {
+            m_run->messages.answerNext(QMessageBox::Yes);
+            QVERIFY(m_run->window().close());
+        } else {
+            m_run->workbench.reset();
+        }
+        QCOMPARE(SettingsFile(m_run->dataFolder() / "setsoft.ini").read(kSurnameKey), gbk("张"));
     }
 
     void editingADateBoxWritesItsKey_data() {
@@ -328,11 +365,14 @@ private slots:
     }
 
     void startScoringSetsTheReportSubject() {
+        std::string subject;
+        m_run->window().scorePage().setReportOpener(
+            [&subject](const std::string& asked) { subject = asked; });
         m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
         m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
         QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
         // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
-        QCOMPARE(m_run->context().reportSubject, gbk("王小明【 86分】"));
+        QCOMPARE(subject, gbk("王小明【 86分】"));
         QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), QStringLiteral("王小明【 86分】"));
         QVERIFY(m_run->messages.history().empty());
     }
@@ -366,7 +406,7 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, why);
         int opened = 0;
-        m_run->window().scorePage().setReportOpener([&opened] { ++opened; });
+        m_run->window().scorePage().setReportOpener([&opened](const std::string&) { ++opened; });
         m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
         m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
         QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
@@ -384,12 +424,16 @@ private slots:
 
     void startScoringOpensAnInstalledReport() {
         int opened = 0;
-        m_run->window().scorePage().setReportOpener([&opened] { ++opened; });
+        std::string subject;
+        m_run->window().scorePage().setReportOpener([&opened, &subject](const std::string& asked) {
+            ++opened;
+            subject = asked;
+        });
         m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("欧阳"));
         m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
         QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
         QCOMPARE(opened, 1);
-        QVERIFY(m_run->context().reportSubject.starts_with(gbk("欧阳小明【")));
+        QVERIFY(subject.starts_with(gbk("欧阳小明【")));
     }
 };
 

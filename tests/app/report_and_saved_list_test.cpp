@@ -10,8 +10,12 @@
 #include <QTableView>
 #include <QTextEdit>
 
+#include <sqlite3.h>
+
+#include "app/report_and_saved_list.h"
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/name_row_model.h"
+#include "generation/ui/saved_list_page.h"
 #include "tests/app/app_test_support.h"
 
 namespace nwb::app::test {
@@ -159,6 +163,46 @@ private slots:
         QCOMPARE(m_bench->window().currentPage(), Page::Score);
     }
 
+    void failuresOfTheSavedNamesTableAreTold() {
+        const auto file = m_bench->dataFolder() / "data.dll";
+        auto runSql = [&file](const char* sql) {
+            sqlite3* other = nullptr;
+            QCOMPARE(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(other);
+        };
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王小明")).ok());
+        showSavedListPage();
+        runSql("ALTER TABLE mz RENAME TO mz_elsewhere");
+        m_bench->messages.answerNext(QMessageBox::Yes);
+        trigger("删除全部");
+        showSavedListPage();
+        showSavedListPage();
+        runSql("ALTER TABLE mz_elsewhere RENAME TO mz");
+        auto toldStartingWith = [this](const QString& start) {
+            int count = 0;
+            for (const auto& message : m_bench->messages.history())
+                if (message.text.startsWith(start)) ++count;
+            return count;
+        };
+        QCOMPARE(toldStartingWith(QStringLiteral("无法删除全部名字。")), 1);
+        // The same failure to read is told once, not on every reload.
+        QCOMPARE(toldStartingWith(QStringLiteral("自选列表无法读取。")), 1);
+        QCOMPARE(m_bench->messages.history().back().icon, QMessageBox::Warning);
+    }
+
+    void withoutTheDatabaseTheReportIsToldInsteadOfOpeningEmpty() {
+        StartedWorkbench damaged;
+        writeFile(damaged.dataFolder() / "data.dll", "not a database at all, just bytes");
+        QVERIFY(damaged.start());
+        QCOMPARE(damaged.messages.history().size(), 1u);
+        openScoreReport(damaged.context(), damaged.window(), gbk("王小明【 86分】"), false);
+        QVERIFY(openReport() == nullptr);
+        QCOMPARE(damaged.messages.history().size(), 2u);
+        QVERIFY2(damaged.messages.history()[1].text.contains(QStringLiteral("无法显示评分报告")),
+                 qPrintable(damaged.messages.history()[1].text));
+    }
+
     void theReportWindowFitsItsTextAndClosesWithItsButton() {
         QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
         showSavedListPage();
@@ -204,15 +248,32 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
     }
 
+    void afterTheDatabaseClosesTheSavedListIsEmptyAndDeletesNothing() {
+        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        showSavedListPage();
+        QCOMPARE(savedNames(), QStringList({"王宝"}));
+        m_bench->context().database.reset();  // as the exit does
+        selectSavedRow(0);
+        trigger("删除全部");
+        trigger("删除此名");
+        QVERIFY(m_bench->messages.history().empty());  // nothing to ask without a database
+        showSavedListPage();
+        QVERIFY(savedNames().isEmpty());
+    }
+
     void viewScoreOnASavedNameOpensItsReport() {
         QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
         showSavedListPage();
         selectSavedRow(0);
+        std::string subject;
+        auto* page = m_bench->window().findChild<ui::SavedListPage*>();
+        QVERIFY(page != nullptr);
+        connect(page, &ui::SavedListPage::reportRequested, this,
+                [&subject](const std::string& asked) { subject = asked; });
         trigger("查看评分");
         ui::ScoreReportWindow* report = openReport();
         QVERIFY(report != nullptr);
-        QCOMPARE(QString::fromStdString(gbkToUtf8(m_bench->context().reportSubject)),
-                 QStringLiteral("王宝【100分】"));
+        QCOMPARE(QString::fromStdString(gbkToUtf8(subject)), QStringLiteral("王宝【100分】"));
         QVERIFY(report->textBox().toPlainText().startsWith(QStringLiteral("王宝     总分：100")));
     }
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include "app/about_window.h"
 #include "app/progress_window.h"
@@ -103,6 +104,40 @@ private slots:
 
         QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("按钮1")), Qt::LeftButton);
         QTRY_VERIFY(run.window().aboutWindow() == nullptr);  // closed and released
+    }
+
+    void onlyWebAndMailAddressesOpenAndValuesShowAsPlainText() {
+        test::StartedWorkbench run;
+        test::writeFile(run.dataFolder() / "deployment.ini",
+                        "[contact]\nmaker = <img src=file:///etc/passwd>made\nmessenger_number = 1&menu=no\n"
+                        "mail_address = <b>x</b>\nhome_page = file:///etc/passwd\n");
+        QVERIFY(run.start());
+        run.find<QAction>("工具条1_联系我们")->trigger();
+        AboutWindow* about = run.window().aboutWindow();
+        auto label = [about](const char* name) { return about->findChild<QLabel*>(QString::fromUtf8(name)); };
+        for (const char* name : {"标签1", "标签2", "标签3"})
+            QCOMPARE(label(name)->textFormat(), Qt::PlainText);
+        QCOMPARE(label("标签1")->text(), QStringLiteral("<img src=file:///etc/passwd>made"));
+        QCOMPARE(label("超级链接框1")->textFormat(), Qt::PlainText);
+        QVERIFY(label("超级链接框1")->text().contains(QStringLiteral("只允许 http、https 或 mailto")));
+
+        emit label("超级链接框1")->linkActivated(QStringLiteral("javascript:alert(1)"));
+        run.find<QAction>("工具条1_官方主页")->trigger();
+        QTest::mouseClick(label("图片框4"), Qt::LeftButton);
+        QCOMPARE(run.openedUrls, (std::vector<QUrl>{QUrl(QStringLiteral(
+                                     "tencent://message/?uin=1%26menu%3Dno&site=qq&menu=yes"))}));
+        const QUrlQuery query(run.openedUrls[0]);
+        QCOMPARE(query.queryItemValue(QStringLiteral("uin"), QUrl::FullyDecoded),
+                 QStringLiteral("1&menu=no"));
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("menu")), QStringList({"yes"}));
+        QCOMPARE(run.messages.history().size(), 1u);
+        QVERIFY2(run.messages.history()[0].text.contains(QStringLiteral("file:///etc/passwd")),
+                 qPrintable(run.messages.history()[0].text));
+
+        run.context().deployment.homePage = "javascript:alert(1)";
+        run.find<QAction>("工具条1_官方主页")->trigger();
+        QCOMPARE(run.openedUrls.size(), 1u);
+        QCOMPARE(run.messages.history().size(), 2u);
     }
 
     void withoutContactDetailsNothingIsOpened() {

@@ -82,7 +82,7 @@ TEST_F(NwbCli, ReportLinesAsJson) {
 
 TEST_F(NwbCli, BadInputGivesOneLineAndNonZeroExit) {
     const std::pair<const char*, const char*> cases[] = {
-        {"score ''", "empty"},
+        {"score ''", "名字须为"},
         {"score \"$(printf '\\377\\376')\"", "UTF-8"},
         {"score 王😀", "GBK"},
         {"char ''", "empty"},

@@ -28,8 +28,9 @@ protected:
     }
     std::vector<std::string> textsOf(const std::string& subject) {
         std::vector<std::string> texts;
-        for (const auto& line : buildScoreReport(gbk(subject), m_birth, *m_database, m_sancai))
-            texts.push_back(gbkToUtf8(line.text));
+        auto lines = buildScoreReport(gbk(subject), m_birth, *m_database, m_sancai);
+        EXPECT_TRUE(lines.ok()) << lines.error();
+        for (const auto& line : lines.value()) texts.push_back(gbkToUtf8(line.text));
         return texts;
     }
 
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(ScoreReport, LinesOfAThreeCharacterName) {
-    auto lines = buildScoreReport(gbk("王小明【 88分】"), m_birth, *m_database, m_sancai);
+    auto lines = buildScoreReport(gbk("王小明【 88分】"), m_birth, *m_database, m_sancai).value();
     ASSERT_EQ(lines.size(), 46u);  // 51 lines less the five chart lines this fixture leaves out
     EXPECT_EQ(gbkToUtf8(lines[0].text), "王小明     总分： 88");
     EXPECT_EQ(lines[0].colour, kTitleRed);

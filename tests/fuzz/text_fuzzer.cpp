@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The input split in three: the text and two find/replace pairs.
     const std::size_t third = size / 3;
-    const nwb::ReplacePair pairs[] = {{input.substr(0, third / 2), input.substr(third / 2, third - third / 2)},
-                                      {"<BR>", "\r\n"}};
+    const nwb::ReplacePair pairs[] = {
+        {input.substr(0, third / 2), input.substr(third / 2, third - third / 2)}, {"<BR>", "\r\n"}};
     (void)nwb::replacePairs(input.substr(third), pairs);
     return 0;
 }

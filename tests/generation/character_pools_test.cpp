@@ -49,7 +49,6 @@ TEST(CharacterPools, SizesEndsAndCharacters) {
         }
     }
     EXPECT_EQ(elementOfChar(gbkOnly), gbk("金"));
-    EXPECT_EQ(pools.combined, pools.male + pools.female);
     EXPECT_EQ(&pools.of(Gender::Male), &pools.male);
     EXPECT_EQ(&pools.of(Gender::Female), &pools.female);
 }

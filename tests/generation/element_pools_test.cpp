@@ -45,20 +45,15 @@ TEST(PickGivenPair, FollowsTheRestrictionTable) {
     ElementPools pools;
     distributeByElement(gbk("金钱林森江河明炎土山"), pools);
     const std::string genderPool = gbk("甲乙丙丁戊己庚辛");  // 2nd character 乙
-    const ElementRestriction off{}, metal{true, Element::Metal}, water{true, Element::Water};
-    const ElementRestriction tickedWithoutElement{true, Element::None};
-    const ElementRestriction chosenButUnticked{false, Element::Water};
+    const std::optional<Element> any, metal = Element::Metal, water = Element::Water;
+    const std::optional<Element> none = Element::None;
     struct Case {
-        ElementRestriction first, second;
+        std::optional<Element> first, second;
         const char* expected;
     } cases[] = {
-        {metal, water, "钱河"},
-        {metal, off, "钱乙"},
-        {off, water, "乙河"},
-        {off, off, "乙乙"},
-        {chosenButUnticked, chosenButUnticked, "乙乙"},  // only the check box turns it on
-        {tickedWithoutElement, water, "乙河"},           // ticked, no element chosen: gender pool
-        {metal, tickedWithoutElement, "钱乙"},
+        {metal, water, "钱河"}, {metal, any, "钱乙"},  {any, water, "乙河"},
+        {any, any, "乙乙"},     {none, water, "乙河"},  // "no element" draws from the gender pool
+        {metal, none, "钱乙"},
     };
     for (const auto& c : cases) {
         ScriptedRandom random({2, 2});
@@ -72,14 +67,13 @@ TEST(PickGivenPair, ReadsTheElementPoolsAtTheDrawAndGivesEmptyForAShortOne) {
     const std::string genderPool = gbk("甲乙丙丁");
     ScriptedRandom random({2});
     // The metal pool is empty: no number is drawn for it and the first character is missing.
-    EXPECT_EQ(pickGivenPair(genderPool, {true, Element::Metal}, {}, pools, random), gbk("乙"));
+    EXPECT_EQ(pickGivenPair(genderPool, Element::Metal, {}, pools, random), gbk("乙"));
     EXPECT_TRUE(random.exhausted());
     pools.append(Element::Metal, gbk("金"));
     pools.append(Element::Metal, gbk("钱"));
     random.push(2);  // n = 2: position 3, the second character
     random.push(1);  // position 11, past the end of a two-character pool
-    EXPECT_EQ(pickGivenPair(genderPool, {true, Element::Metal}, {true, Element::Metal}, pools, random),
-              gbk("钱"));
+    EXPECT_EQ(pickGivenPair(genderPool, Element::Metal, Element::Metal, pools, random), gbk("钱"));
     EXPECT_EQ(random.bounds(), (std::vector<int>{4, 2, 2}));
 }
 

@@ -85,7 +85,7 @@ TEST_F(NwbGenerate, BadArgumentsGiveAMessageAndNonZeroExit) {
         {"--surname 王 --gender 中 --count 3", "--gender"},
         {"--surname 王 --gender 男 --length 四字 --count 3", "--length"},
         {"--surname 王 --gender 男 --count 0", "--count"},
-        {"--surname '' --gender 男 --count 3", "surname is empty"},
+        {"--surname '' --gender 男 --count 3", "请输入一到两个汉字的姓氏"},
         {"--surname 王 --gender 男 --count 3 --element1 风", "金 木 水 火 土"},
         {"--surname 王 --gender 男 --count 3 --fixed 4:玉", "--fixed"},
         {"--surname 王 --gender 男 --length 二字 --count 3 --element2 水", "three-character"},

@@ -68,7 +68,7 @@ TEST(NameGenerator, FixedCharacterCountsCharactersOfTheFullName) {
     for (const auto& c : cases) {
         GeneratorRun run;
         GeneratorOptions options = optionsFor(c.surname, c.length);
-        options.fixed = {true, c.position, gbk(c.text)};
+        options.fixedCharacter = FixedCharacter{c.position, gbk(c.text)};
         auto entry = run.tick(options, c.length == NameLength::Three ? std::vector{2, 2} : std::vector{2});
         ASSERT_TRUE(entry) << c.expected;
         EXPECT_EQ(entry->name, gbk(c.expected));
@@ -166,8 +166,8 @@ TEST(NameGenerator, SeededRunsRestartWithoutRelistingAndExhaustASmallSpace) {
     SeenNames seenNames;
     SeededRandomSource random(2024);
     GeneratorOptions options = optionsFor("王");
-    options.first = {true, Element::Water};
-    options.fixed = {true, 3, gbk("玉")};
+    options.firstElement = Element::Water;
+    options.fixedCharacter = FixedCharacter{3, gbk("玉")};
     distributeForRestrictions(options, CharacterPools::builtIn(), elementPools);
     const std::string water = elementPools.pool(Element::Water);
     ASSERT_GT(water.size(), 20u);
@@ -191,8 +191,8 @@ TEST(NameGenerator, SeededRunsRestartWithoutRelistingAndExhaustASmallSpace) {
 TEST(NameGenerator, RestrictionsOnlyShapeThreeCharacterNames) {
     GeneratorRun run;  // element pools left empty
     GeneratorOptions options = optionsFor("王", NameLength::Two);
-    options.first = {true, Element::Metal};
-    options.second = {true, Element::Metal};
+    options.firstElement = Element::Metal;
+    options.secondElement = Element::Metal;
     auto two = run.tick(options, {2});
     ASSERT_TRUE(two);
     EXPECT_EQ(two->name, gbk("王傲"));

@@ -1,6 +1,7 @@
 #include "knowledge/deployment_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -53,6 +54,32 @@ TEST(DeploymentSettings, AnExistingFileIsNeverOverwritten) {
     std::ofstream(file) << "[contact]\nhome_page = mine\n";
     ASSERT_TRUE(writeDeploymentTemplateIfMissing(file).ok());
     EXPECT_EQ(loadDeploymentSettings(file, environmentOf({})).homePage, "mine");
+}
+
+TEST(DeploymentSettings, OnlyARegularFileOfAtMostOneMegabyteIsRead) {
+    test::TemporaryFolder folder;
+    auto file = deploymentSettingsFile(folder.path());
+    const std::string homePage = "[contact]\nhome_page = https://example.org/\n";
+    std::ofstream(file) << homePage << std::string(kMaxDeploymentFileBytes, '\n');
+    EXPECT_EQ(loadDeploymentSettings(file, environmentOf({})).homePage, "");
+
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);  // would wait for a writer forever if opened plainly
+    EXPECT_EQ(loadDeploymentSettings(file, environmentOf({})).maker, DeploymentSettings{}.maker);
+
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);  // endless
+    EXPECT_EQ(loadDeploymentSettings(file, environmentOf({})).maker, DeploymentSettings{}.maker);
+    ASSERT_TRUE(writeDeploymentTemplateIfMissing(file).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
+TEST(DeploymentSettings, AFileWhoseStateCannotBeFoundIsAnErrorNotSuccess) {
+    test::TemporaryFolder folder;
+    std::ofstream(folder.path() / "plain") << "a file where a folder should be";
+    Status written = writeDeploymentTemplateIfMissing(deploymentSettingsFile(folder.path() / "plain"));
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("plain"), std::string::npos) << written.error();
 }
 
 TEST(DeploymentSettings, VariablesAreTheKeysInCapitals) {

@@ -25,13 +25,34 @@ TEST(GbkText, StrictConversionNamesTheProblem) {
     EXPECT_NE(emoji.error().find("no GBK form"), std::string::npos);
 }
 
+TEST(GbkText, OverlongFormsSurrogatesAndTooLargeCodePointsAreInvalidUtf8) {
+    const char* cases[] = {
+        "\xC0\xAF",          // "/" in two bytes
+        "\xE0\x80\xAF",      // "/" in three bytes
+        "\xF0\x80\x80\xAF",  // "/" in four bytes
+        "\xED\xA0\x80",      // high surrogate U+D800
+        "\xED\xBF\xBF",      // low surrogate U+DFFF
+        "\xF4\x90\x80\x80",  // U+110000
+        "\xF5\x80\x80\x80",
+    };
+    for (const char* bytes : cases) {
+        auto converted = utf8ToGbk(std::string("a") + bytes);
+        ASSERT_FALSE(converted.ok()) << bytes;
+        EXPECT_EQ(converted.error(), "invalid UTF-8 at byte 1") << bytes;
+    }
+    // The last code point before the surrogates is valid UTF-8 that GBK lacks.
+    EXPECT_NE(utf8ToGbk("\xED\x9F\xBF").error().find("no GBK form"), std::string::npos);
+}
+
 TEST(GbkText, LossyConversionsReplaceWhatCannotBeHeld) {
     EXPECT_EQ(utf8ToGbkLossy("王😀a"), "\xCD\xF5?a");
     EXPECT_EQ(gbkToUtf8("\xCD\xF5\xFF"), "王?");
 }
 
 TEST(GbkText, SplitsOneAndTwoByteCharacters) {
-    auto chars = splitGbkChars("a\xCD\xF5" "b\xD0");  // a 王 b and a lone lead byte at the end
+    auto chars = splitGbkChars(
+        "a\xCD\xF5"
+        "b\xD0");  // a 王 b and a lone lead byte at the end
     ASSERT_EQ(chars.size(), 4u);
     EXPECT_EQ(chars[0], "a");
     EXPECT_EQ(chars[1], "\xCD\xF5");

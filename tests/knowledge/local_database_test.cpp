@@ -1,9 +1,16 @@
 #include "knowledge/local_database.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <barrier>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "tests/test_support.h"
 
@@ -24,20 +31,20 @@ TEST(LocalDatabase, CreatesMissingFileWithTheBuiltInTexts) {
     auto db = LocalDatabase::open(folder.path() / "data.dll");
     ASSERT_TRUE(db.ok()) << db.error();
 
-    auto one = db.value()->numerologyText("1");
+    auto one = db.value()->numerologyText("1").value();
     ASSERT_TRUE(one.has_value());
     EXPECT_FALSE(one->title.empty());
     EXPECT_EQ(gbkToUtf8(one->verdict).rfind("大吉", 0), 0u);
-    EXPECT_TRUE(db.value()->numerologyText("81").has_value());
-    EXPECT_FALSE(db.value()->numerologyText("82").has_value());
+    EXPECT_TRUE(db.value()->numerologyText("81").value().has_value());
+    EXPECT_FALSE(db.value()->numerologyText("82").value().has_value());
 
     auto rows = db.value()->allSancaiRows();
     ASSERT_TRUE(rows.ok());
     EXPECT_EQ(rows.value().size(), 125u);
-    auto row = db.value()->sancaiRow(gbk("木火土"));
+    auto row = db.value()->sancaiRow(gbk("木火土")).value();
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(gbkToUtf8(row->verdict), "吉");
-    EXPECT_FALSE(db.value()->sancaiRow(gbk("木火")).has_value());
+    EXPECT_FALSE(db.value()->sancaiRow(gbk("木火")).value().has_value());
     // No leftover temporary file beside the database.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
@@ -72,7 +79,7 @@ TEST(LocalDatabase, QuotesInTextsAreData) {
     auto db = LocalDatabase::open(folder.path() / "data.dll");
     ASSERT_TRUE(db.ok());
     ASSERT_TRUE(db.value()->addSavedName("a'); DROP TABLE mz; --").ok());
-    EXPECT_FALSE(db.value()->numerologyText("1' OR '1'='1").has_value());
+    EXPECT_FALSE(db.value()->numerologyText("1' OR '1'='1").value().has_value());
     EXPECT_EQ(db.value()->savedNames().value().at(0).name, "a'); DROP TABLE mz; --");
 }
 
@@ -86,6 +93,133 @@ TEST(LocalDatabase, RefusesAndKeepsAFileThatIsNotADatabase) {
     ASSERT_FALSE(db.ok());
     EXPECT_NE(db.error().find(file.string()), std::string::npos);
     EXPECT_EQ(readFile(file), content);
+}
+
+// Runs SQL on `file` through a connection of its own, as another program would.
+void runSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(LocalDatabase, ProcessesCreatingTheFileAtOnceNeverLoseANameSavedInIt) {
+    // Each round several openers find the file missing and build it at the same moment; the one
+    // that is in place first must stay, or the names saved through it vanish with it.
+    constexpr int kRounds = 5, kOpeners = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        test::TemporaryFolder folder;
+        const auto file = folder.path() / "data.dll";
+        std::barrier start(kOpeners);
+        std::vector<std::thread> openers;
+        for (int i = 0; i < kOpeners; ++i) {
+            openers.emplace_back([&, i] {
+                start.arrive_and_wait();
+                auto db = LocalDatabase::open(file);
+                ASSERT_TRUE(db.ok()) << db.error();
+                ASSERT_TRUE(db.value()->addSavedName("name " + std::to_string(i)).ok());
+            });
+        }
+        for (auto& opener : openers) opener.join();
+        auto db = LocalDatabase::open(file);
+        ASSERT_TRUE(db.ok());
+        EXPECT_EQ(db.value()->savedNames().value().size(), static_cast<std::size_t>(kOpeners))
+            << "round " << round;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+            << "no temporary file stays behind";
+    }
+}
+
+TEST(LocalDatabase, AnSqliteFileOfAnotherProgramIsRefusedAndLeftUnchanged) {
+    test::TemporaryFolder folder;
+    const auto file = folder.path() / "data.dll";
+    runSql(file,
+           "CREATE TABLE accounts (owner TEXT, balance INTEGER); INSERT INTO accounts VALUES ('a', 1);");
+    const std::string before = readFile(file);
+    auto db = LocalDatabase::open(file);
+    ASSERT_FALSE(db.ok());
+    EXPECT_EQ(db.errorKind(), kDatabaseNotOurs);
+    EXPECT_NE(db.error().find("another program"), std::string::npos) << db.error();
+    EXPECT_EQ(readFile(file), before);
+
+    // A file holding one of our tables is ours and gets the others.
+    test::TemporaryFolder partial;
+    runSql(partial.path() / "data.dll",
+           "CREATE TABLE mz (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL);");
+    auto ours = LocalDatabase::open(partial.path() / "data.dll");
+    ASSERT_TRUE(ours.ok()) << ours.error();
+    EXPECT_EQ(ours.value()->allSancaiRows().value().size(), 125u);
+}
+
+TEST(LocalDatabase, ADanglingLinkIsRefusedNotReplaced) {
+    test::TemporaryFolder folder;
+    const auto file = folder.path() / "data.dll";
+    std::filesystem::create_symlink("moved-away.dll", file);
+    auto db = LocalDatabase::open(file);
+    ASSERT_FALSE(db.ok());
+    EXPECT_NE(db.error().find("moved-away.dll"), std::string::npos) << db.error();
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "moved-away.dll"));
+}
+
+TEST(LocalDatabase, AFullDiskWhileCreatingIsAnErrorAndLeavesNoFile) {
+    test::TemporaryFolder folder;
+    const auto file = folder.path() / "data.dll";
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Writes past 16 KB fail as on a full disk (EFBIG instead of ENOSPC).
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        auto db = LocalDatabase::open(file);
+        const std::string outcome = db.ok() ? "opened" : db.error();
+        (void)!::write(report[1], outcome.data(), outcome.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string outcome;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) outcome.append(buffer, n);
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_NE(outcome, "opened");
+    EXPECT_NE(outcome.find("cannot create the database"), std::string::npos) << outcome;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
+}
+
+TEST(LocalDatabase, AFileLockedByAnotherProgramIsInUseAndOpensOnceReleased) {
+    test::TemporaryFolder folder;
+    const auto file = folder.path() / "data.dll";
+    ASSERT_TRUE(LocalDatabase::open(file).ok());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto locked = LocalDatabase::open(file, DatabaseOptions{std::chrono::milliseconds(100)});
+    ASSERT_FALSE(locked.ok());
+    EXPECT_EQ(locked.errorKind(), kDatabaseInUse);
+    EXPECT_NE(locked.error().find("in use by another program"), std::string::npos) << locked.error();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(LocalDatabase::open(file, DatabaseOptions{std::chrono::milliseconds(100)}).ok());
+}
+
+TEST(LocalDatabase, AFailedQueryIsAnErrorAndNotAMissingRow) {
+    test::TemporaryFolder folder;
+    const auto file = folder.path() / "data.dll";
+    auto db = LocalDatabase::open(file);
+    ASSERT_TRUE(db.ok());
+    ASSERT_TRUE(db.value()->numerologyText("82").ok());
+    EXPECT_FALSE(db.value()->numerologyText("82").value().has_value());  // a true "no row"
+    runSql(file,
+           "ALTER TABLE N81 RENAME COLUMN title TO heading; ALTER TABLE SC RENAME COLUMN lead TO opening;");
+    auto reopened = LocalDatabase::open(file);
+    ASSERT_TRUE(reopened.ok()) << reopened.error();
+    EXPECT_FALSE(reopened.value()->numerologyText("1").ok());
+    EXPECT_FALSE(reopened.value()->sancaiRow(gbk("木火土")).ok());
+    EXPECT_FALSE(reopened.value()->allSancaiRows().ok());
 }
 
 }  // namespace

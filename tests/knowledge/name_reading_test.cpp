@@ -26,8 +26,9 @@ TEST(PinyinSyllable, TheMarkGoesOnTheRightVowel) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(markedPinyin(c.plain, c.tone), c.marked) << c.plain << c.tone;
-        if (c.tone >= 0 && c.tone <= 4)
+        if (c.tone >= 0 && c.tone <= 4) {
             EXPECT_EQ(readMarkedSyllable(c.marked), (Syllable{c.plain, c.tone})) << c.marked;
+        }
     }
     EXPECT_FALSE(readMarkedSyllable(""));
     EXPECT_FALSE(readMarkedSyllable("zēng1"));

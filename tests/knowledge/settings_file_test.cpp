@@ -1,6 +1,7 @@
 #include "knowledge/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -71,16 +72,19 @@ TEST_P(IniEditTest, SetsTheKeyInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniEditTest,
-    ::testing::Values(EditCase{"replaces the first match, any letter case", "[S]\n key = old \nkey=second\n",
-                               "[S]\nKey=v\nkey=second\n"},
-                      EditCase{"adds after the last entry, before blank lines", "[s]\na=1\n\n[t]\n",
-                               "[s]\na=1\nKey=v\n\n[t]\n"},
-                      EditCase{"adds to a last line without a break", "[s]\na=1", "[s]\na=1\nKey=v\n"},
-                      EditCase{"appends a missing section", "[t]\nKey=1", "[t]\nKey=1\n[s]\nKey=v\n"},
-                      EditCase{"keeps CR LF of other lines", "[s]\r\nKey=1\r\nb=2\r\n",
-                               "[s]\r\nKey=v\r\nb=2\r\n"},
-                      EditCase{"ignores the key in another section", "Key=0\n[t]\nKey=1\n",
-                               "Key=0\n[t]\nKey=1\n[s]\nKey=v\n"}));
+    ::testing::Values(
+        EditCase{"replaces the first match, any letter case", "[S]\n key = old \nkey=second\n",
+                 "[S]\nKey=v\nkey=second\n"},
+        EditCase{"adds after the last entry, before blank lines", "[s]\na=1\n\n[t]\n",
+                 "[s]\na=1\nKey=v\n\n[t]\n"},
+        EditCase{"adds to a last line without a break", "[s]\na=1", "[s]\na=1\nKey=v\n"},
+        EditCase{"appends a missing section", "[t]\nKey=1", "[t]\nKey=1\n[s]\nKey=v\n"},
+        EditCase{"keeps CR LF of other lines", "[s]\r\nKey=1\r\nb=2\r\n", "[s]\r\nKey=v\r\nb=2\r\n"},
+        EditCase{"ignores the key in another section", "Key=0\n[t]\nKey=1\n",
+                 "Key=0\n[t]\nKey=1\n[s]\nKey=v\n"},
+        EditCase{"a bare CR ends the last line", "[s]\na=1\r", "[s]\na=1\rKey=v\n"},
+        EditCase{"bare CR line ends throughout", "[s]\rKey=1\rb=2\r", "[s]\rKey=v\rb=2\r"},
+        EditCase{"a bare CR ends the last line of another section", "[t]\rb=2\r", "[t]\rb=2\r[s]\nKey=v\n"}));
 
 struct ReadCase {
     const char* what;
@@ -142,6 +146,61 @@ TEST_F(SettingsFileTest, AnOversizedFileIsSetAsideOnTheNextWrite) {
     ASSERT_TRUE(settings.write(kSurnameKey, gbk("赵")).ok());
     EXPECT_EQ(fileBytes(path), gbk("[编辑框]\r\n编辑框_姓1=赵\r\n"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "setsoft.ini.damaged"));
+}
+
+TEST_F(SettingsFileTest, EveryCopySetAsideIsKeptAndATakenNameNeverCostsTheOriginal) {
+    const std::string first = std::string(kMaxSettingsFileBytes + 1, '1');
+    const std::string second = std::string(kMaxSettingsFileBytes + 1, '2');
+    writeBytes(path, first);
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("赵")).ok());
+    writeBytes(path, second);
+    std::filesystem::create_directory(folder.path() /
+                                      "setsoft.ini.damaged.2");  // a folder takes the next name
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("钱")).ok());
+    EXPECT_EQ(fileBytes(folder.path() / "setsoft.ini.damaged"), first);
+    EXPECT_EQ(fileBytes(folder.path() / "setsoft.ini.damaged.3"), second);
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("钱"));
+}
+
+TEST_F(SettingsFileTest, TheBareCrOfALastLineNeverJoinsTheNewKeyToIt) {
+    // Found by fuzzing: a file whose last line ends in a bare CR.
+    writeBytes(path, gbk("[编辑框]\r\n备注=宝宝\r"));
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("王")).ok());
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
+    EXPECT_EQ(gbkToUtf8(iniValue(fileBytes(path), gbk("编辑框"), gbk("备注"))), "宝宝");
+}
+
+TEST_F(SettingsFileTest, LinesOfAUtf8FileThatGbkCannotHoldAreKeptAsTheyWere) {
+    writeBytes(path, "[编辑框]\n备注=宝宝😀\n编辑框_姓1=李\n");
+    ASSERT_TRUE(settings.write(kBirthDayKey, "09").ok());
+    EXPECT_EQ(fileBytes(path), gbk("[编辑框]\n") + "备注=宝宝😀\n" + gbk("编辑框_姓1=李\n[年月日]\n日=09\n"));
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("李"));
+}
+
+TEST_F(SettingsFileTest, ALinkIsFollowedAndStaysALink) {
+    const std::filesystem::path real = folder.path() / "elsewhere.ini";
+    writeBytes(real, gbk("[编辑框]\r\n编辑框_姓1=王\r\n"));
+    std::filesystem::create_symlink("elsewhere.ini", path);
+    EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("李")).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(fileBytes(real), gbk("[编辑框]\r\n编辑框_姓1=李\r\n"));
+
+    // A link to a file not there yet creates that file and keeps the link.
+    std::filesystem::remove(real);
+    ASSERT_TRUE(settings.write(kSurnameKey, gbk("张")).ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(fileBytes(real), gbk("[编辑框]\r\n编辑框_姓1=张\r\n"));
+}
+
+TEST_F(SettingsFileTest, AFifoOrDeviceIsNeverRead) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(settings.read(kSurnameKey), "");  // returns at once instead of waiting for a writer
+    EXPECT_FALSE(settings.write(kSurnameKey, "x").ok());
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/dev/zero", path);
+    EXPECT_EQ(settings.read(kSurnameKey), "");
+    EXPECT_FALSE(settings.write(kSurnameKey, "x").ok());
 }
 
 TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileReadsEmptyAndRefusesWrites) {

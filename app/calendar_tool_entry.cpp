@@ -1,0 +1,79 @@
+// The calendar and clock tool's entry on the main window.
+#include "app/calendar_tool_entry.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/main_window.h"
+#include "extras/ui/calendar_clock_window.h"
+#include "extras/ui/desktop_system_control.h"
+
+namespace nwb::app {
+
+// The machine's clock and power, with "now" from the program's clock so that tests can fix it.
+class CalendarToolOpener::Platform final : public SystemControl {
+public:
+    explicit Platform(const Clock& clock) : m_clock(clock) {}
+    Status setLocalTime(const CivilDateTime& moment) override { return m_desktop.setLocalTime(moment); }
+    Status powerOff() override { return m_desktop.powerOff(); }
+    CivilDateTime now() const override {
+        const QDateTime now = m_clock.now();
+        const QDate d = now.date();
+        const QTime t = now.time();
+        return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+    }
+
+private:
+    const Clock& m_clock;
+    extras_ui::DesktopSystemControl m_desktop;
+};
+
+CalendarToolOpener::CalendarToolOpener(AppContext& context, QWidget& mainWindow)
+    : QObject(&mainWindow),
+      m_context(context),
+      m_mainWindow(mainWindow),
+      m_platform(std::make_unique<Platform>(context.clock)) {}
+
+CalendarToolOpener::~CalendarToolOpener() {
+    delete m_window;  // before the platform it uses
+}
+
+extras_ui::CalendarClockWindow* CalendarToolOpener::window() const { return m_window; }
+
+void CalendarToolOpener::open() {
+    if (!m_window) {
+        MessageBoxes& messages = m_context.messages;
+        m_window = new extras_ui::CalendarClockWindow(
+            *m_platform,
+            [&messages](QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+                messages.tell(parent, icon, title, text);
+            },
+            &m_mainWindow);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the main window's top-left corner rather than wherever the desktop puts it.
+        m_window->move(m_mainWindow.geometry().topLeft() + QPoint(60, 60));
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+CalendarToolOpener& attachCalendarToolEntry(AppContext& context, MainWindow& window) {
+    auto* opener = new CalendarToolOpener(context, window);
+    QWidget& page = window.page(Page::Tools);
+    auto* layout = new QVBoxLayout(&page);
+    auto* line = new QLabel(QStringLiteral("更多趣味工具正在制作中，敬请期待。"));
+    line->setStyleSheet(QStringLiteral("color: #808080;"));
+    auto* button = new QPushButton(QStringLiteral("农历时钟工具"));
+    button->setObjectName(QStringLiteral("按钮农历时钟工具"));
+    button->setToolTip(QStringLiteral("万年历、日历牌、四柱换算、节气、世界时间和定时提醒"));
+    layout->addStretch(1);
+    layout->addWidget(button, 0, Qt::AlignCenter);
+    layout->addWidget(line, 0, Qt::AlignCenter);
+    layout->addStretch(1);
+    QObject::connect(button, &QPushButton::clicked, opener, &CalendarToolOpener::open);
+    return *opener;
+}
+
+}  // namespace nwb::app

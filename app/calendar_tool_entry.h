@@ -1,0 +1,44 @@
+// Opens the calendar and clock tool (农历时钟工具) from the main window, one window at a time.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+#include "app/app_context.h"
+
+namespace nwb::extras_ui {
+class CalendarClockWindow;
+}
+
+namespace nwb::app {
+
+class MainWindow;
+
+class CalendarToolOpener final : public QObject {
+    Q_OBJECT
+
+public:
+    CalendarToolOpener(AppContext& context, QWidget& mainWindow);
+    ~CalendarToolOpener() override;
+
+    // Shows the tool window, not modal: a new one with every task unarmed, or the open one raised.
+    // Closing the window ends its clocks and tasks.
+    void open();
+    extras_ui::CalendarClockWindow* window() const;
+
+private:
+    class Platform;
+    AppContext& m_context;
+    QWidget& m_mainWindow;
+    std::unique_ptr<Platform> m_platform;
+    QPointer<extras_ui::CalendarClockWindow> m_window;
+};
+
+// Until the fun-tools page has its own tool list, page 趣味工具 holds one button
+// "农历时钟工具" (object name 按钮农历时钟工具) that opens the tool. Returns the opener, owned by
+// the main window.
+CalendarToolOpener& attachCalendarToolEntry(AppContext& context, MainWindow& window);
+
+}  // namespace nwb::app

@@ -1,0 +1,29 @@
+// The values typed on nwb's command line: numbers with their accepted ranges, and the way an error
+// line quotes what was typed. Free of the option parser, so tests and fuzzers call them directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "knowledge/result.h"
+
+namespace nwb::cli {
+
+// The longest piece of typed input an error line repeats, in characters.
+inline constexpr std::size_t kQuotedInputCharacters = 40;
+
+// `utf8` in double quotes, cut after kQuotedInputCharacters characters (then "…" follows), with
+// control characters shown as "?" so the error stays on one line.
+std::string quoteInput(std::string_view utf8);
+
+// A whole number from `min` to `max`, in decimal digits only (no sign, blank or exponent). The
+// error says what `what` wants and quotes the text.
+Result<std::uint64_t> parseWholeNumber(std::string_view text, std::string_view what, std::uint64_t min,
+                                       std::uint64_t max);
+
+// A number from `min` to `max` written as decimal digits with an optional fraction ("90", "87.5").
+// NaN, infinities, exponents and hexadecimal forms are refused.
+Result<double> parseDecimal(std::string_view text, std::string_view what, double min, double max);
+
+}  // namespace nwb::cli

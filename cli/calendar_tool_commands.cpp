@@ -1,0 +1,150 @@
+// nwb month and clock: the calendar and clock tool's month grid and analogue clock on the command line.
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "extras/calendar_card.h"
+#include "extras/clock_hands.h"
+#include "extras/month_grid.h"
+
+namespace nwb::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Reads "YYYY-MM" (the month may have one digit).
+std::pair<int, int> monthArgument(const std::string& text) {
+    int year = 0, month = 0;
+    char dash = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &year, &dash, &month, &rest) != 3 || dash != '-' || year < 1 ||
+        year > 9999 || month < 1 || month > 12)
+        throw CliError("not a month YYYY-MM: " + text);
+    return {year, month};
+}
+
+// Reads "HH:MM:SS" (or "HH:MM") as a time of day.
+std::array<int, 3> timeArgument(const std::string& text) {
+    int hour = 0, minute = 0, second = 0;
+    char rest = 0;
+    const int read = std::sscanf(text.c_str(), "%d:%d:%d%c", &hour, &minute, &second, &rest);
+    if ((read != 2 && read != 3) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59)
+        throw CliError("not a time of day HH:MM:SS: " + text);
+    return {hour, minute, second};
+}
+
+Json dayJson(const MonthGridDay& day) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.date.year, day.date.month, day.date.day);
+    Json lunar = nullptr;
+    if (day.lunar.year != 0) {
+        lunar = {{"year", day.lunar.year},
+                 {"month", day.lunar.month},
+                 {"day", day.lunar.day},
+                 {"leap", day.lunar.leap},
+                 {"name", day.lunarMonthDay}};
+    }
+    return {{"date", date},
+            {"weekday", weekdayName(day.weekday)},
+            {"lunar", lunar},
+            {"lunarDay", day.lunarDayName},
+            {"solarTerm", day.solarTerm},
+            {"festivals", day.festivals}};
+}
+
+// The month as seven columns from Sunday: each cell the day number and beside it the solar
+// term, else the lunar day; then one line per day with a term or festival.
+std::string monthText(int year, int month, const std::vector<MonthGridDay>& days) {
+    std::string out = std::to_string(year) + "年" + std::to_string(month) + "月\n";
+    out += "  日      一      二      三      四      五      六\n";
+    int column = days.front().weekday - 1;
+    out += std::string(column * 8, ' ');
+    for (const MonthGridDay& day : days) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%2d ", day.date.day);
+        const std::string& mark = day.solarTerm.empty() ? day.lunarDayName : day.solarTerm;
+        out += number + (mark.empty() ? std::string("    ") : mark) + " ";
+        if (++column == 7 && day.date.day != static_cast<int>(days.size())) {
+            out += '\n';
+            column = 0;
+        }
+    }
+    out += '\n';
+    for (const MonthGridDay& day : days) {
+        std::string notes = day.solarTerm;
+        for (const std::string& festival : day.festivals) notes += (notes.empty() ? "" : "、") + festival;
+        if (!notes.empty())
+            out += std::to_string(month) + "月" + std::to_string(day.date.day) + "日（" + day.lunarMonthDay +
+                   "）" + notes + '\n';
+    }
+    out.pop_back();
+    return out;
+}
+
+Json handJson(const ClockHand& hand) {
+    return {{"angle", hand.angleDegrees},
+            {"from", {hand.from.x, hand.from.y}},
+            {"to", {hand.to.x, hand.to.y}},
+            {"penWidth", hand.penWidth}};
+}
+
+void addMonth(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "month",
+        "A month's days with their lunar days, solar terms and festivals (the calendar tool's grid)");
+    auto text = std::make_shared<std::string>();
+    command->add_option("MONTH", *text, "YYYY-MM")->required();
+    command->callback([&context, text] {
+        const auto [year, month] = monthArgument(*text);
+        const auto days = monthGrid(year, month);
+        if (!days) throw CliError("not a month YYYY-MM: " + *text);
+        if (context.json) {
+            Json list = Json::array();
+            for (const MonthGridDay& day : *days) list.push_back(dayJson(day));
+            std::cout << Json{{"month", *text}, {"days", list}}.dump(-1, ' ', false,
+                                                                     Json::error_handler_t::replace)
+                      << '\n';
+        } else {
+            std::cout << monthText(year, month, *days) << '\n';
+        }
+    });
+}
+
+void addClock(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "clock", "The hands of the calendar tool's analogue clock (160 x 160 canvas) at a time of day");
+    auto text = std::make_shared<std::string>();
+    command->add_option("TIME", *text, "HH:MM:SS")->required();
+    command->callback([&context, text] {
+        const auto [hour, minute, second] = timeArgument(*text);
+        const ClockDrawing drawing = clockDrawing(hour, minute, second);
+        if (context.json) {
+            const Json result = {{"time", clockText(hour, minute, second)},
+                                 {"hour", handJson(drawing.hour)},
+                                 {"minute", handJson(drawing.minute)},
+                                 {"second", handJson(drawing.second)},
+                                 {"secondTail", handJson(drawing.secondTail)}};
+            std::cout << result.dump() << '\n';
+            return;
+        }
+        auto line = [](const char* name, const ClockHand& hand) {
+            return std::string(name) + "\t" + std::to_string(hand.angleDegrees) + "°\t(" +
+                   std::to_string(hand.to.x) + ", " + std::to_string(hand.to.y) + ")\n";
+        };
+        std::cout << clockText(hour, minute, second)
+                  << "  angles clockwise from 3 o'clock, hand ends on the canvas\n"
+                  << line("hour", drawing.hour) << line("minute", drawing.minute)
+                  << line("second", drawing.second) << line("tail", drawing.secondTail);
+    });
+}
+
+}  // namespace
+
+void addCalendarToolCommands(CLI::App& app, CliContext& context) {
+    addMonth(app, context);
+    addClock(app, context);
+}
+
+}  // namespace nwb::cli

@@ -1,0 +1,75 @@
+// Bounded reads, moves without replacing and link following over POSIX calls.
+#include "knowledge/file_access.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace nwb {
+
+SmallFile readSmallFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return {FileState::Unreadable, {}, std::strerror(errno)};
+    }
+    SmallFile result;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result = {FileState::Unreadable, {}, std::strerror(errno)};
+    } else if (!S_ISREG(info.st_mode)) {
+        result.state = FileState::NotRegular;
+    } else if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        result.state = FileState::Oversized;
+    } else {
+        result.state = FileState::Readable;
+        std::string& bytes = result.bytes;
+        bytes.resize(maxBytes + 1);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                result = {FileState::Unreadable, {}, std::strerror(errno)};
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (result.state == FileState::Readable) {
+            bytes.resize(got);
+            if (got > maxBytes) result = {FileState::Oversized, {}, {}};  // it grew while read
+        }
+    }
+    ::close(fd);
+    return result;
+}
+
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // The file system cannot rename without replacing: a hard link fails just the same on an
+    // existing name.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+std::filesystem::path followLinks(const std::filesystem::path& file) {
+    std::filesystem::path current = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error))) return current;
+        std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current;
+}
+
+}  // namespace nwb
