@@ -35,7 +35,8 @@ GridNumbers gridNumbers(std::string_view name) {
             break;
         }
         case 8: {
-            int c1 = strokesAt(name, 0), c2 = strokesAt(name, 1), c3 = strokesAt(name, 2), c4 = strokesAt(name, 3);
+            int c1 = strokesAt(name, 0), c2 = strokesAt(name, 1), c3 = strokesAt(name, 2),
+                c4 = strokesAt(name, 3);
             g = {true, c1 + c2, c3 + c4, c1 + c4, c1 + c2 + c3 + c4, c2 + c3};
             break;
         }
@@ -48,8 +49,8 @@ GridNumbers gridNumbers(std::string_view name) {
 FiveGrids fiveGrids(std::string_view name) {
     GridNumbers g = gridNumbers(name);
     if (!g.valid) return {};
-    return {std::to_string(g.heaven), std::to_string(g.earth), std::to_string(g.outer), std::to_string(g.total),
-            std::to_string(g.person)};
+    return {std::to_string(g.heaven), std::to_string(g.earth), std::to_string(g.outer),
+            std::to_string(g.total), std::to_string(g.person)};
 }
 
 int gridDigit(int gridNumber) {

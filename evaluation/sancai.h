@@ -34,13 +34,15 @@ public:
 
     // The verdict for three elements, for the scoring hot path.
     SancaiVerdict verdictOf(Element heaven, Element person, Element earth) const {
-        if (heaven == Element::None || person == Element::None || earth == Element::None) return SancaiVerdict::None;
+        if (heaven == Element::None || person == Element::None || earth == Element::None)
+            return SancaiVerdict::None;
         return m_verdicts[slot(heaven, person, earth)];
     }
 
 private:
     static int slot(Element heaven, Element person, Element earth) {
-        return (static_cast<int>(heaven) - 1) * 25 + (static_cast<int>(person) - 1) * 5 + static_cast<int>(earth) - 1;
+        return (static_cast<int>(heaven) - 1) * 25 + (static_cast<int>(person) - 1) * 5 +
+               static_cast<int>(earth) - 1;
     }
 
     std::array<SancaiVerdict, 125> m_verdicts{};
