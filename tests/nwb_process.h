@@ -22,13 +22,9 @@ struct NwbRun {
     std::vector<nlohmann::json> lines;  // standard output's lines that are JSON objects, parsed
 };
 
-// Runs `nwb ARGUMENTS` (already shell-quoted) with `input` on its standard input.
-inline NwbRun runNwb(const std::string& arguments, const std::string& input = "") {
-    TemporaryFolder scratch;
-    const auto inFile = scratch.path() / "stdin", errFile = scratch.path() / "stderr";
-    std::ofstream(inFile, std::ios::binary) << input;
-    const std::string command = std::string(NWB_BINARY_DIR) + "/nwb " + arguments + " <'" + inFile.string() +
-                                "' 2>'" + errFile.string() + "'";
+// Runs a shell command line whose standard error goes to `errFile`; collects standard output, the
+// exit code and what was written to `errFile`.
+inline NwbRun runCommandLine(const std::string& command, const std::filesystem::path& errFile) {
     NwbRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
@@ -38,6 +34,17 @@ inline NwbRun runNwb(const std::string& arguments, const std::string& input = ""
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream err(errFile);
     std::getline(err, run.err, '\0');
+    return run;
+}
+
+// Runs `nwb ARGUMENTS` (already shell-quoted) with `input` on its standard input.
+inline NwbRun runNwb(const std::string& arguments, const std::string& input = "") {
+    TemporaryFolder scratch;
+    const auto inFile = scratch.path() / "stdin", errFile = scratch.path() / "stderr";
+    std::ofstream(inFile, std::ios::binary) << input;
+    const std::string command = std::string(NWB_BINARY_DIR) + "/nwb " + arguments + " <'" + inFile.string() +
+                                "' 2>'" + errFile.string() + "'";
+    NwbRun run = runCommandLine(command, errFile);
     std::istringstream outLines(run.out);
     for (std::string line; std::getline(outLines, line);)
         if (!line.empty() && line.front() == '{') run.lines.push_back(nlohmann::json::parse(line));

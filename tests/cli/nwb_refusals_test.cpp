@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 
 #include "tests/nwb_process.h"
 
@@ -21,16 +19,7 @@ NwbRun runBash(std::string script) {
     const auto scriptFile = scratch.path() / "run.sh", errFile = scratch.path() / "stderr";
     std::ofstream(scriptFile) << script;
     const std::string command = "bash '" + scriptFile.string() + "' 2>'" + errFile.string() + "'";
-    NwbRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    std::getline(err, run.err, '\0');
-    return run;
+    return test::runCommandLine(command, errFile);
 }
 
 class NwbRefusals : public ::testing::Test {
