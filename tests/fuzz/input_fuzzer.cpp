@@ -125,7 +125,7 @@ void fuzzChartAndReport(std::string_view input) {
     static const SancaiTable sancai(database->allSancaiRows().value());
     const auto p = parts(input, 6);
     const BirthChart chart = chartBirth(p[0], p[1], p[2], p[3], p[4]);
-    (void)chartLines(chart, p[0]);
+    (void)chartLines(chart);
     const ReportBirth birth = reportBirthFromProfile(p[0], p[1], p[2], p[3], p[4]);
     auto lines = buildScoreReport(p[5], birth, *database, sancai);
     CHECK(lines.ok());
@@ -153,9 +153,7 @@ void fuzzGeneratorStep(std::string_view input) {
     options.surname = p[0];
     options.gender = (input[0] & 1) ? Gender::Male : Gender::Female;
     options.length = (input[0] & 2) ? NameLength::Two : NameLength::Three;
-    options.fixed.ticked = (input[0] & 4) != 0;
-    options.fixed.position = (input[0] & 8) ? 2 : 3;
-    options.fixed.text = p[1];
+    if (input[0] & 4) options.fixedCharacter = FixedCharacter{(input[0] & 8) ? 2 : 3, p[1]};
     if (input[0] & 16) options.minScore = static_cast<unsigned char>(input[1]) % 101;
     const CharacterPools& pools = CharacterPools::builtIn();
     ElementPools elementPools;
@@ -167,7 +165,7 @@ void fuzzGeneratorStep(std::string_view input) {
         if (auto entry = generator.tick(options)) {
             CHECK(entry->name.starts_with(
                       options.surname.substr(0, std::min<std::size_t>(options.surname.size(), 3))) ||
-                  options.fixed.ticked);
+                  options.fixedCharacter.has_value());
             CHECK(entry->score >= 5 && entry->score <= 100);
         }
     }
