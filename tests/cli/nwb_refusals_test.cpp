@@ -10,6 +10,15 @@ namespace {
 
 using test::NwbRun;
 
+// Under AddressSanitizer nwb cannot start with a small address-space limit (its shadow memory)
+// nor with a library preloaded ahead of the sanitizer's runtime, so the two tests that need those
+// run in the ordinary build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Runs a bash command line in which NWB stands for the nwb binary; stdout is collected, stderr
 // kept apart.
 NwbRun runBash(std::string script) {
@@ -117,6 +126,7 @@ TEST_F(NwbRefusals, OutputThatCannotBeWrittenIsAnError) {
 }
 
 TEST_F(NwbRefusals, StandardInputThatCannotBeReadIsAnErrorNotTheEnd) {
+    if (kAddressSanitizer) GTEST_SKIP() << "needs the ordinary build";
     const std::string cases[] = {
         "NWB pillars - < /",  // a folder: reading fails at once
         "NWB chart - < /",
@@ -132,6 +142,7 @@ TEST_F(NwbRefusals, StandardInputThatCannotBeReadIsAnErrorNotTheEnd) {
 }
 
 TEST_F(NwbRefusals, WithoutAGbkConverterNothingRuns) {
+    if (kAddressSanitizer) GTEST_SKIP() << "needs the ordinary build";
     NwbRun run = runBash("LD_PRELOAD='" NWB_BINARY_DIR "/tests/libno_gbk_iconv.so' NWB " + dataDir() +
                          " score 王小明");
     EXPECT_EQ(run.exitCode, 1);

@@ -44,7 +44,8 @@ TEST(ScoreTag, AnEntrySplitsAtItsFirstBracket) {
     EXPECT_EQ(split.name, gbk("王小明"));
     EXPECT_EQ(split.tag, ScoreTag(5));
 
-    split = splitTaggedName(gbk("王小明"));
+    const std::string untagged = gbk("王小明");  // the split views into its argument
+    split = splitTaggedName(untagged);
     EXPECT_EQ(split.name, gbk("王小明"));
     EXPECT_FALSE(split.tag);
 
