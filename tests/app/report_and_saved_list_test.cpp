@@ -48,6 +48,14 @@ private:
             names << savedModel()->index(row, 1).data().toString();
         return names;
     }
+    // Saves `name`, lists it on the saved-names page and opens its report from there.
+    ui::ScoreReportWindow* openReportOfSavedName(const char* name) {
+        if (!m_bench->context().database->addSavedName(gbk(name)).ok()) return nullptr;
+        showSavedListPage();
+        selectSavedRow(0);
+        trigger("查看评分");
+        return openReport();
+    }
 
 private slots:
     void init() {
@@ -204,11 +212,7 @@ private slots:
     }
 
     void theReportWindowFitsItsTextAndClosesWithItsButton() {
-        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
-        showSavedListPage();
-        selectSavedRow(0);
-        trigger("查看评分");
-        ui::ScoreReportWindow* report = openReport();
+        ui::ScoreReportWindow* report = openReportOfSavedName("王宝");
         QVERIFY(report != nullptr);
         const QRect free = report->screen()->availableGeometry();
         QVERIFY(report->width() >= std::min(ui::ScoreReportWindow::kMinimumWidth, free.width()));
@@ -224,11 +228,7 @@ private slots:
     }
 
     void theReportIsSavedAsAPdf() {
-        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
-        showSavedListPage();
-        selectSavedRow(0);
-        trigger("查看评分");
-        ui::ScoreReportWindow* report = openReport();
+        ui::ScoreReportWindow* report = openReportOfSavedName("王宝");
         QVERIFY(report != nullptr);
         const QString file = QDir(m_bench->folder.path()).filePath(QStringLiteral("王宝评分.pdf"));
         m_bench->context().saveDialogs.answerNext(file);
