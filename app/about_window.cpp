@@ -30,11 +30,13 @@ QLabel* namedLabel(const char* objectName, const QString& text, QWidget* parent)
 
 }  // namespace
 
-AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent), m_context(context) {
+AboutWindow::AboutWindow(const DeploymentSettings& contact, UrlOpener openUrl, QWidget* parent)
+    : QDialog(parent),
+      m_messengerNumber(QString::fromStdString(contact.messengerNumber)),
+      m_openUrl(std::move(openUrl)) {
     setObjectName(QStringLiteral("联系我们"));
     setWindowTitle(QStringLiteral("联系我们"));
     setFixedSize(585, 394);
-    const DeploymentSettings& contact = context.deployment;
 
     auto* banner = new QLabel(this);
     banner->setPixmap(glyphPixmap(QStringLiteral("名"), QColor(0x3a, 0x9a, 0x5b), 96));
@@ -64,7 +66,7 @@ AboutWindow::AboutWindow(AppContext& context, QWidget* parent) : QDialog(parent)
         homeLink->setCursor(Qt::PointingHandCursor);
     }
     connect(homeLink, &QLabel::linkActivated, this, [this](const QString& link) {
-        if (isAllowedLinkAddress(link.toStdString())) m_context.openUrl(QUrl(link, QUrl::StrictMode));
+        if (isAllowedLinkAddress(link.toStdString())) m_openUrl(QUrl(link, QUrl::StrictMode));
     });
 
     auto* chat = new ClickableLabel(this);
@@ -120,9 +122,9 @@ QString AboutWindow::messengerAddress(const QString& number) {
 }
 
 void AboutWindow::openMessenger() {
-    QString address = messengerAddress(QString::fromStdString(m_context.deployment.messengerNumber));
+    QString address = messengerAddress(m_messengerNumber);
     // Without a messenger installed the desktop simply has no handler; nothing more happens.
-    if (!address.isEmpty()) m_context.openUrl(QUrl(address, QUrl::StrictMode));
+    if (!address.isEmpty()) m_openUrl(QUrl(address, QUrl::StrictMode));
 }
 
 }  // namespace nwb::app

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "app/app_context.h"
+#include "knowledge/deployment_settings.h"
 
 namespace nwb::app {
 
@@ -11,8 +12,8 @@ class AboutWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    // Contact details come from the deployment settings; links open through `context.openUrl`.
-    explicit AboutWindow(AppContext& context, QWidget* parent = nullptr);
+    // Contact details come from the deployment settings; links open through `openUrl`.
+    AboutWindow(const DeploymentSettings& contact, UrlOpener openUrl, QWidget* parent = nullptr);
 
     // "tencent://message/?uin=" + number + "&site=qq&menu=yes"; empty when there is no number.
     static QString messengerAddress(const QString& number);
@@ -21,7 +22,8 @@ public:
     void openMessenger();
 
 private:
-    AppContext& m_context;
+    QString m_messengerNumber;
+    UrlOpener m_openUrl;
 };
 
 }  // namespace nwb::app

@@ -27,10 +27,10 @@ namespace nwb::app {
 using UrlOpener = std::function<bool(const QUrl&)>;
 
 struct AppContext {
-    AppContext(std::filesystem::path folder, MessageBoxes& messageBoxes, const Clock& clockSource,
-               UrlOpener opener)
+    AppContext(std::filesystem::path folder, const SystemAccess& system, MessageBoxes& messageBoxes,
+               const Clock& clockSource, UrlOpener opener)
         : dataFolder(std::move(folder)),
-          settings(settingsFile(dataFolder)),
+          settings(settingsFile(dataFolder), system),
           messages(messageBoxes),
           clock(clockSource),
           openUrl(std::move(opener)) {}

@@ -29,11 +29,11 @@ private:
     extras_ui::DesktopSystemControl m_desktop;
 };
 
-CalendarToolOpener::CalendarToolOpener(AppContext& context, QWidget& mainWindow)
+CalendarToolOpener::CalendarToolOpener(MessageBoxes& messages, const Clock& clock, QWidget& mainWindow)
     : QObject(&mainWindow),
-      m_context(context),
+      m_messages(messages),
       m_mainWindow(mainWindow),
-      m_platform(std::make_unique<Platform>(context.clock)) {}
+      m_platform(std::make_unique<Platform>(clock)) {}
 
 CalendarToolOpener::~CalendarToolOpener() {
     delete m_window;  // before the platform it uses
@@ -43,7 +43,7 @@ extras_ui::CalendarClockWindow* CalendarToolOpener::window() const { return m_wi
 
 void CalendarToolOpener::open() {
     if (!m_window) {
-        MessageBoxes& messages = m_context.messages;
+        MessageBoxes& messages = m_messages;
         m_window = new extras_ui::CalendarClockWindow(
             *m_platform,
             [&messages](QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
@@ -60,7 +60,7 @@ void CalendarToolOpener::open() {
 }
 
 CalendarToolOpener& attachCalendarToolEntry(AppContext& context, MainWindow& window) {
-    auto* opener = new CalendarToolOpener(context, window);
+    auto* opener = new CalendarToolOpener(context.messages, context.clock, window);
     QWidget& page = window.page(Page::Tools);
     auto* layout = new QVBoxLayout(&page);
     auto* line = new QLabel(QStringLiteral("更多趣味工具正在制作中，敬请期待。"));

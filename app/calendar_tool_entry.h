@@ -20,7 +20,7 @@ class CalendarToolOpener final : public QObject {
     Q_OBJECT
 
 public:
-    CalendarToolOpener(AppContext& context, QWidget& mainWindow);
+    CalendarToolOpener(MessageBoxes& messages, const Clock& clock, QWidget& mainWindow);
     ~CalendarToolOpener() override;
 
     // Shows the tool window, not modal: a new one with every task unarmed, or the open one raised.
@@ -30,7 +30,7 @@ public:
 
 private:
     class Platform;
-    AppContext& m_context;
+    MessageBoxes& m_messages;
     QWidget& m_mainWindow;
     std::unique_ptr<Platform> m_platform;
     QPointer<extras_ui::CalendarClockWindow> m_window;

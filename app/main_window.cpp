@@ -20,26 +20,17 @@
 #include "app/profile_panel.h"
 #include "app/score_page.h"
 #include "knowledge/link_address.h"
+#include "knowledge/ui/named_menu.h"
 
 namespace nwb::app {
 namespace {
 
+using ui::menuItem;
+using ui::namedMenu;
+
 constexpr std::array<const char*, 11> kPageCaptions = {"宝宝取名", "生辰八字", "组合模式", "名字评分",
                                                        "自选列表", "取名知识", "趣味工具", "取英文名",
                                                        "诗词模式", "取小名",   "介绍"};
-
-QMenu* namedMenu(const char* name, const std::initializer_list<const char*>& items, QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(QString::fromUtf8(name));
-    menu->setTitle(QString::fromUtf8(name));
-    for (const char* item : items)
-        menu->addAction(QString::fromUtf8(item))->setObjectName(QString::fromUtf8(item));
-    return menu;
-}
-
-QAction* menuItem(QMenu* menu, const char* name) {
-    return menu->findChild<QAction*>(QString::fromUtf8(name));
-}
 
 }  // namespace
 
@@ -107,7 +98,7 @@ void MainWindow::buildPages() {
     for (std::size_t number = 0; number < kPageCaptions.size(); ++number) {
         QWidget* page = nullptr;
         if (number == static_cast<std::size_t>(Page::Score)) {
-            page = m_scorePage = new ScorePage(m_context, *m_profile);
+            page = m_scorePage = new ScorePage(m_context.messages, m_context.sancai, *m_profile);
         } else if (number == static_cast<std::size_t>(Page::Intro)) {
             page = new IntroPage;
         } else {
@@ -123,9 +114,9 @@ void MainWindow::buildMenus() {
     m_trayMenu = namedMenu("托盘菜单", {"打开主窗口", "软件更新", "退出"}, this);
     m_resultMenu = namedMenu("右键菜单", {"名字评分", "复制此名", "加入列表", "查看自选"}, this);
     m_savedMenu = namedMenu("右键菜单1", {"查看评分", "删除此名", "删除全部"}, this);
-    connect(menuItem(m_trayMenu, "打开主窗口"), &QAction::triggered, this, &MainWindow::openMainWindow);
-    connect(menuItem(m_trayMenu, "退出"), &QAction::triggered, this, &MainWindow::requestExit);
-    menuItem(m_trayMenu, "软件更新")->setEnabled(false);  // until there is an update service to ask
+    connect(menuItem(*m_trayMenu, "打开主窗口"), &QAction::triggered, this, &MainWindow::openMainWindow);
+    connect(menuItem(*m_trayMenu, "退出"), &QAction::triggered, this, &MainWindow::requestExit);
+    menuItem(*m_trayMenu, "软件更新")->setEnabled(false);  // until there is an update service to ask
 }
 
 QWidget& MainWindow::page(Page page) const { return *m_pages->widget(static_cast<int>(page)); }
@@ -214,7 +205,7 @@ void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text
 
 void MainWindow::openAboutWindow() {
     if (!m_about) {
-        m_about = new AboutWindow(m_context, this);
+        m_about = new AboutWindow(m_context.deployment, m_context.openUrl, this);
         m_about->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_about->show();

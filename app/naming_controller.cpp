@@ -23,12 +23,13 @@
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/named_menu.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
 namespace {
 
-QAction* menuItem(QMenu& menu, const char* name) { return menu.findChild<QAction*>(QString::fromUtf8(name)); }
+using ui::menuItem;
 
 // The pages whose naming run puts the surname in front of its names.
 bool takesSurname(Page page) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generation/random_source.h"
+#include "knowledge/number_text.h"
 
 namespace nwb::app {
 
@@ -15,19 +16,12 @@ inline constexpr const char* kSeedVariable = "NWB_SEED";
 
 // A decimal seed; nothing for an empty or malformed text.
 inline std::optional<std::uint64_t> parseSeed(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    try {
-        return std::stoull(text);
-    } catch (...) {  // out of range
-        return std::nullopt;
-    }
+    return readWholeNumber<std::uint64_t>(text);
 }
 
+// The seed given (from --seed or NWB_SEED, read by the caller), else a fresh one.
 inline std::uint64_t chooseSeed(std::optional<std::uint64_t> given) {
-    if (given) return *given;
-    if (const char* fromEnvironment = std::getenv(kSeedVariable))
-        if (auto seed = parseSeed(fromEnvironment)) return *seed;
-    return SeededRandomSource::freshSeed();
+    return given ? *given : SeededRandomSource::freshSeed();
 }
 
 }  // namespace nwb::app

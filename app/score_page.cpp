@@ -16,8 +16,9 @@
 
 namespace nwb::app {
 
-ScorePage::ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* parent)
-    : QWidget(parent), m_context(context), m_profile(profile) {
+ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const ProfilePanel& profile,
+                     QWidget* parent)
+    : QWidget(parent), m_messages(messages), m_sancai(sancai), m_profile(profile) {
     auto* box = new QGroupBox(QStringLiteral("宝宝名字："), this);
     box->setObjectName(QStringLiteral("分组框17"));
     m_givenName = new QLineEdit(box);
@@ -69,12 +70,12 @@ void ScorePage::scoreTypedName() {
     if (usable && given.empty()) usable = Error{"请输入宝宝的名字"};
     if (usable) usable = checkFullName(surname + given);
     if (!usable) {
-        m_context.messages.tell(window(), QMessageBox::Warning, QStringLiteral("无法评分"),
-                                QString::fromStdString(usable.error()));
+        m_messages.tell(window(), QMessageBox::Warning, QStringLiteral("无法评分"),
+                        QString::fromStdString(usable.error()));
         return;
     }
     const std::string fullName = surname + given;
-    const std::string subject = fullName + scoreTag(scoreName(fullName, m_context.sancai));
+    const std::string subject = fullName + scoreTag(scoreName(fullName, m_sancai));
     // The page keeps the name and its score in view while the report opens.
     m_result->setText(fromGbk(subject));
     if (m_openReport) m_openReport(subject);

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-#include "app/app_context.h"
+#include "app/message_boxes.h"
+#include "evaluation/sancai.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +20,8 @@ class ScorePage final : public QWidget {
     Q_OBJECT
 
 public:
-    ScorePage(AppContext& context, const ProfilePanel& profile, QWidget* parent = nullptr);
+    ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const ProfilePanel& profile,
+              QWidget* parent = nullptr);
 
     // Opens the score report of a subject (the full name followed by its score tag, GBK); the page
     // itself shows the scored name with its tag in any case.
@@ -33,7 +35,8 @@ public:
     void scoreTypedName();
 
 private:
-    AppContext& m_context;
+    MessageBoxes& m_messages;
+    const SancaiTable& m_sancai;
     const ProfilePanel& m_profile;
     ReportOpener m_openReport;
     QLineEdit* m_givenName;

@@ -66,7 +66,8 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
                 "系统缺少 GBK 字符转换（glibc 的 iconv GBK 模块），程序无法正确处理中文，不会启动。"));
         return nullptr;
     }
-    auto folder = resolveDataFolder(options.dataFolder, executableFolder());
+    auto folder =
+        resolveDataFolder(options.dataFolder, executableFolder(), FolderUse::ReadWrite, options.system);
     if (!folder) {
         messages.tell(nullptr, QMessageBox::Critical, kErrorTitle,
                       QStringLiteral("数据文件夹无法使用：") + QString::fromStdString(folder.error()));
@@ -82,12 +83,14 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
         return nullptr;
     }
 
-    auto context = std::make_unique<AppContext>(folder.value(), messages, clock, std::move(openUrl));
+    auto context =
+        std::make_unique<AppContext>(folder.value(), options.system, messages, clock, std::move(openUrl));
     context->random = std::make_unique<SeededRandomSource>(chooseSeed(options.seed));
     context->currentSurname = context->settings.read(kSurnameKey);
     // A deployment file that cannot be written only means the defaults stay in use.
     (void)writeDeploymentTemplateIfMissing(deploymentSettingsFile(context->dataFolder));
-    context->deployment = loadDeploymentSettings(deploymentSettingsFile(context->dataFolder));
+    context->deployment =
+        loadDeploymentSettings(deploymentSettingsFile(context->dataFolder), options.system.environment);
     openLocalDatabase(*context, options.database);
     // The data folder keeps its attributes: the program writes its own files there.
 

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/single_instance_lock.h"
 #include "generation/ui/generator_run.h"
+#include "knowledge/system_access.h"
 
 namespace nwb::app {
 
@@ -23,6 +24,7 @@ struct StartupOptions {
     // How often each running generator timer draws a name (tests run faster).
     std::chrono::milliseconds generatorPeriod = ui::GeneratorRun::kDefaultPeriod;
     DatabaseOptions database;  // how long data.dll is waited for while locked
+    SystemAccess system;       // files and environment (tests replace parts of it)
 };
 
 class Workbench final {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "birthchart/chinese_calendar.h"
+#include "knowledge/number_text.h"
 
 namespace nwb {
 namespace {
@@ -20,16 +21,8 @@ std::string text(int number) { return std::to_string(number); }
 }  // namespace
 
 std::optional<int> readDecimalDigits(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    const std::size_t firstNonZero = text.find_first_not_of('0');
-    if (firstNonZero == std::string_view::npos) return 0;
-    const std::string_view significant = text.substr(firstNonZero);
-    if (significant.size() > 6) return std::nullopt;
-    int value = 0;
-    std::from_chars(significant.data(), significant.data() + significant.size(), value);
+    const auto value = readWholeNumber<int>(text);
+    if (!value || *value > 999999) return std::nullopt;
     return value;
 }
 

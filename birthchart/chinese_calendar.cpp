@@ -12,9 +12,6 @@ namespace {
 
 namespace tables = calendar_tables;
 
-constexpr std::int64_t kFirstMoment = momentSeconds({1901, 2, 19, 0, 0, 0});
-constexpr std::int64_t kLastMoment = momentSeconds({2048, 12, 31, 23, 59, 59});
-
 // Year pillar: index (Y − 4) mod 60 for the Gregorian year, the previous one before 立春.
 SixtyCycle yearPillar(int year, std::int64_t moment) {
     const bool beforeSpring = moment < tables::termMoment(year, SolarTerm::fromNumber(1));
@@ -56,8 +53,8 @@ SixtyCycle hourPillar(HeavenStem dayStem, int hoursSinceZi) {
 
 std::optional<PillarCycles> ChineseCalendar::pillarCycles(const CivilDateTime& moment) const {
     if (!isValidDateTime(moment)) return std::nullopt;
+    if (!covers(moment)) return std::nullopt;
     const std::int64_t seconds = momentSeconds(moment);
-    if (seconds < kFirstMoment || seconds > kLastMoment) return std::nullopt;
 
     const SixtyCycle year = yearPillar(moment.year, seconds);
     const SixtyCycle month = monthPillar(year.stem(), monthsSinceYin(moment.year, seconds));

@@ -70,6 +70,13 @@ public:
 
     explicit ChineseCalendar(PillarRules rules = {}) : m_rules(rules) {}
 
+    // The first and last moment the calendar charts: kFirstDay 00:00:00 .. kLastDay 23:59:59.
+    static constexpr CivilDateTime kFirstMoment{kFirstDay.year, kFirstDay.month, kFirstDay.day, 0, 0, 0};
+    static constexpr CivilDateTime kLastMoment{kLastDay.year, kLastDay.month, kLastDay.day, 23, 59, 59};
+    static constexpr bool covers(const CivilDateTime& moment) {
+        return kFirstMoment <= moment && moment <= kLastMoment;
+    }
+
     // The pillars of a moment as values; nullopt for an invalid moment or one outside
     // kFirstDay 00:00:00 .. kLastDay 23:59:59.
     // Year: changes at the 立春 moment. Month: the latest sectional term (节) at or before the

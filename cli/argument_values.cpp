@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "knowledge/number_text.h"
+
 namespace nwb::cli {
 namespace {
 
@@ -39,14 +41,9 @@ Result<std::uint64_t> parseWholeNumber(std::string_view text, std::string_view w
         return Error{std::string(what) + " wants a whole number from " + std::to_string(min) + " to " +
                      std::to_string(max) + ", got " + quoteInput(text)};
     };
-    if (text.empty() || text.size() > 20) return refuse();
-    for (char c : text)
-        if (!isDigit(c)) return refuse();
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        return refuse();
-    return value;
+    const auto value = readWholeNumber<std::uint64_t>(text);
+    if (!value || *value < min || *value > max) return refuse();
+    return *value;
 }
 
 Result<double> parseDecimal(std::string_view text, std::string_view what, double min, double max) {

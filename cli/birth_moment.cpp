@@ -6,6 +6,7 @@
 #include "birthchart/chinese_calendar.h"
 #include "birthchart/date_time_text.h"
 #include "cli/cli_context.h"
+#include "knowledge/number_text.h"
 
 namespace nwb::cli {
 
@@ -20,24 +21,15 @@ CivilDateTime readBirthMoment(std::string_view text, std::string_view what) {
         throw CliError(std::string(what) +
                        " is not a moment \"YYYY-MM-DD HH:MM[:SS]\" or \"YYYY MM DD hh mm\": " + input);
     }
-    auto field = [&](std::size_t i) { return m.size() > i && m[i].matched ? std::stoi(m[i]) : 0; };
+    auto field = [&](std::size_t i) {
+        return m.size() > i && m[i].matched ? readWholeNumber<int>(m[i].str()).value_or(0) : 0;
+    };
     const CivilDateTime moment{field(1), field(2), field(3), field(4), field(5), field(6)};
     if (!isValidDateTime(moment)) throw CliError(std::string(what) + ": no such date or time: " + input);
-    const CivilDateTime first{ChineseCalendar::kFirstDay.year,
-                              ChineseCalendar::kFirstDay.month,
-                              ChineseCalendar::kFirstDay.day,
-                              0,
-                              0,
-                              0};
-    const CivilDateTime last{ChineseCalendar::kLastDay.year,
-                             ChineseCalendar::kLastDay.month,
-                             ChineseCalendar::kLastDay.day,
-                             23,
-                             59,
-                             59};
-    if (moment < first || last < moment) {
+    if (!ChineseCalendar::covers(moment)) {
         throw CliError(std::string(what) + ": " + formatDateTime(moment) + " is outside the calendar, " +
-                       formatDateTime(first) + " to " + formatDateTime(last));
+                       formatDateTime(ChineseCalendar::kFirstMoment) + " to " +
+                       formatDateTime(ChineseCalendar::kLastMoment));
     }
     return moment;
 }

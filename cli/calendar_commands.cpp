@@ -18,25 +18,13 @@
 #include "cli/birth_moment.h"
 #include "cli/commands.h"
 #include "cli/input_lines.h"
+#include "cli/json_output.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb::cli {
 namespace {
 
 std::string utf8(std::string_view gbk) { return gbkToUtf8(gbk); }
-
-// Objects keep their fields in the order written (pillars before counts, 金 before 木).
-using Json = nlohmann::ordered_json;
-
-std::string jsonLine(const Json& object) {
-    return object.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-// One result: its JSON line with --json, otherwise the human text.
-void print(const CliContext& context, const Json& object, const std::string& humanText) {
-    std::cout << (context.json ? jsonLine(object) : humanText) << '\n';
-    CliContext::checkOutput();
-}
 
 // Reads standard input a line at a time (see forEachInputLine); a read failure is an error.
 int forEachStdinLine(std::string_view what, const std::function<bool(const std::string&)>& handle) {
@@ -123,7 +111,7 @@ void addChart(CLI::App& app, CliContext& context) {
         std::string human;
         for (const auto& line : chart["lines"]) human += line.get<std::string>() + "\n";
         human.pop_back();
-        print(context, chart, human);
+        context.print(chart, human);
     });
 }
 
@@ -178,7 +166,7 @@ void addPillars(CLI::App& app, CliContext& context) {
                              {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
         const std::string human = formatDateTime(moment) + "  " + utf8(p.year) + "年 " + utf8(p.month) +
                                   "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
-        print(context, result, human);
+        context.print(result, human);
     });
 }
 
@@ -216,8 +204,7 @@ void addLunar(CLI::App& app, CliContext& context) {
             if (first > last) throw CliError("--from is after --to");
             std::ios::sync_with_stdio(false);
             for (std::int64_t day = first; day <= last; ++day) {
-                std::cout << jsonLine(lunarJson(dateOfJulianDay(day))) << '\n';
-                CliContext::checkOutput();
+                CliContext::printJson(lunarJson(dateOfJulianDay(day)));
             }
             return;
         }
@@ -229,7 +216,7 @@ void addLunar(CLI::App& app, CliContext& context) {
                                                   (result["leap"].get<bool>() ? "闰" : "") +
                                                   std::to_string(result["month"].get<int>()) + "月" +
                                                   std::to_string(result["day"].get<int>()) + "日";
-        print(context, result, human);
+        context.print(result, human);
     });
 }
 
@@ -270,8 +257,7 @@ void addTerms(CLI::App& app, CliContext& context) {
             const int first = yearArgument(*from, "--from"), last = yearArgument(*to, "--to");
             if (first > last) throw CliError("--from is after --to");
             for (int year = first; year <= last; ++year) {
-                std::cout << jsonLine(termsJson(year)) << '\n';
-                CliContext::checkOutput();
+                CliContext::printJson(termsJson(year));
             }
             return;
         }
@@ -283,7 +269,7 @@ void addTerms(CLI::App& app, CliContext& context) {
                      term["moment"].get<std::string>() + "\n";
         }
         human.pop_back();
-        print(context, result, human);
+        context.print(result, human);
     });
 }
 

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "extras/calendar_card.h"
 #include "extras/clock_hands.h"
 #include "extras/month_grid.h"
 
 namespace nwb::cli {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // Reads "YYYY-MM" (the month may have one digit).
 std::pair<int, int> monthArgument(const std::string& text) {
@@ -103,9 +102,7 @@ void addMonth(CLI::App& app, CliContext& context) {
         if (context.json) {
             Json list = Json::array();
             for (const MonthGridDay& day : *days) list.push_back(dayJson(day));
-            std::cout << Json{{"month", *text}, {"days", list}}.dump(-1, ' ', false,
-                                                                     Json::error_handler_t::replace)
-                      << '\n';
+            CliContext::printJson(Json{{"month", *text}, {"days", list}});
         } else {
             std::cout << monthText(year, month, *days) << '\n';
         }
@@ -126,7 +123,7 @@ void addClock(CLI::App& app, CliContext& context) {
                                  {"minute", handJson(drawing.minute)},
                                  {"second", handJson(drawing.second)},
                                  {"secondTail", handJson(drawing.secondTail)}};
-            std::cout << result.dump() << '\n';
+            CliContext::printJson(result);
             return;
         }
         auto line = [](const char* name, const ClockHand& hand) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/pinyin_syllable.h"
@@ -28,14 +29,14 @@ void addCharCommands(CLI::App& app, CliContext& context) {
         if (!anyChinese) throw CliError("the text holds no Chinese character: " + *text);
         for (std::string_view ch : chars) {
             const std::string pinyin(pinyinOfChar(ch));
-            nlohmann::json row = {{"char", gbkToUtf8(ch)},
-                                  {"hanzi", isHanzi(ch)},
-                                  {"pinyin", pinyin},
-                                  {"tone", toneOfChar(ch)},
-                                  {"pinyinMarked", markedPinyin(pinyin, toneOfChar(ch))},
-                                  {"element", gbkToUtf8(elementOfChar(ch))},
-                                  {"kangxi", kangxiStrokes(ch)},
-                                  {"simplified", simplifiedStrokes(ch)}};
+            Json row = {{"char", gbkToUtf8(ch)},
+                        {"hanzi", isHanzi(ch)},
+                        {"pinyin", pinyin},
+                        {"tone", toneOfChar(ch)},
+                        {"pinyinMarked", markedPinyin(pinyin, toneOfChar(ch))},
+                        {"element", gbkToUtf8(elementOfChar(ch))},
+                        {"kangxi", kangxiStrokes(ch)},
+                        {"simplified", simplifiedStrokes(ch)}};
             std::ostringstream human;
             human << row["char"].get<std::string>() << "  pinyin " << row["pinyinMarked"].get<std::string>()
                   << "  element " << row["element"].get<std::string>() << "  kangxi " << row["kangxi"]

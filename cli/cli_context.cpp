@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/argument_values.h"
+#include "cli/json_output.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/gbk_text.h"
 
@@ -36,12 +37,13 @@ std::string CliContext::toGbk(std::string_view utf8, std::string_view what) {
     return std::move(gbk).value();
 }
 
-void CliContext::print(const nlohmann::json& object, const std::string& humanText) const {
-    if (json) {
-        std::cout << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    } else {
-        std::cout << humanText << '\n';
-    }
+void CliContext::print(const Json& object, const std::string& humanText) const {
+    std::cout << (json ? jsonLine(object) : humanText) << '\n';
+    checkOutput();
+}
+
+void CliContext::printJson(const Json& object) {
+    std::cout << jsonLine(object) << '\n';
     checkOutput();
 }
 

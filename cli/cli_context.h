@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "evaluation/sancai.h"
 #include "knowledge/local_database.h"
@@ -40,7 +40,11 @@ public:
 
     // Prints one result: the JSON object on one line with --json, otherwise the human text.
     // Throws CliError when standard output cannot be written.
-    void print(const nlohmann::json& object, const std::string& humanText) const;
+    void print(const nlohmann::ordered_json& object, const std::string& humanText) const;
+
+    // Prints one JSON line whatever --json says (the line-per-item outputs). Throws CliError when
+    // standard output cannot be written.
+    static void printJson(const nlohmann::ordered_json& object);
 
     // Throws CliError when writing to standard output has failed (a full disk, a closed pipe).
     // Output is buffered, so a failure shows at the latest when main() flushes it.

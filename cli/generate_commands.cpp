@@ -6,6 +6,7 @@
 
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "generation/name_generator.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"

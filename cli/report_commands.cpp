@@ -5,6 +5,7 @@
 #include "cli/argument_values.h"
 #include "cli/birth_moment.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
 #include "evaluation/report_birth.h"

@@ -1,6 +1,7 @@
 // nwb saved, save and unsave: the saved names (table mz of data.dll), as the saved-names page
 // shows them.
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "evaluation/name_score.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
@@ -35,11 +36,11 @@ void addSaved(CLI::App& app, CliContext& context) {
         int number = 1;  // counted from 1, as the saved-names page shows them
         for (const SavedName& saved : savedNames(context)) {
             const std::string score = scoreName(saved.name, context.sancai());
-            const nlohmann::json row = {{"number", number},
-                                        {"name", gbkToUtf8(saved.name)},
-                                        {"pinyin", pinyinOf(saved.name)},
-                                        {"score", score},
-                                        {"tag", gbkToUtf8(scoreTag(score))}};
+            const Json row = {{"number", number},
+                              {"name", gbkToUtf8(saved.name)},
+                              {"pinyin", pinyinOf(saved.name)},
+                              {"score", score},
+                              {"tag", gbkToUtf8(scoreTag(score))}};
             context.print(row, std::to_string(number) + "  " + row["name"].get<std::string>() + "  " +
                                    row["pinyin"].get<std::string>() + "  " + row["tag"].get<std::string>());
             ++number;

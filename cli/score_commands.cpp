@@ -3,6 +3,7 @@
 
 #include "cli/argument_values.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
 #include "evaluation/five_grids.h"
 #include "evaluation/name_score.h"
 #include "knowledge/char_tables.h"
@@ -10,16 +11,17 @@
 #include "knowledge/luck_class.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/number_text.h"
 
 namespace nwb::cli {
 namespace {
 
-nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
+Json scoreReport(std::string_view name, const SancaiTable& sancai) {
     FiveGrids grids = fiveGrids(name);
     auto digits = gridDigits(grids);
-    auto talent = [&](int i) { return elementOfNumber(std::atoi(digits[i].c_str())); };
+    auto talent = [&](int i) { return elementOfNumber(readWholeNumber<int>(digits[i]).value_or(0)); };
     std::string heaven = talent(0), person = talent(1), earth = talent(2);
-    SancaiEntry entry = sancaiLookup(sancai, heaven, person, earth);
+    SancaiEntry entry = sancai.lookup(heaven, person, earth);
     std::string score = scoreName(name, sancai);
     auto u = [](std::string_view gbk) { return gbkToUtf8(gbk); };
     std::string pinyin = fullNamePinyinLine(name, true);
@@ -45,8 +47,8 @@ nlohmann::json scoreReport(std::string_view name, const SancaiTable& sancai) {
             {"tag", u(scoreTag(score))}};
 }
 
-std::string humanReport(const nlohmann::json& r) {
-    auto s = [](const nlohmann::json& value) { return value.get<std::string>(); };
+std::string humanReport(const Json& r) {
+    auto s = [](const Json& value) { return value.get<std::string>(); };
     const auto& g = r["grids"];
     const auto& luck = r["luck"];
     std::ostringstream out;
@@ -73,7 +75,7 @@ void addScoreCommands(CLI::App& app, CliContext& context) {
         std::string gbk = CliContext::toGbk(*name, "the name");
         if (Status checked = checkFullName(gbk); !checked)
             throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
-        nlohmann::json report = scoreReport(gbk, context.sancai());
+        Json report = scoreReport(gbk, context.sancai());
         context.print(report, humanReport(report));
     });
 }

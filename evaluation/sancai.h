@@ -50,10 +50,4 @@ private:
     std::array<bool, 125> m_present{};
 };
 
-// The same lookup under the program's traditional name.
-inline SancaiEntry sancaiLookup(const SancaiTable& table, std::string_view heaven, std::string_view person,
-                                std::string_view earth) {
-    return table.lookup(heaven, person, earth);
-}
-
 }  // namespace nwb

@@ -11,6 +11,7 @@
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/number_text.h"
 
 namespace nwb {
 namespace {
@@ -41,7 +42,9 @@ private:
     std::vector<ReportLine> m_lines;
 };
 
-std::string elementOfDigit(const std::string& digit) { return elementOfNumber(std::atoi(digit.c_str())); }
+std::string elementOfDigit(const std::string& digit) {
+    return elementOfNumber(readWholeNumber<int>(digit).value_or(0));
+}
 
 // Line 3: each character with its pinyin, the surname read as a surname (曾 zeng, 单 shan); the
 // surname and the given name set apart by two blanks.
@@ -168,7 +171,7 @@ Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, con
     }
     out.add("", kDataBlue);
     out.add(heading + "天地人三才释义--------------------------------"_gbk, kHeadingBlue);
-    SancaiEntry entry = sancaiLookup(sancai, eHeaven, ePerson, eEarth);
+    SancaiEntry entry = sancai.lookup(eHeaven, ePerson, eEarth);
     out.add(entry.lead + entry.verdict + entry.explanation, kTextBrown);
     out.add("", kDataBlue);
     out.add(heading + "金木水火土五行命局-----------------------------"_gbk, kHeadingBlue);

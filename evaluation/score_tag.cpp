@@ -1,10 +1,9 @@
 // Writing and reading score tags.
 #include "evaluation/score_tag.h"
 
-#include <charconv>
-
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/number_text.h"
 
 namespace nwb {
 
@@ -17,9 +16,7 @@ std::optional<ScoreTag> ScoreTag::parse(std::string_view gbk) {
     const std::size_t digits = gbk.find_first_not_of("0123456789");
     if (digits == 0 || digits > 3 || digits == std::string_view::npos) return std::nullopt;
     if (!gbk.substr(digits).starts_with(close)) return std::nullopt;
-    int score = 0;
-    std::from_chars(gbk.data(), gbk.data() + digits, score);
-    return ScoreTag(score);
+    return ScoreTag(readWholeNumber<int>(gbk.substr(0, digits)).value());
 }
 
 std::string ScoreTag::shownScore() const { return (m_score >= 100 ? "" : " ") + std::to_string(m_score); }
@@ -35,11 +32,8 @@ TaggedName splitTaggedName(std::string_view gbkEntry) {
 std::string scoreTag(int score) { return ScoreTag(score).text(); }
 
 std::string scoreTag(std::string_view scoreText) {
-    int score = 0;
-    const char* end = scoreText.data() + scoreText.size();
-    const auto [stop, error] = std::from_chars(scoreText.data(), end, score);
-    if (scoreText.empty() || error != std::errc() || stop != end) return {};
-    return scoreTag(score);
+    const auto score = readWholeNumber<int>(scoreText);
+    return score ? scoreTag(*score) : std::string();
 }
 
 }  // namespace nwb

@@ -8,6 +8,7 @@
 #include "extras/calendar_card.h"
 #include "extras/extras_files.h"
 #include "extras/lunar_names.h"
+#include "knowledge/number_text.h"
 
 namespace nwb {
 namespace {
@@ -19,11 +20,7 @@ struct Festival {
     std::string name;
 };
 
-int number(std::string_view text) {
-    int value = -1;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
+int number(std::string_view text) { return readWholeNumber<int>(text).value_or(-1); }
 
 // Lines "公历|农历 <tab> month <tab> day <tab> name"; lines starting with # are comments.
 const std::vector<Festival>& festivals() {

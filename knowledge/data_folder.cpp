@@ -3,47 +3,49 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstring>
 
 namespace nwb {
 namespace {
 
 // Creates the folder when missing and checks that files can be written in it; with `use`
 // ReadOnlyIsEnough, a folder that cannot be written but holds a database is accepted as well.
-Status prepareFolder(const std::filesystem::path& folder, FolderUse use) {
+Status prepareFolder(const std::filesystem::path& folder, FolderUse use, const SystemAccess& access) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const bool isFolder = std::filesystem::is_directory(folder);
     if (error && !isFolder)
         return Error{"the data folder " + folder.string() + " cannot be created: " + error.message()};
     if (!isFolder) return Error{"the data folder " + folder.string() + " is not a folder"};
-    if (::access(folder.c_str(), W_OK | X_OK) == 0) return {};
+    const int refused = access.canWriteIn(folder);
+    if (refused == 0) return {};
     if (use == FolderUse::ReadOnlyIsEnough && ::access(localDatabaseFile(folder).c_str(), R_OK) == 0)
         return {};
-    return Error{"the data folder " + folder.string() + " cannot be written"};
+    return Error{"the data folder " + folder.string() + " cannot be written: " + std::strerror(refused)};
 }
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 // A chosen folder as the shell would have read it: "~" and "~/..." start at the home folder.
-Result<std::filesystem::path> chosenFolder(const std::string& text, std::string_view source) {
+Result<std::filesystem::path> chosenFolder(const std::string& text, std::string_view source,
+                                           const EnvironmentLookup& environment) {
     if (isBlank(text)) return Error{std::string(source) + " is blank: give a folder"};
     if (text == "~" || text.starts_with("~/")) {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home) return Error{std::string(source) + " starts with ~ but HOME is not set"};
+        const std::string home = environment("HOME").value_or("");
+        if (home.empty()) return Error{std::string(source) + " starts with ~ but HOME is not set"};
         return std::filesystem::path(home) / text.substr(text == "~" ? 1 : 2);
     }
     return std::filesystem::path(text);
 }
 
-std::filesystem::path xdgDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
+std::filesystem::path xdgDataFolder(const EnvironmentLookup& environment) {
+    const std::string xdg = environment("XDG_DATA_HOME").value_or("");
     std::filesystem::path base;
-    if (xdg && *xdg) {
+    if (!xdg.empty()) {
         base = xdg;
     } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home && *home ? home : "/tmp") / ".local" / "share";
+        const std::string home = environment("HOME").value_or("");
+        base = std::filesystem::path(home.empty() ? "/tmp" : home) / ".local" / "share";
     }
     return base / "naming-workbench" / "data";
 }
@@ -51,25 +53,26 @@ std::filesystem::path xdgDataFolder() {
 }  // namespace
 
 Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesystem::path>& explicitFolder,
-                                                const std::filesystem::path& executableDir, FolderUse use) {
+                                                const std::filesystem::path& executableDir, FolderUse use,
+                                                const SystemAccess& access) {
     std::optional<Result<std::filesystem::path>> chosen;
     if (explicitFolder) {
-        chosen = chosenFolder(explicitFolder->string(), "--data-dir");
-    } else if (const char* fromEnvironment = std::getenv("NWB_DATA_DIR");
-               fromEnvironment && *fromEnvironment) {
-        chosen = chosenFolder(fromEnvironment, "NWB_DATA_DIR");
+        chosen = chosenFolder(explicitFolder->string(), "--data-dir", access.environment);
+    } else if (const std::string fromEnvironment = access.environment("NWB_DATA_DIR").value_or("");
+               !fromEnvironment.empty()) {
+        chosen = chosenFolder(fromEnvironment, "NWB_DATA_DIR", access.environment);
     }
     if (chosen) {
         if (!chosen->ok()) return Error{chosen->error()};
-        if (Status ready = prepareFolder(chosen->value(), use); !ready) return Error{ready.error()};
+        if (Status ready = prepareFolder(chosen->value(), use, access); !ready) return Error{ready.error()};
         return std::filesystem::absolute(chosen->value());
     }
     if (!isInstalledProgramFolder(executableDir)) {
         std::filesystem::path besideProgram = executableDir / "data";
-        if (prepareFolder(besideProgram, FolderUse::ReadWrite)) return besideProgram;
+        if (prepareFolder(besideProgram, FolderUse::ReadWrite, access)) return besideProgram;
     }
-    std::filesystem::path fallback = xdgDataFolder();
-    if (Status ready = prepareFolder(fallback, use); !ready) return Error{ready.error()};
+    std::filesystem::path fallback = xdgDataFolder(access.environment);
+    if (Status ready = prepareFolder(fallback, use, access); !ready) return Error{ready.error()};
     return fallback;
 }
 

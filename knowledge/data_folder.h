@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "knowledge/result.h"
+#include "knowledge/system_access.h"
 
 namespace nwb {
 
@@ -23,7 +24,8 @@ enum class FolderUse {
 // fallback cannot be created, or cannot be written when `use` needs that.
 Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesystem::path>& explicitFolder,
                                                 const std::filesystem::path& executableDir,
-                                                FolderUse use = FolderUse::ReadWrite);
+                                                FolderUse use = FolderUse::ReadWrite,
+                                                const SystemAccess& access = {});
 
 // True when the executable lies in an installed `bin` folder (/usr/bin, /usr/local/bin, a
 // package's prefix): such a program keeps its data in the user's folder, never beside itself.

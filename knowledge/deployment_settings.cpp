@@ -1,8 +1,6 @@
 // Deployment settings: the key table, the file and the environment overrides.
 #include "knowledge/deployment_settings.h"
 
-#include <cstdlib>
-
 #include "knowledge/file_access.h"
 #include "knowledge/settings_file.h"
 
@@ -38,12 +36,6 @@ std::string deploymentVariable(std::string_view key) {
     std::string name = "NWB_";
     for (char c : key) name += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     return name;
-}
-
-std::optional<std::string> processEnvironment(const std::string& name) {
-    const char* value = std::getenv(name.c_str());
-    if (!value) return std::nullopt;
-    return std::string(value);
 }
 
 DeploymentSettings loadDeploymentSettings(const std::filesystem::path& file,

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "knowledge/result.h"
+#include "knowledge/system_access.h"
 
 namespace nwb {
 
@@ -52,10 +53,6 @@ const std::vector<DeploymentKey>& deploymentKeys();
 
 // The environment variable that overrides a key: "NWB_" + the key in capitals.
 std::string deploymentVariable(std::string_view key);
-
-// Looks up an environment variable; nothing when it is not set.
-using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
-std::optional<std::string> processEnvironment(const std::string& name);
 
 // A larger deployment file is not read.
 inline constexpr std::size_t kMaxDeploymentFileBytes = 1 << 20;

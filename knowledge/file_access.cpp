@@ -72,4 +72,28 @@ std::filesystem::path followLinks(const std::filesystem::path& file) {
     return current;
 }
 
+Status writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+    // A link is followed, so the link stays and the file it points at gets the new content.
+    const std::filesystem::path file = followLinks(requested);
+    std::string pattern = file.string() + ".tmp-XXXXXX";
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return Error{"cannot write " + file.string() + ": " + std::strerror(errno)};
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::fchmod(fd, 0644);  // mkstemp creates the file private to its owner
+    bool ok = written == bytes.size() && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(pattern.c_str(), file.c_str()) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlink(pattern.c_str());
+        return Error{"cannot write " + file.string() + ": " + reason};
+    }
+    return {};
+}
+
 }  // namespace nwb

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "knowledge/result.h"
 
 namespace nwb {
 
@@ -30,6 +33,10 @@ SmallFile readSmallFile(const std::filesystem::path& file, std::size_t maxBytes)
 // Moves `from` to `to` unless `to` exists (also when it is a folder or a dangling link). Returns 0
 // on success, else the errno value: EEXIST when `to` exists.
 int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Writes `bytes` to `file` through a temporary file in the same folder, flushed to disk and renamed
+// into place. When `file` is a symbolic link, the file it points at is written instead.
+Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // The file a chain of symbolic links ends at (relative links resolved against their folder); the
 // path itself when it is no link. Gives up after 40 links and returns the last one reached.

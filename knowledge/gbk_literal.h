@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "knowledge/gb2312_table.h"
+#include "knowledge/utf8.h"
 
 namespace nwb {
 namespace gbk_literal {
@@ -20,7 +21,8 @@ namespace gbk_literal {
 inline constexpr char32_t kInvalid = 0xFFFFFFFF;
 
 // The code point of the UTF-8 character at `pos`, moving `pos` past it; kInvalid for a byte
-// sequence that is not UTF-8 (`pos` then moves one byte). `pos` must be inside the text.
+// sequence that is not UTF-8 (`pos` then moves one byte). `pos` must be inside the text. Checks
+// only the shape of the sequence: callers first check the whole text with isValidUtf8.
 constexpr char32_t decodeUtf8(std::string_view utf8, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     const unsigned char lead = byte(pos);
@@ -64,6 +66,7 @@ constexpr unsigned gbkCodeOf(char32_t codePoint) {
 // longer than UTF-8). Returns the number of bytes written, or npos when `utf8` is not UTF-8 or holds
 // a character outside ASCII and GB2312. Usable at run time too.
 constexpr std::size_t convert(std::string_view utf8, char* out) {
+    if (!isValidUtf8(utf8)) return std::string_view::npos;
     std::size_t written = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t codePoint = decodeUtf8(utf8, pos);

@@ -13,6 +13,7 @@
 
 #include "knowledge/file_access.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/utf8.h"
 
 namespace nwb {
 namespace {
@@ -113,27 +114,6 @@ std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
     return text.substr(0, pos);
 }
 
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        auto byte = static_cast<unsigned char>(text[pos]);
-        std::size_t length = 0;
-        if (byte < 0x80)
-            length = 1;
-        else if (byte >= 0xC2 && byte <= 0xDF)
-            length = 2;
-        else if (byte >= 0xE0 && byte <= 0xEF)
-            length = 3;
-        else if (byte >= 0xF0 && byte <= 0xF4)
-            length = 4;
-        if (length == 0 || pos + length > text.size()) return false;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return false;
-        }
-        pos += length;
-    }
-    return true;
-}
-
 bool hasHighByte(std::string_view text) {
     for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) return true;
@@ -170,11 +150,11 @@ std::string asGbkKeepingLines(std::string bytes) {
 
 // Moves an oversized file aside as "<name>.damaged", or "<name>.damaged.2", ".3" and so on when
 // that name is taken, so every copy set aside is kept.
-Status setAside(const std::filesystem::path& file) {
+Status setAside(const std::filesystem::path& file, const SystemAccess& access) {
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path aside = file;
         aside += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
-        const int error = renameWithoutReplacing(file, aside);
+        const int error = access.moveAside(file, aside);
         if (error == 0) return {};
         if (error != EEXIST) return Error{"cannot set " + file.string() + " aside: " + std::strerror(error)};
     }
@@ -254,32 +234,8 @@ std::string iniWithValue(std::string_view content, std::string_view section, std
     return result;
 }
 
-Status writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
-    // A link is followed, so the link stays and the file it points at gets the new content.
-    const std::filesystem::path file = followLinks(requested);
-    std::string pattern = file.string() + ".tmp-XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return Error{"cannot write " + file.string() + ": " + std::strerror(errno)};
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    ::fchmod(fd, 0644);  // mkstemp creates the file private to its owner
-    bool ok = written == bytes.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(pattern.c_str(), file.c_str()) != 0) {
-        std::string reason = std::strerror(errno);
-        ::unlink(pattern.c_str());
-        return Error{"cannot write " + file.string() + ": " + reason};
-    }
-    return {};
-}
-
 std::string SettingsFile::read(const SettingsKey& key) const {
-    SmallFile content = readSmallFile(m_file, kMaxSettingsFileBytes);
+    SmallFile content = m_access.readSmall(m_file, kMaxSettingsFileBytes);
     if (content.state != FileState::Readable) return {};
     std::string value =
         iniValue(asGbk(std::move(content.bytes)), utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key));
@@ -288,20 +244,20 @@ std::string SettingsFile::read(const SettingsKey& key) const {
 
 Status SettingsFile::write(const SettingsKey& key, std::string_view gbkValue) const {
     const std::filesystem::path target = followLinks(m_file);
-    SmallFile content = readSmallFile(target, kMaxSettingsFileBytes);
+    SmallFile content = m_access.readSmall(target, kMaxSettingsFileBytes);
     // Lines that could not be read would be lost by rewriting the file.
     if (content.state == FileState::Unreadable)
         return Error{"cannot read " + m_file.string() + ": " + content.reason};
     if (content.state == FileState::NotRegular) return Error{m_file.string() + " is not a regular file"};
     if (content.state == FileState::Oversized) {
-        if (Status aside = setAside(target); !aside) return aside;
+        if (Status aside = setAside(target, m_access); !aside) return aside;
         content = {};
     }
     std::string text = asGbkKeepingLines(std::move(content.bytes));
     std::string_view lineEnd = text.find("\r\n") != std::string::npos || text.empty() ? "\r\n" : "\n";
     std::string updated = iniWithValue(text, utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key),
                                        withoutLineBreaks(gbkValue), lineEnd);
-    return writeFileAtomically(target, updated);
+    return m_access.writeAtomically(target, updated);
 }
 
 }  // namespace nwb

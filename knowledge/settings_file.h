@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "knowledge/result.h"
+#include "knowledge/system_access.h"
 
 namespace nwb {
 
@@ -38,7 +39,8 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
 class SettingsFile final {
 public:
-    explicit SettingsFile(std::filesystem::path file) : m_file(std::move(file)) {}
+    explicit SettingsFile(std::filesystem::path file, SystemAccess access = {})
+        : m_file(std::move(file)), m_access(std::move(access)) {}
 
     const std::filesystem::path& file() const { return m_file; }
 
@@ -58,6 +60,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    SystemAccess m_access;
 };
 
 // INI text operations on bytes, shared by the program's INI files. Section and key names compare
@@ -76,9 +79,5 @@ std::string iniValue(std::string_view content, std::string_view section, std::st
 // `lineEnd`.
 std::string iniWithValue(std::string_view content, std::string_view section, std::string_view key,
                          std::string_view value, std::string_view lineEnd = "\r\n");
-
-// Writes `bytes` to `file` through a temporary file in the same folder, flushed to disk and renamed
-// into place. When `file` is a symbolic link, the file it points at is written instead.
-Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace nwb

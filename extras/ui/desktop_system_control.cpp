@@ -12,7 +12,7 @@ Status DesktopSystemControl::setLocalTime(const CivilDateTime& moment) {
 }
 
 Status DesktopSystemControl::powerOff() {
-    QDBusConnection bus = QDBusConnection::systemBus();
+    QDBusConnection bus = m_systemBus();
     if (!bus.isConnected()) return Error{"无法连接系统总线，不能关闭计算机。"};
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),

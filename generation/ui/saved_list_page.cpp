@@ -9,12 +9,11 @@
 #include "evaluation/name_score.h"
 #include "generation/name_row.h"
 #include "generation/ui/name_row_model.h"
+#include "knowledge/ui/named_menu.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
 namespace {
-
-QAction* menuItem(QMenu& menu, const char* name) { return menu.findChild<QAction*>(QString::fromUtf8(name)); }
 
 NameRowModel::Row toQt(const std::array<std::string, 8>& row) {
     NameRowModel::Row qtRow;

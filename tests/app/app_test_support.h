@@ -7,7 +7,9 @@
 #include <QUrl>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +55,8 @@ struct StartedWorkbench {
     MessageBoxes messages;
     std::vector<QUrl> openedUrls;
     std::optional<std::chrono::milliseconds> generatorPeriod;  // none: the program's own
+    std::optional<std::uint64_t> seed;                         // none: a fresh seed
+    std::map<std::string, std::string> environment;            // all the program sees of it
     StartedWorkbench() { messages.setUnattended(true); }
     std::unique_ptr<Workbench> workbench;
 
@@ -63,6 +67,12 @@ struct StartedWorkbench {
         options.dataFolder = dataFolder();
         options.trayAvailable = [trayAvailable] { return trayAvailable; };
         if (generatorPeriod) options.generatorPeriod = *generatorPeriod;
+        options.seed = seed;
+        options.system.environment = [this](const std::string& name) -> std::optional<std::string> {
+            auto found = environment.find(name);
+            if (found == environment.end()) return std::nullopt;
+            return found->second;
+        };
         workbench = Workbench::start(options, messages, clock, [this](const QUrl& url) {
             openedUrls.push_back(url);
             return true;

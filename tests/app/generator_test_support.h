@@ -35,8 +35,8 @@ inline constexpr int kTickWaitMs = 20000;
 // `period` is the generator timers' period; none keeps the program's own.
 inline std::unique_ptr<StartedWorkbench> startOnNamingPage(
     const QString& surname, std::optional<std::chrono::milliseconds> period = kTestTickPeriod) {
-    qputenv(kSeedVariable, "7");
     auto run = std::make_unique<StartedWorkbench>();
+    run->seed = 7;
     run->generatorPeriod = period;
     if (!run->start()) return nullptr;
     run->context().saveDialogs.setUnattended(true);

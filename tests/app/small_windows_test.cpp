@@ -75,10 +75,8 @@ private slots:
         test::writeFile(run.dataFolder() / "deployment.ini",
                         "[contact]\nmaker = 星禾工作室制作\nmessenger_number = 10001\n"
                         "mail_address = old@example.org\nhome_page = https://example.org/home\n");
-        qputenv("NWB_MAIL_ADDRESS", "help@example.org");
-        bool started = run.start();
-        qunsetenv("NWB_MAIL_ADDRESS");
-        QVERIFY(started);
+        run.environment["NWB_MAIL_ADDRESS"] = "help@example.org";
+        QVERIFY(run.start());
         run.find<QAction>("工具条1_联系我们")->trigger();
         AboutWindow* about = run.window().aboutWindow();
         QVERIFY(about && about->isVisible());

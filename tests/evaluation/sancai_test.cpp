@@ -12,7 +12,7 @@ using test::gbk;
 TEST(Sancai, LookupTurnsStoredLineBreaksIntoCrLf) {
     SancaiTable table({SancaiRow{gbk("木火土"), gbk("天人地"), gbk("吉"), "a<BR>b<br />c"},
                        SancaiRow{gbk("木火土"), "second", "", ""}});
-    SancaiEntry entry = sancaiLookup(table, gbk("木"), gbk("火"), gbk("土"));
+    SancaiEntry entry = table.lookup(gbk("木"), gbk("火"), gbk("土"));
     EXPECT_EQ(entry.lead, gbk("天人地"));
     EXPECT_EQ(entry.verdict, gbk("吉"));
     EXPECT_EQ(entry.explanation, "a\r\nb\r\nc");
@@ -21,8 +21,8 @@ TEST(Sancai, LookupTurnsStoredLineBreaksIntoCrLf) {
 
 TEST(Sancai, MissingRowsAndEmptyElementsFindNothing) {
     SancaiTable table({SancaiRow{gbk("木火土"), "", gbk("凶"), ""}});
-    EXPECT_EQ(sancaiLookup(table, gbk("土"), gbk("火"), gbk("木")).verdict, "");
-    EXPECT_EQ(sancaiLookup(table, "", gbk("火"), gbk("土")).verdict, "");
+    EXPECT_EQ(table.lookup(gbk("土"), gbk("火"), gbk("木")).verdict, "");
+    EXPECT_EQ(table.lookup("", gbk("火"), gbk("土")).verdict, "");
     EXPECT_EQ(table.verdictOf(Element::None, Element::Fire, Element::Earth), SancaiVerdict::None);
 }
 

@@ -43,6 +43,13 @@ private:
     FakeLoginManager* m_login = nullptr;
     QString m_address;
 
+    // The program's "system bus" in this test: the private bus started below.
+    nwb::extras_ui::DesktopSystemControl::BusConnector privateBus() const {
+        return [address = m_address] {
+            return QDBusConnection::connectToBus(address, QStringLiteral("system"));
+        };
+    }
+
 private slots:
     void initTestCase() {
         m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
@@ -50,8 +57,6 @@ private slots:
         QVERIFY2(m_bus.waitForStarted(), "dbus-daemon is needed (package dbus-daemon)");
         QTRY_VERIFY(m_bus.canReadLine());
         m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-        // The program's "system bus" is this private bus for the rest of the test.
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toUtf8());
         m_serviceThread.start();
         m_login = new FakeLoginManager;
         m_login->moveToThread(&m_serviceThread);
@@ -73,7 +78,7 @@ private slots:
     void asksTheLoginManagerWithoutQuestions() {
         QDBusConnection service = QDBusConnection::connectToBus(m_address, QStringLiteral("login-manager"));
         QVERIFY(service.registerService(QStringLiteral("org.freedesktop.login1")));
-        nwb::extras_ui::DesktopSystemControl machine;
+        nwb::extras_ui::DesktopSystemControl machine(privateBus());
         const nwb::Status off = machine.powerOff();
         QVERIFY2(off.ok(), off.error().c_str());
         QCOMPARE(m_login->calls.load(), 1);
@@ -82,7 +87,7 @@ private slots:
 
     void aRefusalIsReportedWithTheReason() {
         m_login->refuse = true;
-        nwb::extras_ui::DesktopSystemControl machine;
+        nwb::extras_ui::DesktopSystemControl machine(privateBus());
         const nwb::Status off = machine.powerOff();
         QVERIFY(!off.ok());
         const QString message = QString::fromStdString(off.error());
@@ -95,7 +100,7 @@ private slots:
         QDBusConnection service = QDBusConnection::connectToBus(m_address, QStringLiteral("login-manager"));
         QVERIFY(service.unregisterService(QStringLiteral("org.freedesktop.login1")));
         const int before = m_login->calls;
-        nwb::extras_ui::DesktopSystemControl machine;
+        nwb::extras_ui::DesktopSystemControl machine(privateBus());
         QVERIFY(!machine.powerOff().ok());
         QCOMPARE(m_login->calls.load(), before);
     }

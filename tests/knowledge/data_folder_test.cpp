@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <fstream>
+#include <map>
 
 #include "tests/test_support.h"
 
@@ -17,10 +18,21 @@ TEST(DataFolder, ExplicitFolderIsCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(root.path() / "a" / "b"));
 }
 
+// The system as it is, with only the given environment variables set.
+SystemAccess withEnvironment(std::map<std::string, std::string> variables) {
+    SystemAccess access;
+    access.environment = [variables =
+                              std::move(variables)](const std::string& name) -> std::optional<std::string> {
+        auto found = variables.find(name);
+        if (found == variables.end()) return std::nullopt;
+        return found->second;
+    };
+    return access;
+}
+
 TEST(DataFolder, BesideTheProgramWhenWritable) {
     test::TemporaryFolder root;
-    ::unsetenv("NWB_DATA_DIR");
-    auto folder = resolveDataFolder(std::nullopt, root.path());
+    auto folder = resolveDataFolder(std::nullopt, root.path(), FolderUse::ReadWrite, withEnvironment({}));
     ASSERT_TRUE(folder.ok());
     EXPECT_EQ(folder.value(), root.path() / "data");
 }
@@ -35,13 +47,31 @@ TEST(DataFolder, AnInstalledProgramIsOneInABinFolder) {
         EXPECT_EQ(isInstalledProgramFolder(folder), installed) << folder;
 }
 
-TEST(DataFolder, UnwritableExplicitFolderIsAnError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root can write everywhere";
+TEST(DataFolder, AnUnwritableFolderIsAnErrorUnlessReadingIsEnough) {
     test::TemporaryFolder root;
-    std::filesystem::permissions(root.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    auto folder = resolveDataFolder(root.path() / "data", root.path());
-    EXPECT_FALSE(folder.ok());
+    SystemAccess readOnly = withEnvironment({});
+    readOnly.canWriteIn = [](const std::filesystem::path&) { return EACCES; };
+    const auto folder = root.path() / "data";
+
+    auto refused = resolveDataFolder(folder, root.path(), FolderUse::ReadWrite, readOnly);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("cannot be written"), std::string::npos) << refused.error();
+    EXPECT_FALSE(resolveDataFolder(folder, root.path(), FolderUse::ReadOnlyIsEnough, readOnly).ok());
+
+    std::ofstream(localDatabaseFile(folder)) << "";
+    EXPECT_TRUE(resolveDataFolder(folder, root.path(), FolderUse::ReadOnlyIsEnough, readOnly).ok());
+}
+
+TEST(DataFolder, AnUnwritableProgramFolderFallsBackToTheUserDataFolder) {
+    test::TemporaryFolder root;
+    const auto program = root.path() / "program";
+    SystemAccess access = withEnvironment({{"XDG_DATA_HOME", (root.path() / "xdg").string()}});
+    access.canWriteIn = [program](const std::filesystem::path& folder) {
+        return folder == program / "data" ? EACCES : 0;
+    };
+    auto folder = resolveDataFolder(std::nullopt, program, FolderUse::ReadWrite, access);
+    ASSERT_TRUE(folder.ok()) << folder.error();
+    EXPECT_EQ(folder.value(), root.path() / "xdg" / "naming-workbench" / "data");
 }
 
 TEST(DataFolder, AFileInTheWayIsAnError) {
@@ -54,15 +84,15 @@ TEST(DataFolder, AFileInTheWayIsAnError) {
 
 TEST(DataFolder, ABlankFolderFromTheEnvironmentIsRefusedAndATildeIsTheHomeFolder) {
     test::TemporaryFolder root;
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", root.path().c_str(), 1);
-    ::setenv("NWB_DATA_DIR", " ", 1);
-    auto blank = resolveDataFolder(std::nullopt, root.path());
-    ::setenv("NWB_DATA_DIR", "~/kept/data", 1);
-    auto tilde = resolveDataFolder(std::nullopt, root.path());
-    ::unsetenv("NWB_DATA_DIR");
-    auto explicitTilde = resolveDataFolder(std::filesystem::path("~"), root.path());
-    ::setenv("HOME", home.c_str(), 1);
+    const std::string home = root.path().string();
+    auto blank = resolveDataFolder(std::nullopt, root.path(), FolderUse::ReadWrite,
+                                   withEnvironment({{"HOME", home}, {"NWB_DATA_DIR", " "}}));
+    auto tilde = resolveDataFolder(std::nullopt, root.path(), FolderUse::ReadWrite,
+                                   withEnvironment({{"HOME", home}, {"NWB_DATA_DIR", "~/kept/data"}}));
+    auto explicitTilde = resolveDataFolder(std::filesystem::path("~"), root.path(), FolderUse::ReadWrite,
+                                           withEnvironment({{"HOME", home}}));
+    auto noHome = resolveDataFolder(std::filesystem::path("~/x"), root.path(), FolderUse::ReadWrite,
+                                    withEnvironment({}));
 
     ASSERT_FALSE(blank.ok());
     EXPECT_NE(blank.error().find("NWB_DATA_DIR is blank"), std::string::npos) << blank.error();
@@ -72,8 +102,9 @@ TEST(DataFolder, ABlankFolderFromTheEnvironmentIsRefusedAndATildeIsTheHomeFolder
     ASSERT_TRUE(explicitTilde.ok());
     EXPECT_EQ(explicitTilde.value(), root.path() / "");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "~"));
+    ASSERT_FALSE(noHome.ok());
+    EXPECT_NE(noHome.error().find("HOME is not set"), std::string::npos);
 }
-
 TEST(DataFolder, AReadOnlyFolderIsEnoughForReadingWhenItHoldsTheDatabase) {
     test::TemporaryFolder root;
     const auto folder = root.path() / "data";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "knowledge/utf8.h"
+
 namespace nwb {
 namespace {
 
@@ -39,7 +41,9 @@ TEST(GbkText, OverlongFormsSurrogatesAndTooLargeCodePointsAreInvalidUtf8) {
         auto converted = utf8ToGbk(std::string("a") + bytes);
         ASSERT_FALSE(converted.ok()) << bytes;
         EXPECT_EQ(converted.error(), "invalid UTF-8 at byte 1") << bytes;
+        EXPECT_FALSE(isValidUtf8(bytes)) << bytes;  // the settings file's UTF-8 test agrees
     }
+    static_assert(isValidUtf8("\t\x7F\xC2\x80\xF4\x8F\xBF\xBF") && !isValidUtf8("\xC1\xBF"));
     // The last code point before the surrogates is valid UTF-8 that GBK lacks.
     EXPECT_NE(utf8ToGbk("\xED\x9F\xBF").error().find("no GBK form"), std::string::npos);
 }

@@ -211,13 +211,26 @@ TEST_F(SettingsFileTest, AFolderInPlaceOfTheFileReadsEmptyAndRefusesWrites) {
     EXPECT_NE(written.error().find("setsoft.ini"), std::string::npos);
 }
 
-TEST_F(SettingsFileTest, AnUnwritableFolderIsReportedAndKeepsTheFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root can write everywhere";
+TEST_F(SettingsFileTest, AFailedWriteIsReportedAndKeepsTheFile) {
     writeBytes(path, gbk("[编辑框]\n编辑框_姓1=王\n"));
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(settings.write(kSurnameKey, "x").ok());
+    SystemAccess refusing;
+    refusing.writeAtomically = [](const std::filesystem::path& file, std::string_view) -> Status {
+        return Error{"cannot write " + file.string() + ": Permission denied"};
+    };
+    SettingsFile unwritable(path, refusing);
+    Status written = unwritable.write(kSurnameKey, "x");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("setsoft.ini"), std::string::npos);
     EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
+}
+
+TEST_F(SettingsFileTest, AnOversizedFileThatCannotBeSetAsideIsLeftAlone) {
+    const std::string huge(kMaxSettingsFileBytes + 1, 'x');
+    writeBytes(path, huge);
+    SystemAccess refusing;
+    refusing.moveAside = [](const std::filesystem::path&, const std::filesystem::path&) { return EACCES; };
+    EXPECT_FALSE(SettingsFile(path, refusing).write(kSurnameKey, "x").ok());
+    EXPECT_EQ(fileBytes(path), huge);
 }
 
 }  // namespace
