@@ -94,8 +94,9 @@ void NamingModes::connectAll() {
     QObject::connect(m_smallNames, &ui::SmallNamesPage::finished, &m_window, enable);
     QObject::connect(m_smallNames, &ui::SmallNamesPage::judgeRequested, &m_window,
                      [this] { judgeSmallName(); });
-    QObject::connect(m_smallNames, &ui::SmallNamesPage::rowCopied, &m_window,
-                     [this](const QString& summary) { m_window.showStatus(QStringLiteral("已复制：%1").arg(summary)); });
+    QObject::connect(m_smallNames, &ui::SmallNamesPage::rowCopied, &m_window, [this](const QString& summary) {
+        m_window.showStatus(QStringLiteral("已复制：%1").arg(summary));
+    });
     connectList(m_combination->list());
     connectList(m_poem->list());
     connectMenu();
@@ -169,8 +170,9 @@ void NamingModes::saveSelected(const std::string& name) {
             m_window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
             break;
         case ui::SaveOnce::Failed:
-            m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("增加失败"),
-                                    QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(fromGbk(name)));
+            m_context.messages.tell(
+                &m_window, QMessageBox::Warning, QStringLiteral("增加失败"),
+                QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(fromGbk(name)));
             break;
     }
 }

@@ -40,7 +40,9 @@ const std::string& pastedText() {
     return text;
 }
 
-NamePairs millionPairs() { return combinationNames(utf8ToGbkLossy("王"), extractNameCharacters(pastedText())).value(); }
+NamePairs millionPairs() {
+    return combinationNames(utf8ToGbkLossy("王"), extractNameCharacters(pastedText())).value();
+}
 
 std::size_t residentBytes() {
     std::ifstream statm("/proc/self/statm");

@@ -16,7 +16,7 @@ namespace nwb::cli {
 namespace {
 
 // The JSON keys of the NameRow columns, in column order.
-constexpr std::array<const char*, 8> kNameRowKeys = {"number", "name",   "pinyin", "elements",
+constexpr std::array<const char*, 8> kNameRowKeys = {"number",  "name",   "pinyin", "elements",
                                                      "strokes", "kangxi", "grids",  "score"};
 // The JSON keys of the pet-name columns, in column order.
 constexpr std::array<const char*, 7> kPetRowKeys = {"number", "pet_name", "pinyin", "elements",
@@ -31,7 +31,8 @@ std::string surnameArgument(const std::string& utf8) {
 
 // Prints GBK cells as one JSON object (under `keys`) or one line of TAB-separated cells.
 template <std::size_t N>
-void printRow(CliContext& context, const std::array<const char*, N>& keys, const std::array<std::string, N>& cells) {
+void printRow(CliContext& context, const std::array<const char*, N>& keys,
+              const std::array<std::string, N>& cells) {
     nlohmann::json object;
     std::string line;
     for (std::size_t i = 0; i < N; ++i) {
@@ -49,12 +50,14 @@ void printRow(CliContext& context, const std::array<const char*, N>& keys, const
 
 void printPairs(CliContext& context, const NamePairs& pairs) {
     for (std::uint64_t row = 0; row < pairs.size(); ++row)
-        printRow(context, kNameRowKeys, nameRowOf(pairs.name(row), static_cast<int>(row + 1), context.sancai()));
+        printRow(context, kNameRowKeys,
+                 nameRowOf(pairs.name(row), static_cast<int>(row + 1), context.sancai()));
 }
 
 void addCombine(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "combine", "Every two-character given name made of the Chinese characters in TEXT (combination page)");
+        "combine",
+        "Every two-character given name made of the Chinese characters in TEXT (combination page)");
     auto surname = std::make_shared<std::string>();
     auto text = std::make_shared<std::string>();
     command->add_option("--surname", *surname, "The baby's surname")->required();
@@ -73,7 +76,8 @@ void addPoemNames(CLI::App& app, CliContext& context) {
     auto surname = std::make_shared<std::string>();
     auto poem = std::make_shared<std::string>();
     command->add_option("--surname", *surname, "The baby's surname")->required();
-    command->add_option("--poem", *poem, "The poem's text; its characters with an element are paired")->required();
+    command->add_option("--poem", *poem, "The poem's text; its characters with an element are paired")
+        ->required();
     command->callback([&context, surname, poem] {
         ElementPools pools;
         auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"), pools);
@@ -100,7 +104,8 @@ void addSmall(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("small", "Pet names of a pattern, or the judgement of one pet name");
     auto arguments = std::make_shared<SmallArguments>();
     command->add_option("--surname", arguments->surname, "The baby's surname")->required();
-    auto* pattern = command->add_option("--pattern", arguments->pattern, "AA (贝贝), 小A (小宇) or A儿 (花 儿)");
+    auto* pattern =
+        command->add_option("--pattern", arguments->pattern, "AA (贝贝), 小A (小宇) or A儿 (花 儿)");
     auto* judge = command->add_option("--judge", arguments->judge, "A pet name to judge");
     pattern->excludes(judge);
     command->add_option("--seed", arguments->seed,
@@ -130,11 +135,13 @@ void addSmall(CLI::App& app, CliContext& context) {
 }
 
 void addEnglish(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("english", "English given names with their Chinese rendering and meaning");
+    auto* command =
+        app.add_subcommand("english", "English given names with their Chinese rendering and meaning");
     auto gender = std::make_shared<std::string>();
     command->add_option("--gender", *gender, "男 (boys' names) or 女 (girls' names)")->required();
     command->callback([&context, gender] {
-        if (*gender != "男" && *gender != "女") throw CliError("--gender wants 男 or 女, got " + quoteInput(*gender));
+        if (*gender != "男" && *gender != "女")
+            throw CliError("--gender wants 男 or 女, got " + quoteInput(*gender));
         int number = 0;
         for (const std::string& entry : englishNames(*gender == "男" ? Gender::Male : Gender::Female)) {
             const std::string text = gbkToUtf8(entry);

@@ -27,9 +27,9 @@ const pcre2_code* nonAsciiPattern() {
         int error = 0;
         PCRE2_SIZE offset = 0;
         const char pattern[] = "[^\\x20-\\x7f]";
-        return std::unique_ptr<pcre2_code, CodeDeleter>(
-            pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern), PCRE2_ZERO_TERMINATED, PCRE2_UTF, &error,
-                          &offset, nullptr));
+        return std::unique_ptr<pcre2_code, CodeDeleter>(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern),
+                                                                      PCRE2_ZERO_TERMINATED, PCRE2_UTF,
+                                                                      &error, &offset, nullptr));
     }();
     return code.get();
 }
@@ -84,7 +84,7 @@ std::string extractNameCharacters(std::string_view gbk) {
 Status checkPairedCharacterCount(std::size_t pieces) {
     if (pieces <= kMaxPairedCharacters) return {};
     return Error{"汉字太多：一次最多用 " + std::to_string(kMaxPairedCharacters) + " 个字组合（现有 " +
-                           std::to_string(pieces) + " 个），请删去一些再试"};
+                 std::to_string(pieces) + " 个），请删去一些再试"};
 }
 
 Result<NamePairs> combinationNames(std::string surname, std::string_view extracted) {

@@ -20,7 +20,8 @@ Result<NamePairs> poemNames(std::string surname, std::string_view poem, ElementP
     distributeByElement(poem, pools);
     const std::array<ReplacePair, 5> first = {
         {{"\r\n", ""}, {"?", ""}, {"；"_gbk, ""}, {"。"_gbk, ""}, {"，"_gbk, ""}}};
-    const std::array<ReplacePair, 5> second = {{{"!", ""}, {">", ""}, {"<", ""}, {"？"_gbk, ""}, {"\r\n", ""}}};
+    const std::array<ReplacePair, 5> second = {
+        {{"!", ""}, {">", ""}, {"<", ""}, {"？"_gbk, ""}, {"\r\n", ""}}};
     const std::array<ReplacePair, 2> blanks = {{{" ", ""}, {"　"_gbk, ""}}};
     std::string cleaned = replacePairs(joinedElementPools(pools), first);
     cleaned = replacePairs(cleaned, second);

@@ -15,8 +15,8 @@
 namespace nwb {
 
 enum class PetPattern {
-    Doubled,   // 【AA型】: the character twice, 贝贝
-    Little,    // 【小A型】: 小 and the character, 小宇
+    Doubled,     // 【AA型】: the character twice, 贝贝
+    Little,      // 【小A型】: 小 and the character, 小宇
     Diminutive,  // 【A儿型】: the character, a blank, 儿: "花 儿"
 };
 

@@ -16,7 +16,8 @@ namespace nwb::ui {
 CombinationPage::CombinationPage(const SancaiTable& sancai, QWidget* parent)
     : QWidget(parent),
       m_text(new QPlainTextEdit(QStringLiteral("圣诚杰泽鹤轩辉皓君玮豪博鼎楷国益佑天南泰宇"))),
-      m_list(new PairedNameList(QStringLiteral("组合模式_超级列表框"), QStringLiteral("进度条组合模式"), sancai)) {
+      m_list(new PairedNameList(QStringLiteral("组合模式_超级列表框"), QStringLiteral("进度条组合模式"),
+                                sancai)) {
     auto* hint = new QGroupBox(QStringLiteral("提示："));
     hint->setObjectName(QStringLiteral("分组框3"));
     auto* hintText = new QLabel(QStringLiteral("请输入要用于取名的汉字。格式随意，软件会智能提取汉字。"));

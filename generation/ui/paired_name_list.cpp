@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "evaluation/name_score.h"
+#include "generation/name_row.h"
 #include "generation/ui/paired_name_model.h"
 
 namespace nwb::ui {
@@ -19,7 +20,7 @@ namespace {
 // progress bar to move smoothly, seldom enough that the window thread is not flooded.
 constexpr std::chrono::milliseconds kBatchPeriod{40};
 
-constexpr std::array<int, 8> kColumnWidths = {60, 90, 130, 90, 90, 90, 130, 50};
+constexpr std::array<int, 8> kColumnWidths = {70, 90, 150, 90, 90, 90, 140, 50};
 
 }  // namespace
 
@@ -38,7 +39,7 @@ PairedNameList::PairedNameList(const QString& listName, const QString& progressN
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     for (std::size_t column = 0; column < kColumnWidths.size(); ++column)
         m_view->setColumnWidth(static_cast<int>(column), kColumnWidths[column]);
-    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->horizontalHeader()->setSectionResizeMode(kNameRowPinyinColumn, QHeaderView::Stretch);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -49,6 +50,7 @@ PairedNameList::PairedNameList(const QString& listName, const QString& progressN
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_progress->setFormat(QStringLiteral("%v / %m"));
+    m_progress->setTextVisible(false);  // until a fill gives it a figure
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +79,7 @@ void PairedNameList::fill(NamePairs pairs) {
     const std::uint64_t total = pairs.size();
     m_progress->setRange(0, static_cast<int>(std::max<std::uint64_t>(total, 1)));
     m_progress->setValue(0);
+    m_progress->setTextVisible(true);
 
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     const SancaiTable* sancai = &m_sancai;

@@ -17,7 +17,8 @@ PoemNamesPanel::PoemNamesPanel(const SancaiTable& sancai, ElementPools& pools, Q
       m_pools(pools),
       m_browserArea(new QHBoxLayout),
       m_poem(new QPlainTextEdit),
-      m_list(new PairedNameList(QStringLiteral("超级列表框诗词模式"), QStringLiteral("进度条诗词模式"), sancai)) {
+      m_list(new PairedNameList(QStringLiteral("超级列表框诗词模式"), QStringLiteral("进度条诗词模式"),
+                                sancai)) {
     m_poem->setObjectName(QStringLiteral("编辑框诗内容"));
     m_poem->setPlaceholderText(QStringLiteral("诗词内容"));
     m_poem->setMinimumWidth(260);

@@ -17,8 +17,10 @@
 namespace nwb::ui {
 namespace {
 
-constexpr std::array<const char*, 7> kTitles = {"序号", "小名", "读音", "五行", "康熙笔画", "评价(双击复制)", "吉凶"};
-constexpr std::array<int, 7> kWidths = {50, 70, 90, 70, 100, 420, 50};
+constexpr std::array<const char*, 7> kTitles = {"序号",     "小名",           "读音", "五行",
+                                                "康熙笔画", "评价(双击复制)", "吉凶"};
+constexpr std::array<int, 7> kWidths = {50, 70, 110, 70, 100, 420, 60};
+constexpr int kVerdictColumn = 5;
 
 }  // namespace
 
@@ -29,15 +31,16 @@ SmallNamesPage::SmallNamesPage(RandomSource& random, const SmallNameVerdicts& ve
       m_judgeButton(new QPushButton(QStringLiteral("自定义测算"))),
       m_judgeBox(new QLineEdit),
       m_list(new QTableWidget(0, static_cast<int>(kTitles.size()))) {
-    auto* explanation = new QLabel(QStringLiteral(
-        "“小名”一般只在家庭和亲朋好友之间使用。但“小名”却是我们“尊姓大名”的前身。同一小名，不同人使用，数里评价不同"));
+    auto* explanation =
+        new QLabel(QStringLiteral("“小名”一般只在家庭和亲朋好友之间使用。但“小名”却是我们“尊姓大名”的前身。同"
+                                  "一小名，不同人使用，数里评价不同"));
     explanation->setWordWrap(true);
 
     auto* patterns = new QHBoxLayout;
     for (auto [name, caption, example] : {std::tuple{"单选框AA型", "【AA型】", "如(贝贝)"},
                                           std::tuple{"单选框小A型", "【小A型】", "如(小宇)"},
                                           std::tuple{"单选框A儿型", "【A儿型】", "如(花儿)"}}) {
-        QRadioButton* button = addPattern(name, caption, example);
+        QRadioButton* button = addPattern(name, caption);
         patterns->addWidget(button);
         patterns->addWidget(new QLabel(QString::fromUtf8(example)));
         patterns->addSpacing(12);
@@ -57,8 +60,10 @@ SmallNamesPage::SmallNamesPage(RandomSource& random, const SmallNameVerdicts& ve
     m_list->setHorizontalHeaderLabels(titles);
     for (std::size_t column = 0; column < kWidths.size(); ++column)
         m_list->setColumnWidth(static_cast<int>(column), kWidths[column]);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setSectionResizeMode(kVerdictColumn, QHeaderView::Stretch);
     m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,7 +92,7 @@ SmallNamesPage::~SmallNamesPage() {
     if (m_worker.joinable()) m_worker.join();
 }
 
-QRadioButton* SmallNamesPage::addPattern(const char* name, const char* caption, const char*) {
+QRadioButton* SmallNamesPage::addPattern(const char* name, const char* caption) {
     auto* button = new QRadioButton(QString::fromUtf8(caption));
     button->setObjectName(QString::fromUtf8(name));
     m_patterns.push_back(button);
@@ -96,7 +101,7 @@ QRadioButton* SmallNamesPage::addPattern(const char* name, const char* caption, 
 
 std::optional<PetPattern> SmallNamesPage::pattern() const {
     constexpr std::array<PetPattern, 3> kPatterns = {PetPattern::Doubled, PetPattern::Little,
-                                                      PetPattern::Diminutive};
+                                                     PetPattern::Diminutive};
     for (std::size_t i = 0; i < m_patterns.size(); ++i)
         if (m_patterns[i]->isChecked()) return kPatterns[i];
     return std::nullopt;

@@ -54,7 +54,7 @@ signals:
 
 private:
     void appendRow(const PetNameRow& row);
-    QRadioButton* addPattern(const char* name, const char* caption, const char* example);
+    QRadioButton* addPattern(const char* name, const char* caption);
 
     RandomSource& m_random;
     const SmallNameVerdicts& m_verdicts;

@@ -98,10 +98,13 @@ private slots:
         emit list->doubleClicked(list->model()->index(2, 1));
         ui::ScoreReportWindow* report = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* open = qobject_cast<ui::ScoreReportWindow*>(widget); open && open->isVisible()) report = open;
+            if (auto* open = qobject_cast<ui::ScoreReportWindow*>(widget); open && open->isVisible())
+                report = open;
         }
         QVERIFY(report);
-        QVERIFY(report->findChild<QTextEdit*>(QStringLiteral("超级编辑框1"))->toPlainText().contains(QStringLiteral("王李王")));
+        QVERIFY(report->findChild<QTextEdit*>(QStringLiteral("超级编辑框1"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("王李王")));
         report->close();
 
         // Off these pages the commands leave the combination list alone.

@@ -129,7 +129,8 @@ TEST(SmallNameVerdicts, TheBuiltInTableHoldsThe81TextsAsWritten) {
     EXPECT_EQ(table.of(21), gbk("（明月中天）光风霁月，万物确立，官运亨通，大搏名利。女性不宜此数。"));
     EXPECT_EQ(table.of(41), gbk("（有德） 纯阳独秀，德高望重，和顺畅达，博得名利。此数为最大好运数。　"));
     EXPECT_EQ(table.of(81), gbk("（万物回春）最吉之数，还本归元，吉祥重叠，富贵尊荣。"));
-    for (auto [row, same] : {std::pair{36, 35}, {53, 3}, {69, 68}, {74, 73}}) EXPECT_EQ(table.of(row), table.of(same));
+    for (auto [row, same] : {std::pair{36, 35}, {53, 3}, {69, 68}, {74, 73}})
+        EXPECT_EQ(table.of(row), table.of(same));
     for (int row : {3, 6, 24, 41, 42, 48, 53, 55, 60, 77, 78})
         EXPECT_TRUE(table.of(row).ends_with(gbk("　"))) << row;
     for (int row = 1; row <= 81; ++row) EXPECT_TRUE(table.of(row).starts_with(gbk("（"))) << row;
@@ -193,10 +194,11 @@ TEST(SmallNames, ARowAddsTheStrokesOfSurnameAndPetName) {
     EXPECT_EQ(row, (PetNameRow{"3", gbk("贝贝"), "bei bei", gbk("水 水"), "7+7=14", verdicts.of(18),
                                luckClassOf("18")}));
     const PetNameRow er = petNameRow(1, gbk("王"), PetPattern::Diminutive, gbk("花"), verdicts);
-    EXPECT_EQ(er[4], std::to_string(kangxiStrokes(gbk("花"))) + "+8=" +
-                         std::to_string(kangxiStrokes(gbk("花")) + 8));
+    EXPECT_EQ(er[4], std::to_string(kangxiStrokes(gbk("花"))) +
+                         "+8=" + std::to_string(kangxiStrokes(gbk("花")) + 8));
     // A two-character surname counts the strokes of both its characters (欧 15, 阳 17).
-    const PetNameRow twoCharacterSurname = petNameRow(1, gbk("欧阳"), PetPattern::Doubled, gbk("贝"), verdicts);
+    const PetNameRow twoCharacterSurname =
+        petNameRow(1, gbk("欧阳"), PetPattern::Doubled, gbk("贝"), verdicts);
     EXPECT_EQ(twoCharacterSurname[5], verdicts.of(15 + 17 + 14));
 }
 
@@ -232,9 +234,11 @@ TEST(SmallNames, AJudgedNameIsSplitByItsByteLength) {
 }
 
 TEST(EnglishNames, ATableLineRunsItsFourFieldsTogether) {
-    auto entries = parseEnglishNames("name\ttransliteration\torigin\tmeaning\nAaron\t艾伦\t希伯来\t高山\r\n\nZiv\t日夫\t斯拉夫\t活力\n");
+    auto entries = parseEnglishNames(
+        "name\ttransliteration\torigin\tmeaning\nAaron\t艾伦\t希伯来\t高山\r\n\nZiv\t日夫\t斯拉夫\t活力\n");
     ASSERT_TRUE(entries.ok());
-    EXPECT_EQ(entries.value(), (std::vector<std::string>{gbk("Aaron艾伦希伯来高山"), gbk("Ziv日夫斯拉夫活力")}));
+    EXPECT_EQ(entries.value(),
+              (std::vector<std::string>{gbk("Aaron艾伦希伯来高山"), gbk("Ziv日夫斯拉夫活力")}));
     auto broken = parseEnglishNames("header\nAaron\t艾伦\t希伯来\n");
     ASSERT_FALSE(broken.ok());
     EXPECT_NE(broken.error().find("line 2"), std::string::npos);
@@ -249,7 +253,8 @@ TEST(EnglishNames, TheBuiltInTablesHoldTheirEntriesInOrder) {
     EXPECT_EQ(boys.back(), gbk("Ziv日杰夫斯拉夫到处充满活力及快乐。"));
     EXPECT_EQ(girls.front(), gbk("Abigail艾比盖希伯来父亲很高兴；得意的父亲"));
     EXPECT_EQ(girls.back(), gbk("Zora若拉斯拉夫黎明"));
-    EXPECT_EQ(std::count_if(boys.begin(), boys.end(), [](const std::string& e) { return e.starts_with("Valentine"); }),
+    EXPECT_EQ(std::count_if(boys.begin(), boys.end(),
+                            [](const std::string& e) { return e.starts_with("Valentine"); }),
               2);
 }
 
