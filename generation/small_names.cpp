@@ -1,0 +1,181 @@
+// Pet names: the draw, the rows and the verdict table.
+#include "generation/small_names.h"
+
+#include <chrono>
+
+#include "generation/character_draw.h"
+#include "generation/character_pools.h"
+#include "generation/small_name_files.h"
+#include "knowledge/char_tables.h"
+#include "knowledge/gbk_literal.h"
+#include "knowledge/gbk_text.h"
+#include "knowledge/luck_class.h"
+
+namespace nwb {
+namespace {
+
+// The bound of a pet-name draw: fixed, below CombinedPool's 1411 characters.
+constexpr int kPetDrawBound = 1307;
+
+std::string pinyinOf(std::string_view text) {
+    std::string pinyin = pinyinLine(text, true);
+    if (!pinyin.empty() && pinyin.back() == ' ') pinyin.pop_back();
+    return pinyin;
+}
+
+// The stroke addition of the characters, "4+4=8"; a single count stands alone.
+std::string strokeSum(const std::vector<int>& strokes) {
+    std::string text;
+    int sum = 0;
+    for (int s : strokes) {
+        if (!text.empty()) text += '+';
+        text += std::to_string(s);
+        sum += s;
+    }
+    if (strokes.size() > 1) text += "=" + std::to_string(sum);
+    return text;
+}
+
+// Fills 五行, 康熙笔画, 评价 and 吉凶 of a row from its characters.
+void fillJudgement(PetNameRow& row, std::string_view surname, const std::vector<std::string_view>& characters,
+                   const SmallNameVerdicts& verdicts) {
+    std::vector<int> strokes;
+    std::string elements;
+    int total = surnameStrokes(surname);
+    for (std::string_view c : characters) {
+        if (!elements.empty()) elements += ' ';
+        elements += elementOfChar(c);
+        strokes.push_back(kangxiStrokes(c));
+        total += strokes.back();
+    }
+    row[3] = elements;
+    row[4] = strokeSum(strokes);
+    row[5] = verdicts.of(total);
+    row[6] = luckClassOf(std::to_string(total));
+}
+
+}  // namespace
+
+int petNameCount(PetPattern pattern) { return pattern == PetPattern::Doubled ? 360 : 300; }
+
+Result<SmallNameVerdicts> SmallNameVerdicts::parse(std::string_view tsv) {
+    SmallNameVerdicts table;
+    int line = 0, expected = 1;
+    while (!tsv.empty()) {
+        const std::size_t end = tsv.find('\n');
+        std::string_view text = tsv.substr(0, end);
+        tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
+        if (text.ends_with('\r')) text.remove_suffix(1);
+        if (++line == 1 || text.empty()) continue;  // the header
+        const std::size_t tab = text.find('\t');
+        const std::string where = "verdict table line " + std::to_string(line);
+        if (tab == std::string_view::npos || text.substr(0, tab) != std::to_string(expected))
+            return Error{where + ": expected row " + std::to_string(expected)};
+        if (expected > 81) return Error{where + ": more than 81 rows"};
+        auto gbk = utf8ToGbk(text.substr(tab + 1));
+        if (!gbk) return Error{where + ": " + gbk.error()};
+        table.m_texts[expected++ - 1] = std::move(gbk).value();
+    }
+    if (expected != 82) return Error{"verdict table: " + std::to_string(expected - 1) + " rows, expected 81"};
+    return table;
+}
+
+const SmallNameVerdicts& SmallNameVerdicts::builtIn() {
+    static const SmallNameVerdicts table = [] {
+        auto parsed = parse(smallNameVerdictsFile());
+        // A test checks the committed file, so this holds in every build that passed its tests.
+        return parsed ? std::move(parsed).value() : SmallNameVerdicts{};
+    }();
+    return table;
+}
+
+const std::string& SmallNameVerdicts::of(int total) const {
+    static const std::string none;
+    return total >= 1 && total <= 81 ? m_texts[total - 1] : none;
+}
+
+ReseedingRandomSource::ReseedingRandomSource(std::function<std::uint64_t()> millis)
+    : m_millis(std::move(millis)) {}
+
+int ReseedingRandomSource::uniform(int n) {
+    SeededRandomSource seeded(m_millis() + m_counter);
+    m_counter += 100;
+    return seeded.uniform(n);
+}
+
+std::uint64_t ReseedingRandomSource::clockMillis() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::string drawPetCharacter(RandomSource& random) {
+    static const std::string combined = CharacterPools::builtIn().male + CharacterPools::builtIn().female;
+    const int r = random.uniform(kPetDrawBound);
+    const std::size_t position = r % 2 == 0 ? r + 1 : r + 10;  // 1-based, always odd
+    return combined.substr(position - 1, 2);
+}
+
+int surnameStrokes(std::string_view surname) {
+    int strokes = 0;
+    for (std::string_view c : splitGbkChars(surname)) strokes += kangxiStrokes(c);
+    return strokes;
+}
+
+PetNameRow petNameRow(int number, std::string_view surname, PetPattern pattern, std::string_view c,
+                      const SmallNameVerdicts& verdicts) {
+    PetNameRow row;
+    row[0] = std::to_string(number);
+    std::vector<std::string_view> characters;
+    switch (pattern) {
+        case PetPattern::Doubled:
+            row[1] = std::string(c) + std::string(c);
+            characters = {c, c};
+            break;
+        case PetPattern::Little:
+            row[1] = "小"_gbk + std::string(c);
+            characters = {"小"_gbk, c};
+            break;
+        case PetPattern::Diminutive:
+            row[1] = std::string(c) + " " + "儿"_gbk;
+            characters = {c, "儿"_gbk};
+            break;
+    }
+    row[2] = pinyinOf(row[1]);
+    fillJudgement(row, surname, characters, verdicts);
+    return row;
+}
+
+std::vector<PetNameRow> generatePetNames(std::string_view surname, PetPattern pattern, RandomSource& random,
+                                         const SmallNameVerdicts& verdicts) {
+    std::vector<PetNameRow> rows;
+    const int count = petNameCount(pattern);
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        rows.push_back(petNameRow(i, surname, pattern, drawPetCharacter(random), verdicts));
+    return rows;
+}
+
+PetNameRow judgedPetNameRow(std::string_view surname, std::string_view petName,
+                            const SmallNameVerdicts& verdicts) {
+    PetNameRow row;
+    row[0] = "1";
+    row[1] = std::string(petName);
+    row[2] = pinyinOf(petName);
+    const std::size_t length = petName.size();
+    const auto last = [&] { return petName.substr(length - 2); };
+    if (length <= 2) {
+        fillJudgement(row, surname, {petName}, verdicts);
+    } else if (length <= 4) {
+        fillJudgement(row, surname, {petName.substr(0, 2), last()}, verdicts);
+    } else if (length <= 6) {
+        fillJudgement(row, surname, {petName.substr(0, 2), petName.substr(2, 2), last()}, verdicts);
+    }
+    return row;
+}
+
+std::string petNameSummary(const PetNameRow& row) {
+    return row[1] + "  " + row[2] + "  " + row[5] + "  " + row[6];
+}
+
+}  // namespace nwb

@@ -1,0 +1,50 @@
+// The poem-character names panel.
+#include "generation/ui/poem_names_panel.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "generation/poem_names.h"
+#include "generation/ui/paired_name_list.h"
+#include "generation/ui/paired_name_model.h"
+#include "knowledge/ui/qt_text.h"
+
+namespace nwb::ui {
+
+PoemNamesPanel::PoemNamesPanel(const SancaiTable& sancai, ElementPools& pools, QWidget* parent)
+    : QWidget(parent),
+      m_pools(pools),
+      m_browserArea(new QHBoxLayout),
+      m_poem(new QPlainTextEdit),
+      m_list(new PairedNameList(QStringLiteral("超级列表框诗词模式"), QStringLiteral("进度条诗词模式"),
+                                sancai)) {
+    m_poem->setObjectName(QStringLiteral("编辑框诗内容"));
+    m_poem->setPlaceholderText(QStringLiteral("诗词内容"));
+    m_poem->setMinimumWidth(260);
+    m_poem->setFixedHeight(150);
+    m_browserArea->setContentsMargins(0, 0, 0, 0);
+    m_browserArea->addWidget(m_poem, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(m_browserArea);
+    layout->addWidget(m_list, 1);
+}
+
+void PoemNamesPanel::setPoemText(const QString& text) { m_poem->setPlainText(text); }
+
+QString PoemNamesPanel::poemText() const { return m_poem->toPlainText(); }
+
+Status PoemNamesPanel::generate(const std::string& surname) {
+    // The box shows line breaks as LF; the names are made of the characters alone.
+    auto pairs = poemNames(surname, toGbk(poemText()), m_pools);
+    if (!pairs) {
+        m_list->fill(NamePairs());
+        return Error{pairs.error()};
+    }
+    m_list->fill(std::move(pairs).value());
+    return {};
+}
+
+}  // namespace nwb::ui

@@ -1,0 +1,51 @@
+// The poem-character part of the page "诗词模式": the poem box 编辑框诗内容, the list
+// 超级列表框诗词模式 of the names its characters make, and the progress bar 进度条诗词模式. Above it
+// stands an area for the poem browser, which puts the chosen poem into the box.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+#include "evaluation/sancai.h"
+#include "generation/element_pools.h"
+#include "knowledge/result.h"
+
+class QHBoxLayout;
+class QPlainTextEdit;
+
+namespace nwb::ui {
+
+class PairedNameList;
+
+class PoemNamesPanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `sancai` and `pools` are borrowed and must outlive the panel.
+    PoemNamesPanel(const SancaiTable& sancai, ElementPools& pools, QWidget* parent = nullptr);
+
+    // The poem box's text (what the browser shows).
+    void setPoemText(const QString& text);
+    QString poemText() const;
+
+    // The row where the poem browser goes, left of the poem box.
+    QHBoxLayout& browserArea() const { return *m_browserArea; }
+
+    // poemNamesGenerate: the poem's characters go to the element pools, and the list is emptied and
+    // filled, on a worker, with every pair of the pools' characters after `surname` (GBK);
+    // PairedNameList::finished follows. Fails, with the pools grown and the list emptied, when
+    // they hold too many characters.
+    Status generate(const std::string& surname);
+
+    QPlainTextEdit& poemBox() const { return *m_poem; }
+    PairedNameList& list() const { return *m_list; }
+
+private:
+    ElementPools& m_pools;
+    QHBoxLayout* m_browserArea;
+    QPlainTextEdit* m_poem;
+    PairedNameList* m_list;
+};
+
+}  // namespace nwb::ui

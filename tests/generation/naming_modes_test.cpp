@@ -1,0 +1,262 @@
+// The naming modes' core: the combination text and pairs, poem-character pairs, pet names with
+// their verdicts, and the English-name tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "generation/character_pools.h"
+#include "generation/combination_names.h"
+#include "generation/english_names.h"
+#include "generation/poem_names.h"
+#include "generation/small_names.h"
+#include "knowledge/char_tables.h"
+#include "knowledge/luck_class.h"
+#include "tests/generation/scripted_random.h"
+#include "tests/test_support.h"
+
+namespace nwb {
+namespace {
+
+using test::gbk;
+using test::ScriptedRandom;
+
+// All the names of a list, in row order.
+std::vector<std::string> allNames(const NamePairs& pairs) {
+    std::vector<std::string> names;
+    for (std::uint64_t row = 0; row < pairs.size(); ++row) names.push_back(pairs.name(row));
+    return names;
+}
+
+NamePairs combine(const std::string& surnameUtf8, const std::string& textUtf8) {
+    auto pairs = combinationNames(gbk(surnameUtf8), extractNameCharacters(gbk(textUtf8)));
+    EXPECT_TRUE(pairs.ok());
+    return pairs ? pairs.value() : NamePairs();
+}
+
+TEST(CombinationNames, TheInitialTextGives441NamesInTextOrder) {
+    const NamePairs pairs = combine("王", "圣诚杰泽鹤轩辉皓君玮豪博鼎楷国益佑天南泰宇");
+    ASSERT_EQ(pairs.size(), 441u);
+    EXPECT_EQ(pairs.name(0), gbk("王圣圣"));
+    EXPECT_EQ(pairs.name(1), gbk("王圣诚"));
+    EXPECT_EQ(pairs.name(21), gbk("王诚圣"));
+    EXPECT_EQ(pairs.name(440), gbk("王宇宇"));
+}
+
+TEST(CombinationNames, ExtractionKeepsWhatIsOutsidePrintableAscii) {
+    struct Case {
+        const char* text;
+        const char* extracted;
+    };
+    const Case cases[] = {
+        {"ab 王 12 李 x!", "王李"},
+        {"王，李。、\t　", "王，李。、\t　"},
+        {"only ascii 123", ""},
+        {"王\n李\r\n张", "王\r\n李\r\n张"},  // a text box's LF counts as a line break
+    };
+    for (const Case& c : cases) EXPECT_EQ(extractNameCharacters(gbk(c.text)), gbk(c.extracted)) << c.text;
+
+    // A GBK character whose second byte is printable ASCII ("丂" is 0x81 0x40) stays whole.
+    const std::string odd = "\x81\x40";
+    EXPECT_EQ(extractNameCharacters("a" + odd + "b" + gbk("王")), odd + gbk("王"));
+}
+
+TEST(CombinationNames, PunctuationAndBlanksAreRemovedButOtherSymbolsArePaired) {
+    EXPECT_EQ(allNames(combine("李", "ab 王 12 李 x")),
+              (std::vector<std::string>{gbk("李王王"), gbk("李王李"), gbk("李李王"), gbk("李李李")}));
+    // "，" "。" and blanks go; "、" stays and is paired like a character; line breaks go.
+    const NamePairs punctuated = combine("李", "王，　李。\n、");
+    EXPECT_EQ(punctuated.characters(), gbk("王李、"));
+    EXPECT_EQ(punctuated.size(), 9u);
+    // A repeated character gives repeated names.
+    const std::vector<std::string> repeated = allNames(combine("李", "王王"));
+    EXPECT_EQ(repeated, std::vector<std::string>(4, gbk("李王王")));
+    // Nothing to pair gives no names, and an empty surname leaves the given names alone.
+    EXPECT_TRUE(combine("李", "abc").empty());
+    EXPECT_EQ(combine("", "王").name(0), gbk("王王"));
+}
+
+TEST(CombinationNames, ATabShiftsTheReadingByOneByte) {
+    const NamePairs pairs = combine("李", "王\t李");
+    const std::string wang = gbk("王"), li = gbk("李");
+    // Pieces: 王, TAB + first byte of 李, second byte of 李 alone.
+    ASSERT_EQ(pairs.pieceCount(), 3u);
+    EXPECT_EQ(pairs.name(1), gbk("李") + wang + "\t" + li.substr(0, 1));
+    EXPECT_EQ(pairs.name(8), gbk("李") + li.substr(1) + li.substr(1));
+}
+
+TEST(CombinationNames, TooManyCharactersAreRefusedWithAMessage) {
+    std::string text;
+    for (std::size_t i = 0; i <= kMaxPairedCharacters; ++i) text += gbk("王");
+    auto pairs = combinationNames(gbk("李"), text);
+    ASSERT_FALSE(pairs.ok());
+    EXPECT_NE(pairs.error().find(std::to_string(kMaxPairedCharacters)), std::string::npos);
+    text.resize(text.size() - 2);
+    EXPECT_TRUE(combinationNames(gbk("李"), text).ok());
+}
+
+TEST(PoemNames, PairsTheElementPoolsInElementOrderAndGrowWithEveryPoem) {
+    ElementPools pools;
+    // 金 鑫 (metal), 林 (wood), 江 (water), punctuation and a character without element dropped.
+    auto first = poemNames(gbk("王"), gbk("林江，金。"), pools);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.value().characters(), gbk("金林江"));
+    EXPECT_EQ(first.value().size(), 9u);
+    EXPECT_EQ(first.value().name(0), gbk("王金金"));
+    // The same poem again doubles every character: four times the names.
+    auto second = poemNames(gbk("王"), gbk("林江，金。"), pools);
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(second.value().characters(), gbk("金金林林江江"));
+    EXPECT_EQ(second.value().size(), 36u);
+}
+
+TEST(PoemNames, UsesWhatTheGeneratorDistributedAndNothingWithoutElements) {
+    ElementPools pools;
+    auto none = poemNames(gbk("王"), "abc?!", pools);
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none.value().empty());
+    // Characters of one element only give names made of those characters.
+    pools.append(Element::Wood, gbk("林"));
+    auto grown = poemNames(gbk("王"), gbk("森"), pools);
+    ASSERT_TRUE(grown.ok());
+    EXPECT_EQ(grown.value().characters(), gbk("林森"));
+}
+
+TEST(SmallNameVerdicts, TheBuiltInTableHoldsThe81TextsAsWritten) {
+    const SmallNameVerdicts& table = SmallNameVerdicts::builtIn();
+    EXPECT_EQ(table.of(1), gbk("（太极之数）太极之数，万物开泰，生发无穷，利禄亨通。"));
+    EXPECT_EQ(table.of(14), gbk("（破兆） 家庭缘薄，孤独遭难，谋事不达，悲惨不测。"));
+    EXPECT_EQ(table.of(21), gbk("（明月中天）光风霁月，万物确立，官运亨通，大搏名利。女性不宜此数。"));
+    EXPECT_EQ(table.of(41), gbk("（有德） 纯阳独秀，德高望重，和顺畅达，博得名利。此数为最大好运数。　"));
+    EXPECT_EQ(table.of(81), gbk("（万物回春）最吉之数，还本归元，吉祥重叠，富贵尊荣。"));
+    for (auto [row, same] : {std::pair{36, 35}, {53, 3}, {69, 68}, {74, 73}})
+        EXPECT_EQ(table.of(row), table.of(same));
+    for (int row : {3, 6, 24, 41, 42, 48, 53, 55, 60, 77, 78})
+        EXPECT_TRUE(table.of(row).ends_with(gbk("　"))) << row;
+    for (int row = 1; row <= 81; ++row) EXPECT_TRUE(table.of(row).starts_with(gbk("（"))) << row;
+    EXPECT_EQ(table.of(0), "");
+    EXPECT_EQ(table.of(82), "");
+}
+
+TEST(SmallNameVerdicts, AFileWithAMissingRowIsRefused) {
+    std::string file = "number\ttext\n";
+    for (int row = 1; row <= 81; ++row) {
+        if (row != 40) file += std::to_string(row) + "\t（数）文\n";
+    }
+    auto parsed = SmallNameVerdicts::parse(file);
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.error().find("row 40"), std::string::npos);
+}
+
+TEST(SmallNames, ThePetDrawUsesTheFixedBoundOverTheCombinedPool) {
+    const std::string combined = CharacterPools::builtIn().male + CharacterPools::builtIn().female;
+    const auto character = [&](int number) { return combined.substr(2 * (number - 1), 2); };
+    ScriptedRandom random({2, 1, 1307});
+    EXPECT_EQ(drawPetCharacter(random), character(2));    // r even: byte r + 1
+    EXPECT_EQ(drawPetCharacter(random), character(6));    // r odd: byte r + 10
+    EXPECT_EQ(drawPetCharacter(random), character(659));  // the last that can come out
+    EXPECT_EQ(random.bounds(), std::vector<int>(3, 1307));
+}
+
+TEST(SmallNames, ReseedingDiffersWithinOneMillisecondAndRepeatsFromTheSameBase) {
+    std::vector<int> first, second;
+    ReseedingRandomSource a([] { return std::uint64_t{42}; }), b([] { return std::uint64_t{42}; });
+    for (int i = 0; i < 20; ++i) {
+        first.push_back(a.uniform(1307));
+        second.push_back(b.uniform(1307));
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_GT(std::set<int>(first.begin(), first.end()).size(), 10u);
+}
+
+TEST(SmallNames, EachPatternListsItsCountOfRowsInItsForm) {
+    const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
+    ReseedingRandomSource random([] { return std::uint64_t{7}; });
+    const auto doubled = generatePetNames(gbk("王"), PetPattern::Doubled, random, verdicts);
+    ASSERT_EQ(doubled.size(), 360u);
+    for (const PetNameRow& row : doubled) {
+        ASSERT_EQ(row[1].size(), 4u);
+        EXPECT_EQ(row[1].substr(0, 2), row[1].substr(2));
+    }
+    EXPECT_EQ(doubled.back()[0], "360");
+    const auto little = generatePetNames(gbk("王"), PetPattern::Little, random, verdicts);
+    ASSERT_EQ(little.size(), 300u);
+    EXPECT_TRUE(little[0][1].starts_with(gbk("小")));
+    const auto diminutive = generatePetNames(gbk("王"), PetPattern::Diminutive, random, verdicts);
+    ASSERT_EQ(diminutive.size(), 300u);
+    for (const PetNameRow& row : diminutive) EXPECT_EQ(row[1].substr(2), " " + gbk("儿"));
+}
+
+TEST(SmallNames, ARowAddsTheStrokesOfSurnameAndPetName) {
+    const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
+    // 贝 counts 7, 王 4: 4 + 7 + 7 = 18.
+    const PetNameRow row = petNameRow(3, gbk("王"), PetPattern::Doubled, gbk("贝"), verdicts);
+    EXPECT_EQ(row, (PetNameRow{"3", gbk("贝贝"), "bei bei", gbk("水 水"), "7+7=14", verdicts.of(18),
+                               luckClassOf("18")}));
+    const PetNameRow er = petNameRow(1, gbk("王"), PetPattern::Diminutive, gbk("花"), verdicts);
+    EXPECT_EQ(er[4], std::to_string(kangxiStrokes(gbk("花"))) +
+                         "+8=" + std::to_string(kangxiStrokes(gbk("花")) + 8));
+    // A two-character surname counts the strokes of both its characters (欧 15, 阳 17).
+    const PetNameRow twoCharacterSurname =
+        petNameRow(1, gbk("欧阳"), PetPattern::Doubled, gbk("贝"), verdicts);
+    EXPECT_EQ(twoCharacterSurname[5], verdicts.of(15 + 17 + 14));
+}
+
+TEST(SmallNames, AJudgedNameIsSplitByItsByteLength) {
+    const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
+    struct Case {
+        const char* petName;
+        const char* elements;
+        const char* strokes;
+        int total;  // with 王's 4
+    };
+    const Case cases[] = {
+        {"贝", "水", "7", 11},
+        {"贝贝", "水 水", "7+7=14", 18},
+        {"小宝贝", "水 水 水", "3+20+7=30", 34},
+    };
+    for (const Case& c : cases) {
+        const PetNameRow row = judgedPetNameRow(gbk("王"), gbk(c.petName), verdicts);
+        EXPECT_EQ(row[0], "1");
+        EXPECT_EQ(row[1], gbk(c.petName));
+        EXPECT_EQ(row[3], gbk(c.elements)) << c.petName;
+        EXPECT_EQ(row[4], c.strokes) << c.petName;
+        EXPECT_EQ(row[5], verdicts.of(c.total)) << c.petName;
+        EXPECT_EQ(row[6], luckClassOf(std::to_string(c.total))) << c.petName;
+    }
+    // Seven bytes or more: only number, pet name and reading.
+    const PetNameRow longName = judgedPetNameRow(gbk("王"), gbk("小宝贝贝"), verdicts);
+    EXPECT_EQ(longName[2], "xiao bao bei bei");
+    EXPECT_EQ(longName[3] + longName[4] + longName[5] + longName[6], "");
+    // The copied summary: four cells separated by two blanks.
+    const PetNameRow row = judgedPetNameRow(gbk("王"), gbk("贝贝"), verdicts);
+    EXPECT_EQ(petNameSummary(row), gbk("贝贝") + "  bei bei  " + verdicts.of(18) + "  " + row[6]);
+}
+
+TEST(EnglishNames, ATableLineRunsItsFourFieldsTogether) {
+    auto entries = parseEnglishNames(
+        "name\ttransliteration\torigin\tmeaning\nAaron\t艾伦\t希伯来\t高山\r\n\nZiv\t日夫\t斯拉夫\t活力\n");
+    ASSERT_TRUE(entries.ok());
+    EXPECT_EQ(entries.value(),
+              (std::vector<std::string>{gbk("Aaron艾伦希伯来高山"), gbk("Ziv日夫斯拉夫活力")}));
+    auto broken = parseEnglishNames("header\nAaron\t艾伦\t希伯来\n");
+    ASSERT_FALSE(broken.ok());
+    EXPECT_NE(broken.error().find("line 2"), std::string::npos);
+}
+
+TEST(EnglishNames, TheBuiltInTablesHoldTheirEntriesInOrder) {
+    const auto& boys = englishNames(Gender::Male);
+    const auto& girls = englishNames(Gender::Female);
+    ASSERT_EQ(boys.size(), 499u);
+    ASSERT_EQ(girls.size(), 390u);
+    EXPECT_EQ(boys.front(), gbk("Aaron艾伦希伯来巍然的高山；受神启示的。"));
+    EXPECT_EQ(boys.back(), gbk("Ziv日杰夫斯拉夫到处充满活力及快乐。"));
+    EXPECT_EQ(girls.front(), gbk("Abigail艾比盖希伯来父亲很高兴；得意的父亲"));
+    EXPECT_EQ(girls.back(), gbk("Zora若拉斯拉夫黎明"));
+    EXPECT_EQ(std::count_if(boys.begin(), boys.end(),
+                            [](const std::string& e) { return e.starts_with("Valentine"); }),
+              2);
+}
+
+}  // namespace
+}  // namespace nwb
