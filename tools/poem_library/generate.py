@@ -195,11 +195,15 @@ def gbk_form(original, simple):
     return "".join(s if encodes(s) or not encodes(o) else o for o, s in zip(original, simple))
 
 
+# ASCII punctuation in the source becomes the full-width marks the rest of the text uses.
+FULL_WIDTH = str.maketrans({",": "，", ".": "。", "?": "？", "!": "！", ";": "；", ":": "："})
+
+
 def clean(text):
     previous = None
     while previous != text:
         previous, text = text, NOTE.sub("", text)
-    return text.replace("\u3000", "").strip()
+    return text.replace("\u3000", "").strip().translate(FULL_WIDTH)
 
 
 def gbk_clean(texts):
