@@ -4,6 +4,7 @@
 #include "app/calendar_tool_entry.h"
 #include "app/database_messages.h"
 #include "app/naming_controller.h"
+#include "app/poetry_page_entry.h"
 #include "app/profile_panel.h"
 #include "app/random_seed.h"
 #include "app/report_and_saved_list.h"
@@ -109,6 +110,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
     attachCalendarToolEntry(shared, window);
+    attachPoetryPage(shared, window);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

@@ -1,7 +1,6 @@
 // The poetry page's reads as select requests, answered by SQLite on the small library the way
 // the data service answers them.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
@@ -11,41 +10,8 @@
 namespace nwb {
 namespace {
 
+using test::LibraryService;
 using test::TemporaryFolder;
-
-// Runs each request as a statement on the library file and replies with a first piece, then
-// "々☆" and the value of each row; records the requests it got.
-class LibraryService {
-public:
-    explicit LibraryService(std::filesystem::path file) : m_file(std::move(file)) {}
-
-    PoemSelectFunction function() {
-        return [this](const PoemSelect& request) -> Result<std::string> {
-            m_requests.push_back(gbkToUtf8(request.table + "|" + request.field + "|" + request.condition));
-            sqlite3* db = nullptr;
-            sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-            const std::string sql = gbkToUtf8("select " + request.field + " from " + request.table +
-                                              " where " + request.condition + " order by rowid");
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-                sqlite3_close(db);
-                return Error{"refused: " + sql};
-            }
-            std::string reply = "ok";
-            while (sqlite3_step(statement) == SQLITE_ROW)
-                reply += "々☆"_gbk +
-                         utf8ToGbkLossy(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-            sqlite3_finalize(statement);
-            sqlite3_close(db);
-            return reply;
-        };
-    }
-
-    std::vector<std::string> m_requests;
-
-private:
-    std::filesystem::path m_file;
-};
 
 class SelectSource : public ::testing::Test {
 protected:
@@ -66,16 +32,15 @@ TEST_F(SelectSource, PoetsTitlesAndPoemThroughSelects) {
     EXPECT_EQ(m_source.titles(6, "2").value(), (std::vector<std::string>{"春晓曲"_gbk, "春晓"_gbk}));
     EXPECT_EQ(m_source.poemText(6, "2", "春晓"_gbk).value(),
               "春眠不觉晓，处处闻啼鸟。<br>夜来风雨声，花落知多少。"_gbk);
-    EXPECT_EQ(
-        m_service.m_requests,
-        (std::vector<std::string>{"zuo|zuo| n_id=6", "zuo|z_id| n_id=6", "poem|title|id1= 6 and  id2= 2",
-                                  "poem|content| title='春晓' and id1= 6 and id2= 2"}));
+    EXPECT_EQ(m_service.requests, (std::vector<std::string>{
+                                      "zuo|zuo| n_id=6", "zuo|z_id| n_id=6", "poem|title|id1= 6 and  id2= 2",
+                                      "poem|content| title='春晓' and id1= 6 and id2= 2"}));
 }
 
 TEST_F(SelectSource, PoemFallsBackToAPartOfTheTitleAndDoublesQuotes) {
     EXPECT_EQ(m_source.poemText(6, "2", "晓曲"_gbk).value(), "春眠不觉晓，处处闻啼鸟。"_gbk);
     EXPECT_EQ(m_source.poemText(6, "2", "秋'思"_gbk).value(), "");
-    EXPECT_EQ(m_service.m_requests.back(), "poem|content| title like '%秋''思%' and id1= 6 and id2= 2");
+    EXPECT_EQ(m_service.requests.back(), "poem|content| title like '%秋''思%' and id1= 6 and id2= 2");
     EXPECT_FALSE(m_source.titles(6, "1 or 1=1").ok());
     EXPECT_FALSE(m_source.poemText(6, "", "春晓"_gbk).ok());
 }
