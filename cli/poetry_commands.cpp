@@ -144,7 +144,7 @@ void addPoemsSearch(CLI::App& app, CliContext& context) {
     command->callback([&context, text, limit, library] {
         const std::string gbk = CliContext::toGbk(*text, "the search text");
         if (gbk.find_first_not_of(" \t") == std::string::npos) throw CliError("give words to search for");
-        auto count = parseWholeNumber(*limit, "a limit from 1 to 10000", 1, 10000);
+        auto count = parseWholeNumber(*limit, "the limit", 1, 10000);
         if (!count) throw CliError(count.error());
         const auto hits = openLibrary(library->file).search(gbk, count.value());
         for (const SearchHit& hit : hits) {

@@ -32,6 +32,7 @@ QTableWidget* makeList(const QString& objectName, const QStringList& columns, QW
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(list->fontMetrics().height() + 8);
     list->horizontalHeader()->setStretchLastSection(true);
     return list;
 }
@@ -82,6 +83,9 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
     m_ownPoemBox = new QPlainTextEdit(this);
     m_ownPoemBox->setObjectName(QStringLiteral("编辑框诗内容"));
     m_poemBox = m_ownPoemBox;
+    QFont poemFont = m_ownPoemBox->font();
+    poemFont.setPointSizeF(poemFont.pointSizeF() * 1.4);
+    m_ownPoemBox->setFont(poemFont);
 
     m_searchBox = new QLineEdit(this);
     m_searchBox->setObjectName(QStringLiteral("编辑框诗词搜索"));
@@ -92,6 +96,8 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
                                {QStringLiteral("朝代"), QStringLiteral("诗人"), QStringLiteral("诗词标题"),
                                 QStringLiteral("找到于"), QStringLiteral("诗句")},
                                this);
+    for (int column = 0; column < 4; ++column)
+        m_searchResults->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_searchBox->setEnabled(m_library != nullptr);
     m_searchButton->setEnabled(m_library != nullptr);
 

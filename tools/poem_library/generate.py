@@ -199,6 +199,10 @@ def gbk_form(original, simple):
 FULL_WIDTH = str.maketrans({",": "，", ".": "。", "?": "？", "!": "！", ";": "；", ":": "："})
 
 
+# Quotation marks that the source leaves unpaired in some titles.
+NO_QUOTES = str.maketrans("", "", "“”‘’「」『』\"")
+
+
 def clean(text):
     previous = None
     while previous != text:
@@ -219,7 +223,8 @@ def select(raw):
     """The curated selection, in dynasty order, each anthology's poets in the order listed."""
     by_collection = collections.defaultdict(list)
     for p in raw:
-        p["author"], p["title"] = clean(p["author"]), clean(p["title"]) or "无题"
+        p["author"] = clean(p["author"])
+        p["title"] = clean(p["title"]).translate(NO_QUOTES).strip() or "无题"
         p["lines"] = [line for line in (clean(l) for l in p["lines"]) if line]
         if p["lines"] and gbk_clean([p["author"], p["title"]] + p["lines"]):
             by_collection[p["collection"]].append(p)
