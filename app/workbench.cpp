@@ -5,6 +5,7 @@
 #include "app/database_messages.h"
 #include "app/naming_controller.h"
 #include "app/naming_modes.h"
+#include "app/poetry_page_entry.h"
 #include "app/profile_panel.h"
 #include "app/random_seed.h"
 #include "app/report_and_saved_list.h"
@@ -114,6 +115,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     attachSavedListPage(shared, window);
     NamingModes::attach(shared, window);
     attachCalendarToolEntry(shared, window);
+    attachPoetryPage(shared, window);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

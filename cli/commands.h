@@ -15,5 +15,6 @@ void addReportCommands(CLI::App& app, CliContext& context);
 void addCalendarToolCommands(CLI::App& app, CliContext& context);
 void addSavedNameCommands(CLI::App& app, CliContext& context);
 void addNamingModeCommands(CLI::App& app, CliContext& context);
+void addPoetryCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     addCalendarToolCommands(app, context);
     addSavedNameCommands(app, context);
     addNamingModeCommands(app, context);
+    addPoetryCommands(app, context);
 
     if (nwb::Status gbk = nwb::checkGbkConversion(); !gbk) {
         std::cerr << "nwb: " << gbk.error() << '\n';

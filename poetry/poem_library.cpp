@@ -1,0 +1,285 @@
+#include "poetry/poem_library.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include "knowledge/gbk_literal.h"
+#include "knowledge/gbk_text.h"
+#include "poetry/gbk_search.h"
+
+namespace nwb {
+
+struct PoemLibrary::Data {
+    std::vector<Poem> poems;  // library order
+    std::array<std::vector<Poet>, kLastDynasty + 1> poets;
+    std::map<std::pair<int, int>, std::vector<std::size_t>> poemsOfPoet;
+    std::vector<std::string> words;      // each poem's text with its lines ended by "\n"
+    std::vector<std::size_t> preferred;  // poem indices in the order line lookups report them
+};
+
+namespace {
+
+const std::string kLineBreak = "<br>";
+
+// Collections the line lookups report first, in this order; the others follow.
+int collectionRank(const std::string& collection) {
+    static const std::array<std::string, 4> order = {"诗经"_gbk, "楚辞"_gbk, "唐诗"_gbk, "宋词"_gbk};
+    const auto found = std::find(order.begin(), order.end(), collection);
+    return static_cast<int>(found - order.begin());
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? utf8ToGbkLossy(text) : std::string();
+}
+
+// Runs `sql` and hands each row to `row`; an error message on failure.
+template <class RowFn>
+Status eachRow(sqlite3* db, const char* sql, RowFn row) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return Error{sqlite3_errmsg(db)};
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) row(statement);
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return Error{sqlite3_errmsg(db)};
+    return {};
+}
+
+Status readLibrary(sqlite3* db, PoemLibrary::Data& data) {
+    std::map<std::pair<int, int>, std::string> poetNames;
+    Status poets = eachRow(db, "SELECT n_id, z_id, zuo FROM zuo ORDER BY n_id, z_id", [&](sqlite3_stmt* row) {
+        const int dynasty = sqlite3_column_int(row, 0);
+        Poet poet{sqlite3_column_int(row, 1), columnText(row, 2)};
+        poetNames[{dynasty, poet.number}] = poet.name;
+        if (dynasty >= kFirstDynasty && dynasty <= kLastDynasty)
+            data.poets[dynasty].push_back(std::move(poet));
+    });
+    if (!poets) return poets;
+    // poem_source is optional: a library without it has every poem in one collection.
+    const bool hasSources = sqlite3_table_column_metadata(db, nullptr, "poem_source", "collection", nullptr,
+                                                          nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const char* sql = hasSources ? "SELECT p.id1, p.id2, p.title, p.content, s.collection FROM poem p "
+                                   "LEFT JOIN poem_source s ON s.poem = p.rowid ORDER BY p.rowid"
+                                 : "SELECT id1, id2, title, content, '' FROM poem ORDER BY rowid";
+    return eachRow(db, sql, [&](sqlite3_stmt* row) {
+        Poem poem;
+        poem.dynasty = sqlite3_column_int(row, 0);
+        poem.poetNumber = sqlite3_column_int(row, 1);
+        poem.title = columnText(row, 2);
+        poem.content = columnText(row, 3);
+        poem.collection = columnText(row, 4);
+        if (auto name = poetNames.find({poem.dynasty, poem.poetNumber}); name != poetNames.end())
+            poem.poet = name->second;
+        data.poems.push_back(std::move(poem));
+    });
+}
+
+// The poem's text with each line ended by "\n", so that a search never spans two lines.
+std::string wordsOf(std::string_view content) {
+    std::string words;
+    words.reserve(content.size() + 8);
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = findOnBoundary(content, kLineBreak, start);
+        if (end == std::string_view::npos) end = content.size();
+        words.append(content.substr(start, end - start));
+        words.push_back('\n');
+        start = end + kLineBreak.size();
+    }
+    return words;
+}
+
+void index(PoemLibrary::Data& data) {
+    data.words.reserve(data.poems.size());
+    for (std::size_t i = 0; i < data.poems.size(); ++i) {
+        const Poem& poem = data.poems[i];
+        data.poemsOfPoet[{poem.dynasty, poem.poetNumber}].push_back(i);
+        data.words.push_back(wordsOf(poem.content));
+        data.preferred.push_back(i);
+    }
+    std::stable_sort(data.preferred.begin(), data.preferred.end(), [&](std::size_t a, std::size_t b) {
+        return collectionRank(data.poems[a].collection) < collectionRank(data.poems[b].collection);
+    });
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The line of `words` around byte `pos` (lines end with "\n").
+std::string lineAround(std::string_view words, std::size_t pos) {
+    const std::size_t start = words.rfind('\n', pos);
+    const std::size_t begin = start == std::string_view::npos ? 0 : start + 1;
+    const std::size_t end = words.find('\n', pos);
+    return std::string(words.substr(begin, end - begin));
+}
+
+bool isSentenceEnd(std::string_view text, std::size_t pos) {
+    static const std::array<std::string, 4> marks = {"。"_gbk, "！"_gbk, "？"_gbk, "；"_gbk};
+    return std::any_of(marks.begin(), marks.end(),
+                       [&](const std::string& mark) { return text.compare(pos, mark.size(), mark) == 0; });
+}
+
+bool isSingleChineseChar(std::string_view ch) { return ch.size() == 2 && isChineseCharAt(ch, 0); }
+
+}  // namespace
+
+Result<std::unique_ptr<PoemLibrary>> PoemLibrary::open(const std::filesystem::path& file) {
+    const std::string shown = file.string();
+    if (!std::filesystem::is_regular_file(file)) return Error{"poem library " + shown + " not found"};
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return Error{"cannot open the poem library " + shown + ": " + message};
+    }
+    auto data = std::make_unique<Data>();
+    Status read = readLibrary(db, *data);
+    sqlite3_close(db);
+    if (!read) return Error{shown + " is not a poem library: " + read.error()};
+    index(*data);
+    return std::unique_ptr<PoemLibrary>(new PoemLibrary(std::move(data)));
+}
+
+PoemLibrary::PoemLibrary(std::unique_ptr<Data> data) : m_data(std::move(data)) {}
+PoemLibrary::~PoemLibrary() = default;
+
+std::size_t PoemLibrary::poemCount() const { return m_data->poems.size(); }
+
+std::size_t PoemLibrary::poetCount() const {
+    std::size_t count = 0;
+    for (const auto& poets : m_data->poets) count += poets.size();
+    return count;
+}
+
+std::vector<Poet> PoemLibrary::poets(int dynasty) const {
+    if (dynasty < kFirstDynasty || dynasty > kLastDynasty) return {};
+    return m_data->poets[dynasty];
+}
+
+std::vector<std::string> PoemLibrary::titles(int dynasty, int poetNumber) const {
+    std::vector<std::string> titles;
+    auto found = m_data->poemsOfPoet.find({dynasty, poetNumber});
+    if (found == m_data->poemsOfPoet.end()) return titles;
+    for (std::size_t i : found->second) titles.push_back(m_data->poems[i].title);
+    return titles;
+}
+
+std::optional<Poem> PoemLibrary::poem(std::string_view title) const {
+    if (title.empty()) return std::nullopt;
+    for (const Poem& poem : m_data->poems) {
+        if (findOnBoundary(poem.title, title) != std::string_view::npos) return poem;
+    }
+    return std::nullopt;
+}
+
+std::optional<Poem> PoemLibrary::poem(int dynasty, int poetNumber, std::string_view title) const {
+    auto found = m_data->poemsOfPoet.find({dynasty, poetNumber});
+    if (found == m_data->poemsOfPoet.end() || title.empty()) return std::nullopt;
+    for (std::size_t i : found->second) {
+        if (m_data->poems[i].title == title) return m_data->poems[i];
+    }
+    for (std::size_t i : found->second) {
+        if (findOnBoundary(m_data->poems[i].title, title) != std::string_view::npos) return m_data->poems[i];
+    }
+    return std::nullopt;
+}
+
+std::vector<SearchHit> PoemLibrary::search(std::string_view text, std::size_t limit) const {
+    std::vector<SearchHit> hits;
+    text = trimBlanks(text);
+    if (text.empty() || text.find('\n') != std::string_view::npos) return hits;
+    const auto& poems = m_data->poems;
+    std::vector<bool> taken(poems.size(), false);
+    const auto take = [&](std::size_t i, SearchField field, std::string line) {
+        taken[i] = true;
+        hits.push_back({&poems[i], field, std::move(line)});
+    };
+    for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
+        if (findOnBoundary(poems[i].title, text) != std::string_view::npos) take(i, SearchField::Title, {});
+    }
+    for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
+        if (!taken[i] && findOnBoundary(poems[i].poet, text) != std::string_view::npos)
+            take(i, SearchField::Poet, {});
+    }
+    for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
+        if (taken[i]) continue;
+        const std::string& words = m_data->words[i];
+        if (std::size_t pos = findOnBoundary(words, text); pos != std::string_view::npos)
+            take(i, SearchField::Words, lineAround(words, pos));
+    }
+    return hits;
+}
+
+std::vector<PoemLine> PoemLibrary::linesWithPair(std::string_view first, std::string_view second,
+                                                 std::size_t limit) const {
+    std::vector<PoemLine> lines;
+    if (!isSingleChineseChar(first) || !isSingleChineseChar(second)) return lines;
+    const std::string pair = std::string(first) + std::string(second);
+    for (std::size_t i : m_data->preferred) {
+        const std::string& words = m_data->words[i];
+        std::size_t pos = 0;
+        while (lines.size() < limit && (pos = findOnBoundary(words, pair, pos)) != std::string_view::npos) {
+            // The sentence around the pair: from after the previous end mark or line start to
+            // the next end mark (kept) or line end.
+            std::size_t begin = words.rfind('\n', pos);
+            begin = begin == std::string::npos ? 0 : begin + 1;
+            for (std::size_t at = begin; at < pos; at += gbkCharLength(words, at)) {
+                if (isSentenceEnd(words, at)) begin = at + 2;
+            }
+            std::size_t end = pos + pair.size();
+            while (end < words.size() && words[end] != '\n' && !isSentenceEnd(words, end))
+                end += gbkCharLength(words, end);
+            if (end < words.size() && words[end] != '\n') end += 2;
+            lines.push_back({words.substr(begin, end - begin), &m_data->poems[i]});
+            pos = end;
+        }
+        if (lines.size() >= limit) break;
+    }
+    return lines;
+}
+
+std::vector<PoemLine> PoemLibrary::linesWithCharAt(std::string_view ch, LinePosition position, int length,
+                                                   std::size_t limit) const {
+    std::vector<PoemLine> lines;
+    if (!isSingleChineseChar(ch) || (length != 5 && length != 7)) return lines;
+    const std::size_t wanted = position == LinePosition::First    ? 0
+                               : position == LinePosition::Middle ? static_cast<std::size_t>(length / 2)
+                                                                  : static_cast<std::size_t>(length - 1);
+    for (std::size_t i : m_data->preferred) {
+        const std::string_view words = m_data->words[i];
+        // Each run of Chinese characters is one line of the poem's verse.
+        std::size_t pos = 0;
+        while (pos < words.size() && lines.size() < limit) {
+            if (!isChineseCharAt(words, pos)) {
+                pos += gbkCharLength(words, pos);
+                continue;
+            }
+            const std::size_t begin = pos;
+            while (isChineseCharAt(words, pos)) pos += 2;
+            if ((pos - begin) / 2 == static_cast<std::size_t>(length) &&
+                words.compare(begin + wanted * 2, 2, ch) == 0)
+                lines.push_back({std::string(words.substr(begin, pos - begin)), &m_data->poems[i]});
+        }
+        if (lines.size() >= limit) break;
+    }
+    return lines;
+}
+
+std::filesystem::path defaultPoemLibraryFile(const std::filesystem::path& executableDir) {
+    if (const char* chosen = std::getenv("NWB_POEM_LIBRARY"); chosen && *chosen) return chosen;
+    const std::filesystem::path installed =
+        executableDir.parent_path() / "share" / "naming-workbench" / "poems.db";
+    if (std::filesystem::is_regular_file(installed)) return installed;
+    return executableDir / "poems.db";
+}
+
+}  // namespace nwb

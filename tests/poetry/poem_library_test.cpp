@@ -1,0 +1,195 @@
+// The poem library on a small fixture and on the committed file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "knowledge/gbk_literal.h"
+#include "knowledge/gbk_text.h"
+#include "poetry/library_poem_source.h"
+#include "poetry/poem_library.h"
+#include "tests/poetry/poetry_fixture.h"
+
+namespace nwb {
+namespace {
+
+using test::TemporaryFolder;
+
+class SmallLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::buildLibraryFromSql(m_folder.path() / "small.db", "small_library.sql"));
+        auto opened = PoemLibrary::open(m_folder.path() / "small.db");
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        m_library = std::move(opened).value();
+    }
+
+    // "title/poet: line" of each line, UTF-8, for readable comparisons.
+    static std::vector<std::string> shown(const std::vector<PoemLine>& lines) {
+        std::vector<std::string> out;
+        for (const PoemLine& line : lines)
+            out.push_back(gbkToUtf8(line.poem->title + "/" + line.poem->poet + ": " + line.text));
+        return out;
+    }
+
+    TemporaryFolder m_folder;
+    std::unique_ptr<PoemLibrary> m_library;
+};
+
+TEST_F(SmallLibrary, BrowsesPoetsTitlesAndPoems) {
+    EXPECT_EQ(m_library->poemCount(), 9u);
+    EXPECT_EQ(m_library->poetCount(), 7u);
+    const auto poets = m_library->poets(6);
+    ASSERT_EQ(poets.size(), 3u);
+    EXPECT_EQ(poets[1].number, 2);
+    EXPECT_EQ(poets[1].name, "孟浩然"_gbk);
+    EXPECT_TRUE(m_library->poets(5).empty());
+    EXPECT_TRUE(m_library->poets(0).empty());
+    EXPECT_TRUE(m_library->poets(15).empty());
+
+    EXPECT_EQ(m_library->titles(6, 2), (std::vector<std::string>{"春晓曲"_gbk, "春晓"_gbk}));
+    EXPECT_TRUE(m_library->titles(6, 9).empty());
+
+    // By title alone: the first poem whose title contains it; with its poet: the exact title.
+    EXPECT_EQ(m_library->poem("春晓"_gbk)->title, "春晓曲"_gbk);
+    const auto exact = m_library->poem(6, 2, "春晓"_gbk);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->title, "春晓"_gbk);
+    EXPECT_EQ(exact->poet, "孟浩然"_gbk);
+    EXPECT_EQ(exact->collection, "唐诗"_gbk);
+    EXPECT_EQ(exact->content, "春眠不觉晓，处处闻啼鸟。<br>夜来风雨声，花落知多少。"_gbk);
+    EXPECT_EQ(m_library->poem(6, 2, "晓曲"_gbk)->title, "春晓曲"_gbk);
+    EXPECT_FALSE(m_library->poem("秋思"_gbk));
+    EXPECT_FALSE(m_library->poem(""));
+    EXPECT_FALSE(m_library->poem(6, 1, "春晓"_gbk));
+}
+
+TEST_F(SmallLibrary, SearchFindsTitlesThenPoetsThenWords) {
+    const auto hits = m_library->search(" 明月 "_gbk);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].poem->title, "明月何皎皎"_gbk);
+    EXPECT_EQ(hits[0].field, SearchField::Title);
+    EXPECT_EQ(hits[1].poem->title, "静夜思"_gbk);
+    EXPECT_EQ(hits[1].field, SearchField::Words);
+    EXPECT_EQ(hits[1].line, "床前明月光，疑是地上霜。"_gbk);
+    EXPECT_EQ(hits[2].poem->title, "水调歌头"_gbk);
+
+    const auto byPoet = m_library->search("苏轼"_gbk);
+    ASSERT_EQ(byPoet.size(), 2u);
+    EXPECT_EQ(byPoet[0].field, SearchField::Poet);
+
+    EXPECT_EQ(m_library->search("明月"_gbk, 1).size(), 1u);
+    EXPECT_TRUE(m_library->search("  ").empty());
+    // Two lines are never one match, and "<br>" is no text of a poem.
+    EXPECT_TRUE(m_library->search("霜。举"_gbk).empty());
+    EXPECT_TRUE(m_library->search("<br>").empty());
+    // The trail byte of 明 and the lead byte of 月 form another character, which is not there.
+    const std::string pair = "明月"_gbk;
+    EXPECT_TRUE(m_library->search(pair.substr(1, 2)).empty());
+}
+
+TEST_F(SmallLibrary, LinesWithPairPreferTheOldCollections) {
+    EXPECT_EQ(shown(m_library->linesWithPair("明"_gbk, "月"_gbk)),
+              (std::vector<std::string>{
+                  "静夜思/李白: 床前明月光，疑是地上霜。", "静夜思/李白: 举头望明月，低头思故乡。",
+                  "水调歌头/苏轼: 明月几时有？", "明月何皎皎/佚名: 明月何皎皎，照我罗床帏。"}));
+    EXPECT_EQ(shown(m_library->linesWithPair("月"_gbk, "出"_gbk)),
+              (std::vector<std::string>{"月出/诗经: 月出皎兮，佼人僚兮。",
+                                        "鸟鸣涧/王维: 月出惊山鸟，时鸣春涧中。"}));
+    EXPECT_EQ(m_library->linesWithPair("明"_gbk, "月"_gbk, 2).size(), 2u);
+    EXPECT_TRUE(m_library->linesWithPair("月"_gbk, "明"_gbk).empty());
+    EXPECT_TRUE(m_library->linesWithPair("明月"_gbk, "光"_gbk).empty());
+    EXPECT_TRUE(m_library->linesWithPair("，"_gbk, "疑"_gbk).empty());
+}
+
+TEST_F(SmallLibrary, LinesWithCharAtAPosition) {
+    struct Case {
+        const char* ch;
+        LinePosition position;
+        int length;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"明", LinePosition::First, 5, {"水调歌头/苏轼: 明月几时有", "明月何皎皎/佚名: 明月何皎皎"}},
+        {"明", LinePosition::Middle, 5, {"静夜思/李白: 床前明月光"}},
+        {"光", LinePosition::Last, 5, {"静夜思/李白: 床前明月光"}},
+        {"中", LinePosition::Last, 7, {"题西林壁/苏轼: 只缘身在此山中"}},
+        {"山", LinePosition::Middle, 7, {"题西林壁/苏轼: 不识庐山真面目"}},
+        {"明", LinePosition::First, 6, {}},
+        {"明月", LinePosition::First, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ch);
+        EXPECT_EQ(shown(m_library->linesWithCharAt(utf8ToGbkLossy(c.ch), c.position, c.length)), c.expected);
+    }
+}
+
+TEST_F(SmallLibrary, SourceGivesNumbersAsText) {
+    LibraryPoemSource source(*m_library);
+    auto poets = source.poets(6);
+    ASSERT_TRUE(poets.ok());
+    ASSERT_EQ(poets.value().size(), 3u);
+    EXPECT_EQ(poets.value()[2].number, "3");
+    EXPECT_EQ(poets.value()[2].name, "王维"_gbk);
+    EXPECT_EQ(source.titles(6, "2").value().size(), 2u);
+    EXPECT_TRUE(source.titles(6, "x").value().empty());
+    EXPECT_EQ(source.poemText(6, "1", "静夜思"_gbk).value(),
+              "床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。"_gbk);
+    EXPECT_EQ(source.poemText(6, "1", "春晓"_gbk).value(), "");
+}
+
+TEST(PoemLibraryOpen, RefusesWhatIsNoLibrary) {
+    TemporaryFolder folder;
+    auto missing = PoemLibrary::open(folder.path() / "none.db");
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("none.db"), std::string::npos);
+
+    std::ofstream(folder.path() / "text.db") << "not a database at all, just some words";
+    EXPECT_FALSE(PoemLibrary::open(folder.path() / "text.db").ok());
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "other.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE other (x)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    auto other = PoemLibrary::open(folder.path() / "other.db");
+    ASSERT_FALSE(other.ok());
+    EXPECT_NE(other.error().find("not a poem library"), std::string::npos);
+}
+
+// The committed library: what the generator promises of it.
+TEST(CommittedLibrary, HoldsTheCuratedSelection) {
+    auto opened = PoemLibrary::open(test::committedLibrary());
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    const PoemLibrary& library = *opened.value();
+    EXPECT_GT(library.poemCount(), 10000u);
+    for (int dynasty : {1, 2, 6, 7, 8, 11, 12}) EXPECT_FALSE(library.poets(dynasty).empty()) << dynasty;
+
+    std::size_t poems = 0;
+    for (int dynasty = kFirstDynasty; dynasty <= kLastDynasty; ++dynasty) {
+        int expectedNumber = 1;
+        for (const Poet& poet : library.poets(dynasty)) {
+            EXPECT_EQ(poet.number, expectedNumber++);  // numbered from 1 within the dynasty
+            const auto titles = library.titles(dynasty, poet.number);
+            EXPECT_FALSE(titles.empty()) << gbkToUtf8(poet.name);
+            // Every title names one poem of its poet; every text is GBK without gaps.
+            for (const std::string& title : titles) {
+                const auto poem = library.poem(dynasty, poet.number, title);
+                ASSERT_TRUE(poem);
+                EXPECT_EQ(poem->title, title);
+                EXPECT_EQ(poem->content.find('?'), std::string::npos) << gbkToUtf8(title);
+            }
+            poems += titles.size();
+        }
+    }
+    EXPECT_EQ(poems, library.poemCount());
+
+    const auto quiet = library.poem("静夜思"_gbk);
+    ASSERT_TRUE(quiet);
+    EXPECT_EQ(quiet->poet, "李白"_gbk);
+    const auto pair = library.linesWithPair("窈"_gbk, "窕"_gbk, 1);
+    ASSERT_EQ(pair.size(), 1u);
+    EXPECT_EQ(pair[0].poem->collection, "诗经"_gbk);
+    EXPECT_EQ(pair[0].text, "窈窕淑女，君子好逑。"_gbk);
+    EXPECT_EQ(library.linesWithCharAt("春"_gbk, LinePosition::First, 7, 20).size(), 20u);
+}
+
+}  // namespace
+}  // namespace nwb

@@ -1,0 +1,74 @@
+// The poetry page's reads as select requests, answered by SQLite on the small library the way
+// the data service answers them.
+#include <gtest/gtest.h>
+
+#include "knowledge/gbk_literal.h"
+#include "knowledge/gbk_text.h"
+#include "poetry/select_poem_source.h"
+#include "tests/poetry/poetry_fixture.h"
+
+namespace nwb {
+namespace {
+
+using test::LibraryService;
+using test::TemporaryFolder;
+
+class SelectSource : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::buildLibraryFromSql(m_folder.path() / "small.db", "small_library.sql"));
+    }
+    TemporaryFolder m_folder;
+    LibraryService m_service{m_folder.path() / "small.db"};
+    SelectPoemSource m_source{m_service.function(), true};
+};
+
+TEST_F(SelectSource, PoetsTitlesAndPoemThroughSelects) {
+    auto poets = m_source.poets(6);
+    ASSERT_TRUE(poets.ok());
+    ASSERT_EQ(poets.value().size(), 3u);
+    EXPECT_EQ(poets.value()[1].number, "2");
+    EXPECT_EQ(poets.value()[1].name, "孟浩然"_gbk);
+    EXPECT_EQ(m_source.titles(6, "2").value(), (std::vector<std::string>{"春晓曲"_gbk, "春晓"_gbk}));
+    EXPECT_EQ(m_source.poemText(6, "2", "春晓"_gbk).value(),
+              "春眠不觉晓，处处闻啼鸟。<br>夜来风雨声，花落知多少。"_gbk);
+    EXPECT_EQ(m_service.requests, (std::vector<std::string>{
+                                      "zuo|zuo| n_id=6", "zuo|z_id| n_id=6", "poem|title|id1= 6 and  id2= 2",
+                                      "poem|content| title='春晓' and id1= 6 and id2= 2"}));
+}
+
+TEST_F(SelectSource, PoemFallsBackToAPartOfTheTitleAndDoublesQuotes) {
+    EXPECT_EQ(m_source.poemText(6, "2", "晓曲"_gbk).value(), "春眠不觉晓，处处闻啼鸟。"_gbk);
+    EXPECT_EQ(m_source.poemText(6, "2", "秋'思"_gbk).value(), "");
+    EXPECT_EQ(m_service.requests.back(), "poem|content| title like '%秋''思%' and id1= 6 and id2= 2");
+    EXPECT_FALSE(m_source.titles(6, "1 or 1=1").ok());
+    EXPECT_FALSE(m_source.poemText(6, "", "春晓"_gbk).ok());
+}
+
+TEST(SelectReply, Values) {
+    const std::string sep = "々☆"_gbk;
+    EXPECT_EQ(selectReplyValues("head" + sep + "A" + sep + "B"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(selectReplyValues(sep + "A"), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(selectReplyValues("head" + sep + sep + "B" + sep), (std::vector<std::string>{"", "B"}));
+    EXPECT_TRUE(selectReplyValues("no separator").empty());
+    EXPECT_TRUE(selectReplyValues("head" + sep).empty());
+}
+
+TEST(SelectPoets, MissingNumbersStayEmpty) {
+    const std::string sep = "々☆"_gbk;
+    SelectPoemSource source(
+        [&](const PoemSelect& request) -> Result<std::string> {
+            return request.field == "zuo" ? "x" + sep + "A" + sep + "B" : "x" + sep + "7";
+        },
+        false);
+    auto poets = source.poets(1);
+    ASSERT_EQ(poets.value().size(), 2u);
+    EXPECT_EQ(poets.value()[0].number, "7");
+    EXPECT_EQ(poets.value()[1].number, "");
+    EXPECT_EQ(poets.value()[1].name, "B");
+    SelectPoemSource silent([](const PoemSelect&) -> Result<std::string> { return Error{"no reply"}; }, true);
+    EXPECT_FALSE(silent.poets(1).ok());
+}
+
+}  // namespace
+}  // namespace nwb
