@@ -6,6 +6,7 @@
 #include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "app/random_seed.h"
+#include "app/remote_service_entry.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
@@ -88,11 +89,13 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     // A deployment file that cannot be written only means the defaults stay in use.
     (void)writeDeploymentTemplateIfMissing(deploymentSettingsFile(context->dataFolder));
     context->deployment = loadDeploymentSettings(deploymentSettingsFile(context->dataFolder));
+    auto remote = connectRemoteService(*context, options.httpTimeouts);
     openLocalDatabase(*context, options.database);
     // The data folder keeps its attributes: the program writes its own files there.
 
     std::unique_ptr<Workbench> workbench(new Workbench(std::move(lock).value(), std::move(context)));
     AppContext& shared = *workbench->m_context;
+    workbench->m_remote = std::move(remote);
     workbench->m_window = std::make_unique<MainWindow>(shared, options.trayAvailable);
     MainWindow& window = *workbench->m_window;
     const SettingsFile& settings = shared.settings;
@@ -109,6 +112,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
     attachCalendarToolEntry(shared, window);
+    attachUpdateCheck(shared, window, *workbench->m_remote);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

@@ -48,7 +48,8 @@ void initialiseCurl() {
 
 // The process's one cookie store, shared by every worker's handle.
 CURLSH* cookieStore() {
-    static std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+    // Never destroyed: an abandoned worker may still use them while the program ends.
+    static auto& locks = *new std::array<std::mutex, CURL_LOCK_DATA_LAST>;
     static CURLSH* share = [] {
         CURLSH* made = curl_share_init();
         curl_share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);

@@ -39,13 +39,13 @@ ConnectResult RemoteSession::connect() {
     if (m_settings.host.empty()) {
         auto library = remote::LibraryAnswerer::open(m_settings.library);
         if (library) m_service->setLocalLibrary(std::move(library).value());
-        return ConnectResult::Offline;
+        return m_result = ConnectResult::Offline;
     }
-    if (!m_service->setScramblerKey(m_settings.scramblerKey)) return ConnectResult::BadKey;
+    if (!m_service->setScramblerKey(m_settings.scramblerKey)) return m_result = ConnectResult::BadKey;
     WindowClockTicker ticker(*this);
     const bool answered = m_service->connectService(remote::RemoteService::baseAddressOfHost(m_settings.host),
                                                     m_settings.script, &ticker);
-    return answered ? ConnectResult::Connected : ConnectResult::Unreachable;
+    return m_result = answered ? ConnectResult::Connected : ConnectResult::Unreachable;
 }
 
 }  // namespace nwb::remote_ui

@@ -42,6 +42,8 @@ public:
     // Gives the service its key and, with a host, connects it (the clock timer lives in this
     // object). Runs on the window thread; the window stays responsive while it waits.
     ConnectResult connect();
+    // What the last connect() found; Offline before it.
+    ConnectResult result() const { return m_result; }
 
     remote::RemoteService& service() { return *m_service; }
     remote::HttpClient& http() { return *m_http; }
@@ -49,6 +51,7 @@ public:
 
 private:
     RemoteSettings m_settings;
+    ConnectResult m_result = ConnectResult::Offline;
     QtEventPump m_pump;
     std::unique_ptr<remote::HttpClient> m_http;
     std::unique_ptr<remote::RemoteService> m_service;

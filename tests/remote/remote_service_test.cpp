@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "knowledge/deployment_settings.h"
 #include "server/reference_server.h"
 #include "tests/remote/library_fixture.h"
 #include "tests/remote/raw_http_server.h"
@@ -32,6 +33,7 @@ TEST(Scrambler, ReadsKeysWithLeadingZerosAndRefusesMalformedOnes) {
     EXPECT_EQ(parseScramblerKey("07,00,99,1,10,05").value(), (ScramblerKey{7, 0, 99, 1, 10, 5}));
     EXPECT_TRUE(parseScramblerKey(kBuiltInScramblerKey).ok());
     EXPECT_EQ(kBuiltInScramblerKey.size(), 17u);
+    EXPECT_EQ(DeploymentSettings{}.scramblerKey, kBuiltInScramblerKey);  // the setting defaults to it
     for (const char* bad : {"", "1,2,3,4,5", "1,2,3,4,5,6,7", "100,2,3,4,5,6", "a,2,3,4,5,6", "1,2,3,4,5,6,",
                             " 1,2,3,4,5,6", "1;2;3;4;5;6"})
         EXPECT_FALSE(parseScramblerKey(bad).ok()) << bad;
