@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "knowledge/gbk_literal.h"
@@ -89,6 +90,19 @@ TEST(HttpClient, AnEmptyBodyIsPostedWithoutContentHeadersAndTheHostIsLowerCased)
     EXPECT_EQ(client.servicePost("HTTP://LOCALHOST:" + std::to_string(second.port()) + "/x", "a=1"), "ok");
     ASSERT_EQ(second.requests().size(), 1u);
     EXPECT_NE(second.requests().front().find("\r\nHost: localhost:"), std::string::npos);
+}
+
+TEST(HttpClient, GoesStraightToTheHostWhateverProxyTheEnvironmentNames) {
+    test::RawHttpServer proxy(test::httpReply("from the proxy"));
+    test::RawHttpServer site(test::httpReply("direct"));
+    ::setenv("http_proxy", proxy.address().c_str(), 1);
+    ::setenv("HTTP_PROXY", proxy.address().c_str(), 1);
+    HttpClient client;
+    const std::string reply = client.fetchPage(site.address("/"), "a=1");
+    ::unsetenv("http_proxy");
+    ::unsetenv("HTTP_PROXY");
+    EXPECT_EQ(reply, "direct");
+    EXPECT_TRUE(proxy.requests().empty());
 }
 
 // A site with an error page, redirects and a cookie, served by cpp-httplib.
