@@ -116,7 +116,6 @@ void MainWindow::buildMenus() {
     m_savedMenu = namedMenu("右键菜单1", {"查看评分", "删除此名", "删除全部"}, this);
     connect(menuItem(*m_trayMenu, "打开主窗口"), &QAction::triggered, this, &MainWindow::openMainWindow);
     connect(menuItem(*m_trayMenu, "退出"), &QAction::triggered, this, &MainWindow::requestExit);
-    menuItem(*m_trayMenu, "软件更新")->setEnabled(false);  // until there is an update service to ask
 }
 
 QWidget& MainWindow::page(Page page) const { return *m_pages->widget(static_cast<int>(page)); }
@@ -226,6 +225,11 @@ bool MainWindow::confirmExit() {
 
 void MainWindow::requestExit() {
     if (!confirmExit()) return;
+    m_exitConfirmed = true;
+    close();
+}
+
+void MainWindow::endWithoutAsking() {
     m_exitConfirmed = true;
     close();
 }

@@ -77,6 +77,8 @@ public:
 
     // "退出": asks first; on Yes hides the tray icon and closes the window, which ends the program.
     void requestExit();
+    // Ends the program without the exit question (an accepted update).
+    void endWithoutAsking();
 
     AboutWindow* aboutWindow() const;  // the open about window, if any
 

@@ -21,8 +21,11 @@ void MessageBoxes::tell(QWidget* parent, QMessageBox::Icon icon, const QString& 
 }
 
 bool MessageBoxes::ask(QWidget* parent, const QString& title, const QString& text) {
-    return show(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ask(parent, QMessageBox::Question, title, text);
+}
+
+bool MessageBoxes::ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    return show(parent, icon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, QMessageBox::Icon icon, const QString& title,

@@ -23,6 +23,8 @@ public:
 
     // A question with Yes and No and the question icon; true for Yes.
     bool ask(QWidget* parent, const QString& title, const QString& text);
+    // The same with another icon.
+    bool ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
     // The next message or question is not shown; a question gets `answer` (a message ignores it).
     void answerNext(QMessageBox::StandardButton answer) { m_answers.push_back(answer); }

@@ -8,6 +8,7 @@
 #include "app/poetry_page_entry.h"
 #include "app/profile_panel.h"
 #include "app/random_seed.h"
+#include "app/remote_service_entry.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
@@ -93,11 +94,13 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     (void)writeDeploymentTemplateIfMissing(deploymentSettingsFile(context->dataFolder));
     context->deployment =
         loadDeploymentSettings(deploymentSettingsFile(context->dataFolder), options.system.environment);
+    auto remote = connectRemoteService(*context, options.httpTimeouts);
     openLocalDatabase(*context, options.database);
     // The data folder keeps its attributes: the program writes its own files there.
 
     std::unique_ptr<Workbench> workbench(new Workbench(std::move(lock).value(), std::move(context)));
     AppContext& shared = *workbench->m_context;
+    workbench->m_remote = std::move(remote);
     workbench->m_window = std::make_unique<MainWindow>(shared, options.trayAvailable);
     MainWindow& window = *workbench->m_window;
     const SettingsFile& settings = shared.settings;
@@ -116,6 +119,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     NamingModes::attach(shared, window);
     attachCalendarToolEntry(shared, window);
     attachPoetryPage(shared, window);
+    attachUpdateCheck(shared, window, *workbench->m_remote);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

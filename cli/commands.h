@@ -16,5 +16,6 @@ void addCalendarToolCommands(CLI::App& app, CliContext& context);
 void addSavedNameCommands(CLI::App& app, CliContext& context);
 void addNamingModeCommands(CLI::App& app, CliContext& context);
 void addPoetryCommands(CLI::App& app, CliContext& context);
+void addRemoteCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

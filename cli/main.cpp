@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     addSavedNameCommands(app, context);
     addNamingModeCommands(app, context);
     addPoetryCommands(app, context);
+    addRemoteCommands(app, context);
 
     if (nwb::Status gbk = nwb::checkGbkConversion(); !gbk) {
         std::cerr << "nwb: " << gbk.error() << '\n';

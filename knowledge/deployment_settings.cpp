@@ -9,10 +9,17 @@ namespace nwb {
 const std::vector<DeploymentKey>& deploymentKeys() {
     using S = DeploymentSettings;
     static const std::vector<DeploymentKey> keys = {
-        {"remote", "service_address", &S::serviceAddress,
-         "Base address of the remote data service (its folder holds namedata.asp). Empty: work offline."},
+        {"remote", "service_host", &S::serviceHost,
+         "Host (and :port) of the remote data service, whose folder /shujuku/ holds the script. Empty: work "
+         "offline with the built-in poem library."},
+        {"remote", "service_script", &S::serviceScript, "Script name of the remote data service."},
         {"remote", "scrambler_key", &S::scramblerKey,
-         "Key the remote requests are scrambled with. Empty: built-in key."},
+         "Key the remote requests are scrambled with: six numbers 0..99 separated by commas. The service "
+         "must use "
+         "the same key."},
+        {"remote", "poem_library", &S::poemLibrary,
+         "Poem library file that answers poetry mode without a service host. Empty: the one shipped with the "
+         "program."},
         {"sites", "pairing_site", &S::pairingSite, "Host of the blood-type and constellation pairing site."},
         {"sites", "forecast_site", &S::forecastSite,
          "Host of the number-luck and fingerprint forecast site."},

@@ -23,8 +23,10 @@ namespace nwb {
 // All texts are UTF-8.
 struct DeploymentSettings {
     // [remote]
-    std::string serviceAddress;  // base address of the remote data service, e.g. http://host/shujuku/
-    std::string scramblerKey;    // key the remote requests are scrambled with; empty: the built-in key
+    std::string serviceHost;                         // host[:port] of the remote data service; empty: offline
+    std::string serviceScript = "namedata.asp";      // script of the service in its folder /shujuku/
+    std::string scramblerKey = "07,23,61,88,14,39";  // key the requests are scrambled with (the built-in key)
+    std::string poemLibrary;  // poem library file answering selects offline; empty: the one shipped
 
     // [sites]
     std::string pairingSite;        // host of the blood-type and constellation pairing site

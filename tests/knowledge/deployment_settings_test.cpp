@@ -38,14 +38,14 @@ TEST(DeploymentSettings, FileValuesThenEnvironmentOverridesWin) {
     auto file = deploymentSettingsFile(folder.path());
     std::ofstream(file)
         << "[contact]\nmaker =\nhome_page = https://example.org/\nmail_address = a@example.org\n"
-           "[remote]\nservice_address = http://127.0.0.1:1/shujuku/\n";
+           "[remote]\nservice_host = 127.0.0.1:1\n";
     DeploymentSettings settings = loadDeploymentSettings(
         file, environmentOf({{"NWB_MAIL_ADDRESS", "b@example.org"}, {"NWB_MESSENGER_NUMBER", "12345"}}));
     EXPECT_EQ(settings.maker, "");  // a present key replaces the default even when empty
     EXPECT_EQ(settings.homePage, "https://example.org/");
     EXPECT_EQ(settings.mailAddress, "b@example.org");
     EXPECT_EQ(settings.messengerNumber, "12345");
-    EXPECT_EQ(settings.serviceAddress, "http://127.0.0.1:1/shujuku/");
+    EXPECT_EQ(settings.serviceHost, "127.0.0.1:1");
 }
 
 TEST(DeploymentSettings, AnExistingFileIsNeverOverwritten) {
@@ -84,7 +84,7 @@ TEST(DeploymentSettings, AFileWhoseStateCannotBeFoundIsAnErrorNotSuccess) {
 
 TEST(DeploymentSettings, VariablesAreTheKeysInCapitals) {
     EXPECT_EQ(deploymentVariable("home_page"), "NWB_HOME_PAGE");
-    EXPECT_EQ(deploymentVariable("service_address"), "NWB_SERVICE_ADDRESS");
+    EXPECT_EQ(deploymentVariable("service_host"), "NWB_SERVICE_HOST");
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+// nwb scramble, remote and serve: the remote data service's scrambler, its client and the
+// reference service.
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "knowledge/data_folder.h"
+#include "knowledge/deployment_settings.h"
+#include "knowledge/gbk_text.h"
+#include "remote/library_location.h"
+#include "remote/remote_service.h"
+#include "server/reference_server.h"
+
+namespace nwb::cli {
+namespace {
+
+// Options every remote command shares; empty ones fall back to the deployment settings.
+struct RemoteOptions {
+    std::string host;
+    std::string key;
+    std::string library;
+};
+
+DeploymentSettings deployment(const CliContext& context) {
+    auto folder = resolveDataFolder(context.dataDir, executableFolder(), FolderUse::ReadOnlyIsEnough);
+    // Without a usable data folder the defaults and the environment still apply.
+    return loadDeploymentSettings(folder ? deploymentSettingsFile(folder.value()) : std::filesystem::path());
+}
+
+std::string keyOf(const RemoteOptions& options, const DeploymentSettings& settings) {
+    return options.key.empty() ? settings.scramblerKey : options.key;
+}
+
+remote::ScramblerKey parsedKey(const std::string& text) {
+    auto key =
+        remote::parseScramblerKey(text.empty() ? remote::kBuiltInScramblerKey : std::string_view(text));
+    if (!key) throw CliError(key.error());
+    return key.value();
+}
+
+std::filesystem::path libraryOf(const RemoteOptions& options, const DeploymentSettings& settings) {
+    const std::filesystem::path library = remote::findPoemLibrary(
+        options.library.empty() ? settings.poemLibrary : options.library, executableFolder());
+    if (library.empty())
+        throw CliError("no poem library found; give --library FILE or set poem_library in deployment.ini");
+    return library;
+}
+
+void addRemoteOptions(CLI::App& command, RemoteOptions& options, bool withLibrary) {
+    command.add_option("--host", options.host,
+                       "Service host[:port] (default: service_host of deployment.ini)");
+    command.add_option("--key", options.key, "Scrambler key (default: scrambler_key of deployment.ini)");
+    if (withLibrary)
+        command.add_option("--library", options.library, "Poem library file answering without a host");
+}
+
+void addScramble(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("scramble", "The scrambled form of a text, as the service's requests carry it");
+    auto text = std::make_shared<std::string>();
+    auto options = std::make_shared<RemoteOptions>();
+    command->add_option("TEXT", *text, "The plain text")->required();
+    command->add_option("--key", options->key, "Scrambler key (default: scrambler_key of deployment.ini)");
+    command->callback([&context, text, options] {
+        const remote::ScramblerKey key = parsedKey(keyOf(*options, deployment(context)));
+        const std::string scrambled = remote::scrambleText(CliContext::toGbk(*text, "the text"), key);
+        context.print({{"text", *text}, {"scrambled", scrambled}}, scrambled);
+    });
+}
+
+void addRemote(CLI::App& app, CliContext& context) {
+    auto* group = app.add_subcommand("remote", "Ask the remote data service (or the built-in poem library)");
+    group->require_subcommand(1);
+    auto options = std::make_shared<RemoteOptions>();
+
+    auto* time = group->add_subcommand("time", "The service's date and time");
+    addRemoteOptions(*time, *options, false);
+    time->callback([&context, options] {
+        const DeploymentSettings settings = deployment(context);
+        const std::string host = options->host.empty() ? settings.serviceHost : options->host;
+        if (host.empty())
+            throw CliError("no service host; give --host or set service_host in deployment.ini");
+        remote::HttpClient http;
+        remote::RemoteService service(http);
+        if (Status key = service.setScramblerKey(keyOf(*options, settings)); !key)
+            throw CliError(key.error());
+        if (!service.connectService(remote::RemoteService::baseAddressOfHost(host), settings.serviceScript,
+                                    nullptr))
+            throw CliError("the service at " + host + " did not answer");
+        const std::string reply = gbkToUtf8(service.readServerTime());
+        const remote::ServerClock& clock = service.clock();
+        char timeOfDay[16];
+        std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d", clock.hour(), clock.minute(),
+                      clock.second());
+        context.print({{"reply", reply}, {"timeOfDay", timeOfDay}}, reply + "  (" + timeOfDay + ")");
+    });
+
+    auto* select = group->add_subcommand(
+        "select", "Run one select on the service, or on the poem library without a host");
+    auto table = std::make_shared<std::string>();
+    auto field = std::make_shared<std::string>();
+    auto condition = std::make_shared<std::string>();
+    select->add_option("TABLE", *table, "sys, zuo or poem")->required();
+    select->add_option("FIELD", *field, "The field, or \"\" for all")->required();
+    select->add_option("CONDITION", *condition, "The condition after where, or \"\" for every row")
+        ->required();
+    addRemoteOptions(*select, *options, true);
+    select->callback([&context, options, table, field, condition] {
+        const DeploymentSettings settings = deployment(context);
+        const std::string host = options->host.empty() ? settings.serviceHost : options->host;
+        const std::string statement = remote::RemoteService::buildSelect(
+            *table, *field, CliContext::toGbk(*condition, "the condition"));
+        std::string reply;
+        if (host.empty()) {
+            // The same reader and library the program uses offline, with the reason of a refusal.
+            auto library = remote::LibraryAnswerer::open(libraryOf(*options, settings));
+            if (!library) throw CliError(library.error());
+            auto answered = library.value()->answer(statement);
+            if (!answered) throw CliError("refused: " + answered.error());
+            reply = std::move(answered).value();
+        } else {
+            remote::HttpClient http;
+            remote::RemoteService service(http);
+            if (Status key = service.setScramblerKey(keyOf(*options, settings)); !key)
+                throw CliError(key.error());
+            if (!service.connectService(remote::RemoteService::baseAddressOfHost(host),
+                                        settings.serviceScript, nullptr))
+                throw CliError("the service at " + host + " did not answer");
+            reply = service.remoteSelect(*table, *field, CliContext::toGbk(*condition, "the condition"));
+            if (reply.empty()) throw CliError("the service at " + host + " gave no reply");
+            if (reply.find(remote::replySeparator()) == std::string::npos && reply.rfind("refused", 0) == 0)
+                throw CliError(gbkToUtf8(reply));
+        }
+        int row = 1;
+        for (const std::string& value : remote::replyValues(reply, remote::replySeparator())) {
+            const std::string text = gbkToUtf8(value);
+            context.print({{"row", row++}, {"value", text}}, text);
+        }
+    });
+}
+
+void addServe(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("serve", "Run the reference data service until stopped");
+    auto port = std::make_shared<int>(0);
+    auto options = std::make_shared<RemoteOptions>();
+    auto bind = std::make_shared<std::string>("127.0.0.1");
+    auto notice = std::make_shared<remote::UpdateNotice>(remote::UpdateNotice{remote::ownVersionTail(), ""});
+    command->add_option("--port", *port, "Port to listen on (0: any free port, which is printed)")
+        ->required()
+        ->check(CLI::Range(0, 65535));
+    command->add_option("--library", options->library, "Library file with the tables sys, zuo and poem");
+    command->add_option("--bind", *bind, "Address to listen on (0.0.0.0: every interface)");
+    command->add_option("--key", options->key, "Scrambler key (default: scrambler_key of deployment.ini)");
+    command->add_option("--latest-version", notice->latestVersion,
+                        "Version tail named to update checks when the library has no sys table");
+    command->add_option("--download-page", notice->downloadPage, "Download page named with it");
+    command->callback([&context, port, options, bind, notice] {
+        const DeploymentSettings settings = deployment(context);
+        server::ServerOptions serverOptions;
+        serverOptions.bindAddress = *bind;
+        serverOptions.port = *port;
+        serverOptions.library = libraryOf(*options, settings);
+        serverOptions.scramblerKey = keyOf(*options, settings);
+        serverOptions.notice = *notice;
+        auto started = server::ReferenceServer::start(serverOptions);
+        if (!started) throw CliError(started.error());
+        const std::string address =
+            started.value()->baseAddress() + std::string(remote::RemoteService::kScriptName);
+        context.print(
+            {{"serving", address}, {"port", started.value()->port()}, {"library", serverOptions.library}},
+            "serving " + address + " from " + serverOptions.library.string());
+        std::cout.flush();
+        started.value()->wait();
+    });
+}
+
+}  // namespace
+
+void addRemoteCommands(CLI::App& app, CliContext& context) {
+    addScramble(app, context);
+    addRemote(app, context);
+    addServe(app, context);
+}
+
+}  // namespace nwb::cli

@@ -1,0 +1,260 @@
+// The posts: libcurl on a worker thread, the caller waiting through its pump.
+#include "remote/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "knowledge/gbk_literal.h"
+
+namespace nwb::remote {
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+struct Profile {
+    const char* userAgent;
+    const char* accept;
+    bool followPlainToHttps;
+};
+
+const Profile& profileOf(PostProfile profile) {
+    static const Profile service{
+        "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)",
+        "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+        "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*",
+        true};
+    static const Profile page{
+        "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727; .NET CLR 3.0.04506.648; "
+        ".NET CLR 3.5.21022)",
+        "image/gif, image/bmp, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+        "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*",
+        false};
+    return profile == PostProfile::Service ? service : page;
+}
+
+// libcurl's global set-up, once, before the first worker starts.
+void initialiseCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// The process's one cookie store, shared by every worker's handle.
+CURLSH* cookieStore() {
+    // Never destroyed: an abandoned worker may still use them while the program ends.
+    static auto& locks = *new std::array<std::mutex, CURL_LOCK_DATA_LAST>;
+    static CURLSH* share = [] {
+        CURLSH* made = curl_share_init();
+        curl_share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        curl_share_setopt(
+            made, CURLSHOPT_LOCKFUNC,
+            +[](CURL*, curl_lock_data data, curl_lock_access, void*) { locks[data].lock(); });
+        curl_share_setopt(
+            made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data data, void*) { locks[data].unlock(); });
+        return made;
+    }();
+    return share;
+}
+
+bool startsWithCaseless(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// The address with its host in lower case; nothing when it is no http or https address.
+std::optional<std::string> normalisedAddress(const std::string& address) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::nullopt;
+    char* scheme = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::nullopt;
+    const std::string schemeText = scheme;
+    curl_free(scheme);
+    if (schemeText != "http" && schemeText != "https") return std::nullopt;
+    char* host = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
+    std::string lower = host;
+    curl_free(host);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    curl_url_set(url.get(), CURLUPART_HOST, lower.c_str(), 0);
+    char* full = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_URL, &full, 0) != CURLUE_OK) return std::nullopt;
+    std::string result = full;
+    curl_free(full);
+    return result;
+}
+
+struct CurlHandle {
+    CURL* curl = curl_easy_init();
+    curl_slist* headers = nullptr;
+    ~CurlHandle() {
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(curl);
+    }
+    void setHeaders(const std::vector<std::string>& lines) {
+        curl_slist_free_all(headers);
+        headers = nullptr;
+        for (const std::string& line : lines) headers = curl_slist_append(headers, line.c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    }
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+// The whole exchange, on the worker thread: the request, then each redirect, until a reply that is
+// no redirect to follow.
+PostOutcome exchange(PostProfile kind, const std::string& address, const std::string& body,
+                     std::chrono::milliseconds timeout) {
+    const Profile& profile = profileOf(kind);
+    PostOutcome outcome;
+    auto first = normalisedAddress(address);
+    if (!first) {
+        outcome.error = "not an http or https address: " + address;
+        return outcome;
+    }
+    CurlHandle handle;
+    CURL* curl = handle.curl;
+    if (!curl) {
+        outcome.error = "the HTTP client could not be set up";
+        return outcome;
+    }
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, profile.userAgent);
+    curl_easy_setopt(curl, CURLOPT_SHARE, cookieStore());
+    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // switches the cookie engine on
+    // The worker gives up by itself soon after its caller did, so an abandoned exchange ends.
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);  // redirects are followed below
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
+    std::string reply;
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+
+    std::string current = *first;
+    bool posting = true;
+    for (int hop = 0; hop <= kMaxRedirects; ++hop) {
+        std::vector<std::string> headers = {
+            std::string("Accept: ") + profile.accept,
+            "Referer: " + *first,
+            "Accept-Language: zh-cn",
+        };
+        const bool withBody = posting && !body.empty();
+        if (withBody) {
+            headers.push_back("Content-Type: application/x-www-form-urlencoded");
+            headers.push_back("Content-Length: " + std::to_string(body.size()));
+        } else {
+            headers.push_back("Content-Type:");  // an empty value keeps libcurl from adding its own
+            headers.push_back("Content-Length:");
+        }
+        headers.push_back("Expect:");
+        handle.setHeaders(headers);
+        if (posting) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+        } else {
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        }
+        curl_easy_setopt(curl, CURLOPT_URL, current.c_str());
+        reply.clear();
+        const CURLcode code = curl_easy_perform(curl);
+        if (code != CURLE_OK) {
+            outcome.end = code == CURLE_OPERATION_TIMEDOUT ? PostEnd::TimedOut : PostEnd::Failed;
+            outcome.error = curl_easy_strerror(code);
+            return outcome;
+        }
+        long status = 0;
+        char* location = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+        const bool redirect =
+            (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) &&
+            location != nullptr;
+        std::optional<std::string> next = redirect ? normalisedAddress(location) : std::nullopt;
+        const bool blocked = next && !profile.followPlainToHttps && startsWithCaseless(current, "http:") &&
+                             startsWithCaseless(*next, "https:");
+        if (!next || blocked) {
+            outcome.end = PostEnd::Answered;
+            outcome.body = std::move(reply);
+            return outcome;
+        }
+        // As browsers do: 301, 302 and 303 go on with a GET, 307 and 308 repeat the post.
+        if (status != 307 && status != 308) posting = false;
+        current = *next;
+    }
+    outcome.error = "too many redirects";
+    return outcome;
+}
+
+// What the caller and its worker share. The worker completes it; the caller reads it only once
+// complete and, when it leaves, unhooks its wait so that a late worker touches nothing else.
+struct Exchange {
+    std::mutex mutex;
+    PendingWait* wait = nullptr;
+    bool complete = false;
+    PostOutcome outcome;
+};
+
+}  // namespace
+
+const std::string& fetchPageTimeoutText() {
+    return "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。"_gbk;
+}
+
+HttpClient::HttpClient(EventPump& pump, HttpTimeouts timeouts) : m_pump(pump), m_timeouts(timeouts) {}
+
+PostOutcome HttpClient::post(PostProfile profile, std::string_view address, std::string_view body) {
+    initialiseCurl();
+    const auto timeout = profile == PostProfile::Service ? m_timeouts.servicePost : m_timeouts.fetchPage;
+    auto shared = std::make_shared<Exchange>();
+    std::unique_ptr<PendingWait> wait = m_pump.beginWait();
+    shared->wait = wait.get();
+    try {
+        std::thread([shared, profile, address = std::string(address), body = std::string(body), timeout] {
+            PostOutcome outcome = exchange(profile, address, body, timeout);
+            std::lock_guard lock(shared->mutex);
+            shared->outcome = std::move(outcome);
+            shared->complete = true;
+            if (shared->wait) shared->wait->wake();
+        }).detach();
+    } catch (const std::system_error& error) {
+        return PostOutcome{PostEnd::Failed, {}, std::string("no thread for the request: ") + error.what()};
+    }
+    wait->run(timeout);
+    std::lock_guard lock(shared->mutex);
+    shared->wait = nullptr;
+    if (!shared->complete) return PostOutcome{PostEnd::TimedOut, {}, "no reply within the time-out"};
+    return std::move(shared->outcome);
+}
+
+std::string HttpClient::servicePost(std::string_view address, std::string_view body) {
+    PostOutcome outcome = post(PostProfile::Service, address, body);
+    return outcome.end == PostEnd::Answered ? std::move(outcome.body) : std::string();
+}
+
+std::string HttpClient::fetchPage(std::string_view address, std::string_view body) {
+    std::string full(address);
+    if (full.find_first_not_of(" \t\r\n") == std::string::npos) return {};
+    if (!startsWithCaseless(full, "http://") && !startsWithCaseless(full, "https://"))
+        full = "http://" + full;
+    PostOutcome outcome = post(PostProfile::Page, full, body);
+    if (outcome.end == PostEnd::TimedOut) return fetchPageTimeoutText();
+    return outcome.end == PostEnd::Answered ? std::move(outcome.body) : std::string();
+}
+
+}  // namespace nwb::remote

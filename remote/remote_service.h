@@ -1,0 +1,126 @@
+// The client of the remote data service: scrambled form posts of select queries and server-time
+// requests, the server clock that stamps every query, and the update check.
+//
+// Selects go to the service over HTTP when it has an address; with no address they are answered
+// in-process from a LibraryAnswerer (the built-in poem library), through the same statement
+// reader, so that poetry mode also works offline. All texts are GBK. Every operation runs on the
+// caller's (window) thread; requests may nest while the HttpClient's pump runs events.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "knowledge/result.h"
+#include "remote/http_client.h"
+#include "remote/library_answerer.h"
+#include "remote/scrambler.h"
+#include "remote/select_reply.h"
+#include "remote/server_clock.h"
+
+namespace nwb::remote {
+
+// Starts the one-second tick of the server clock; the desktop program gives a window timer.
+class ClockTicker {
+public:
+    virtual ~ClockTicker() = default;
+    // Calls `tick` once a second from now on, on the caller's thread; false when no timer could be
+    // started.
+    virtual bool start(std::function<void()> tick) = 0;
+};
+
+// The request kinds, sent as the text of their number.
+enum class RequestKind { Select = 2, ServerTime = 3 };
+
+// What the update check found.
+enum class UpdateState {
+    NoAnswer,    // the service named no version (no reply, no row): nothing can be said
+    UpToDate,    // the service names this program's own version
+    NewerExists  // the service names another version
+};
+struct UpdateCheck {
+    UpdateState state = UpdateState::NoAnswer;
+    std::string latestVersion;  // GBK, as the service wrote it
+};
+
+// The last three characters of a version text: "1.0.1.0" gives "1.0".
+std::string versionTail(std::string_view fileVersion);
+// The program's own version ("major.minor.patch.tweak") and its tail.
+std::string_view ownFileVersion();
+std::string ownVersionTail();
+
+class RemoteService {
+public:
+    static constexpr std::string_view kScriptName = "namedata.asp";
+    static constexpr std::string_view kFolder = "/shujuku/";
+
+    // `http` must outlive the service.
+    explicit RemoteService(HttpClient& http);
+
+    // The scrambler key; an empty text means the built-in key. A malformed key is refused (the
+    // key in use stays as it was) with the reason.
+    Status setScramblerKey(std::string_view key);
+
+    // With no service address, selects are answered from this library (null: none).
+    void setLocalLibrary(std::shared_ptr<LibraryAnswerer> library) { m_library = std::move(library); }
+
+    // Stores the address (a "/" is appended when missing) and the script name, asks the server's
+    // time and, when it answered, starts the clock with `ticker` (may be null: the clock then stays
+    // where the second reading put it). True when the service answered (a reply that is not empty
+    // and does not start with -1) and the ticker started.
+    bool connectService(std::string_view baseAddress, std::string_view scriptName, ClockTicker* ticker);
+
+    // "http://" + host + "/shujuku/": the base address of a service host ("host" or "host:port").
+    static std::string baseAddressOfHost(std::string_view host);
+
+    // The statement for a table, a field (empty: all fields) and a condition (empty: all rows);
+    // the texts are joined unchanged.
+    static std::string buildSelect(std::string_view table, std::string_view field,
+                                   std::string_view condition);
+
+    // The clock's "h:m:s" without leading zeros, then "☆々☆".
+    std::string requestStamp() const;
+
+    // The form body of a request; `statement` is used for a select only.
+    std::string requestBody(RequestKind kind, std::string_view statement = {}) const;
+
+    // The whole reply of a select query; empty on any failure (none is reported). Answered by the
+    // local library when there is no service address.
+    std::string remoteSelect(std::string_view table, std::string_view field, std::string_view condition);
+
+    // The first value of a select reply; empty when there is none.
+    std::string remoteValue(std::string_view table, std::string_view field, std::string_view condition,
+                            std::string_view separator = replySeparator());
+
+    // The reply of a server-time request; empty on failure or with no service address.
+    std::string readServerTime();
+
+    // Asks the service for the latest version and compares it with `ownTail` byte for byte. No
+    // version named (no reply, no row, an empty value) is NoAnswer, never "outdated".
+    UpdateCheck checkForUpdate(std::string_view ownTail = ownVersionTail());
+
+    // The download page of the latest version, as the service names it (GBK); empty when none.
+    std::string downloadPage();
+
+    // The request address (base address + script name); empty before connectService.
+    std::string requestAddress() const {
+        return m_baseAddress.empty() ? std::string() : m_baseAddress + m_script;
+    }
+    bool hasServiceAddress() const { return !m_baseAddress.empty(); }
+
+    ServerClock& clock() { return m_clock; }
+    const ServerClock& clock() const { return m_clock; }
+
+private:
+    std::string post(std::string_view body);
+
+    HttpClient& m_http;
+    ScramblerKey m_key;
+    std::string m_baseAddress;
+    std::string m_script{kScriptName};
+    std::shared_ptr<LibraryAnswerer> m_library;
+    ServerClock m_clock;
+};
+
+}  // namespace nwb::remote

@@ -1,0 +1,213 @@
+#include "remote/http_client.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "knowledge/gbk_literal.h"
+#include "tests/remote/raw_http_server.h"
+
+namespace nwb::remote {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The header lines of a raw request, in the order they were sent (the request line left out).
+std::vector<std::string> headerLines(const std::string& request) {
+    std::vector<std::string> lines;
+    const std::size_t headEnd = request.find("\r\n\r\n");
+    std::size_t pos = request.find("\r\n") + 2;
+    while (pos < headEnd) {
+        const std::size_t end = request.find("\r\n", pos);
+        lines.push_back(request.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return lines;
+}
+
+struct ProfileCase {
+    PostProfile profile;
+    const char* agent;
+    const char* accept;
+};
+
+class PostHeaders : public testing::TestWithParam<ProfileCase> {};
+
+TEST_P(PostHeaders, AreSentInTheirOrderWithTheBodyAndNothingElse) {
+    const ProfileCase& expected = GetParam();
+    test::RawHttpServer server(test::httpReply("ok"));
+    const std::string address = server.address("/shujuku/namedata.asp?x=1");
+    const std::string body = "AC=53A&SQL=1A2A";
+    HttpClient client;
+    const PostOutcome outcome = client.post(expected.profile, address, body);
+    ASSERT_EQ(outcome.end, PostEnd::Answered) << outcome.error;
+    EXPECT_EQ(outcome.body, "ok");
+
+    ASSERT_EQ(server.requests().size(), 1u);
+    const std::string request = server.requests().front();
+    EXPECT_EQ(request.substr(0, request.find("\r\n")), "POST /shujuku/namedata.asp?x=1 HTTP/1.1");
+    const std::vector<std::string> expectedLines = {
+        "Host: 127.0.0.1:" + std::to_string(server.port()),
+        std::string("User-Agent: ") + expected.agent,
+        std::string("Accept: ") + expected.accept,
+        "Referer: " + address,
+        "Accept-Language: zh-cn",
+        "Content-Type: application/x-www-form-urlencoded",
+        "Content-Length: " + std::to_string(body.size()),
+    };
+    EXPECT_EQ(headerLines(request), expectedLines);
+    EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPosts, PostHeaders,
+    testing::Values(
+        ProfileCase{PostProfile::Service, "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)",
+                    "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+                    "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*"},
+        ProfileCase{
+            PostProfile::Page,
+            "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727; .NET CLR "
+            "3.0.04506.648; .NET CLR 3.5.21022)",
+            "image/gif, image/bmp, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+            "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*"}));
+
+TEST(HttpClient, AnEmptyBodyIsPostedWithoutContentHeadersAndTheHostIsLowerCased) {
+    test::RawHttpServer server(test::httpReply("ok"));
+    HttpClient client;
+    EXPECT_EQ(client.fetchPage("127.0.0.1:" + std::to_string(server.port()) + "/Page", ""), "ok");
+    ASSERT_EQ(server.requests().size(), 1u);
+    const std::string request = server.requests().front();
+    EXPECT_EQ(request.substr(0, request.find("\r\n")), "POST /Page HTTP/1.1");  // "http://" put in front
+    for (const std::string& line : headerLines(request)) {
+        EXPECT_EQ(line.rfind("Content-", 0), std::string::npos) << line;
+        EXPECT_EQ(line.rfind("Expect", 0), std::string::npos) << line;
+    }
+
+    test::RawHttpServer second(test::httpReply("ok"));
+    EXPECT_EQ(client.servicePost("HTTP://LOCALHOST:" + std::to_string(second.port()) + "/x", "a=1"), "ok");
+    ASSERT_EQ(second.requests().size(), 1u);
+    EXPECT_NE(second.requests().front().find("\r\nHost: localhost:"), std::string::npos);
+}
+
+TEST(HttpClient, GoesStraightToTheHostWhateverProxyTheEnvironmentNames) {
+    test::RawHttpServer proxy(test::httpReply("from the proxy"));
+    test::RawHttpServer site(test::httpReply("direct"));
+    ::setenv("http_proxy", proxy.address().c_str(), 1);
+    ::setenv("HTTP_PROXY", proxy.address().c_str(), 1);
+    HttpClient client;
+    const std::string reply = client.fetchPage(site.address("/"), "a=1");
+    ::unsetenv("http_proxy");
+    ::unsetenv("HTTP_PROXY");
+    EXPECT_EQ(reply, "direct");
+    EXPECT_TRUE(proxy.requests().empty());
+}
+
+// A site with an error page, redirects and a cookie, served by cpp-httplib.
+class Site {
+public:
+    Site() {
+        m_server.Post("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("<h1>not here</h1>", "text/html");
+        });
+        m_server.Post("/moved", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/target", 302);
+        });
+        m_server.Post("/kept", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/target", 307);
+        });
+        m_server.Post("/to-https", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 302;
+            response.set_header("Location", "https://127.0.0.1:1/secure");
+            response.set_content("moved to https", "text/plain");
+        });
+        const auto target = [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.method + " " + request.body, "text/plain");
+        };
+        m_server.Get("/target", target);
+        m_server.Post("/target", target);
+        m_server.Post("/set", [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Set-Cookie", "visit=42; Path=/");
+            response.set_content("set", "text/plain");
+        });
+        m_server.Post("/check", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("Cookie"), "text/plain");
+        });
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~Site() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string address(const std::string& path, const std::string& host = "127.0.0.1") const {
+        return "http://" + host + ":" + std::to_string(m_port) + path;
+    }
+
+private:
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+TEST(HttpClient, TheBodyOfAnErrorReplyIsTheResult) {
+    Site site;
+    HttpClient client;
+    EXPECT_EQ(client.servicePost(site.address("/missing"), "a=1"), "<h1>not here</h1>");
+    EXPECT_EQ(client.fetchPage(site.address("/missing"), "a=1"), "<h1>not here</h1>");
+}
+
+TEST(HttpClient, RedirectsAreFollowedButAPageIsNotMovedFromPlainToHttps) {
+    Site site;
+    HttpClient client;
+    EXPECT_EQ(client.servicePost(site.address("/moved"), "a=1"), "GET ");   // 302 goes on with a GET
+    EXPECT_EQ(client.fetchPage(site.address("/kept"), "a=1"), "POST a=1");  // 307 repeats the post
+    EXPECT_EQ(client.fetchPage(site.address("/to-https"), "a=1"), "moved to https");
+}
+
+TEST(HttpClient, ACookieSetByOneReplyIsSentBackByLaterPostsOfTheProcess) {
+    Site site;
+    HttpClient first;
+    // On a host name of its own, so that the cookie stays out of the other tests' requests.
+    EXPECT_EQ(first.fetchPage(site.address("/set", "localhost"), "a=1"), "set");
+    HttpClient second;
+    EXPECT_EQ(second.servicePost(site.address("/check", "localhost"), "a=1"), "visit=42");
+    EXPECT_EQ(second.servicePost(site.address("/check"), "a=1"), "");  // another site
+}
+
+TEST(HttpClient, AnUnreachableHostOrBlankAddressGivesEmptyBytes) {
+    HttpClient client;
+    EXPECT_EQ(client.servicePost("http://127.0.0.1:1/shujuku/namedata.asp", "AC=1A"), "");
+    EXPECT_EQ(client.fetchPage("http://127.0.0.1:1/", "a=1"), "");
+    EXPECT_EQ(client.fetchPage("  ", "a=1"), "");
+    EXPECT_EQ(client.servicePost("file:///etc/passwd", ""), "");
+    const PostOutcome outcome = client.post(PostProfile::Service, "http://127.0.0.1:1/", "");
+    EXPECT_EQ(outcome.end, PostEnd::Failed);
+    EXPECT_FALSE(outcome.error.empty());
+}
+
+TEST(HttpClient, TimeOutsEndTheWaitAndALateReplyIsNeverUsed) {
+    HttpClient client(blockingPump(), HttpTimeouts{150ms, 150ms});
+    {
+        test::RawHttpServer silent(test::httpReply("never"), -1ms);
+        EXPECT_EQ(client.servicePost(silent.address("/"), "a=1"), "");
+        EXPECT_EQ(client.fetchPage(silent.address("/"), "a=1"), fetchPageTimeoutText());
+    }
+    EXPECT_EQ(
+        fetchPageTimeoutText(),
+        "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。"_gbk);
+
+    test::RawHttpServer late(test::httpReply("late"), 600ms);
+    EXPECT_EQ(client.post(PostProfile::Service, late.address("/"), "a=1").end, PostEnd::TimedOut);
+    // The late reply arrives meanwhile; the next post gets only its own.
+    test::RawHttpServer prompt(test::httpReply("prompt"));
+    std::this_thread::sleep_for(700ms);
+    EXPECT_EQ(client.servicePost(prompt.address("/"), "a=1"), "prompt");
+}
+
+}  // namespace
+}  // namespace nwb::remote

@@ -1,0 +1,224 @@
+#include "remote/remote_service.h"
+
+#include <gtest/gtest.h>
+
+#include "knowledge/deployment_settings.h"
+#include "server/reference_server.h"
+#include "tests/remote/library_fixture.h"
+#include "tests/remote/raw_http_server.h"
+#include "tests/test_support.h"
+
+namespace nwb::remote {
+namespace {
+
+using test::gbk;
+
+TEST(Scrambler, WritesOneSignedNumberPerCharacterWithTheKeyInTurn) {
+    const ScramblerKey key = parseScramblerKey("07,23,61,88,14,39").value();
+    EXPECT_EQ(scrambleText("2", key), std::to_string('2' ^ 7) + "A");
+    // 王 is CD F5 in GBK: 0xCDF5 - 65536 = -12811, which stays negative under the key.
+    EXPECT_EQ(scrambleText(gbk("王"), key), std::to_string(-12811 ^ 7) + "A");
+    EXPECT_LT(-12811 ^ 7, 0);
+    EXPECT_EQ(scrambleText("", key), "");
+    // Characters, not bytes, advance through the key; the seventh character uses k0 again.
+    EXPECT_EQ(scrambleText(gbk("王a") + "bcdef", key),
+              std::to_string(-12811 ^ 7) + "A" + std::to_string('a' ^ 23) + "A" + std::to_string('b' ^ 61) +
+                  "A" + std::to_string('c' ^ 88) + "A" + std::to_string('d' ^ 14) + "A" +
+                  std::to_string('e' ^ 39) + "A" + std::to_string('f' ^ 7) + "A");
+    const std::string mixed = gbk("9:5:0☆々☆select zuo from zuo where  n_id=6");
+    EXPECT_EQ(unscrambleText(scrambleText(mixed, key), key).value(), mixed);
+}
+
+TEST(Scrambler, ReadsKeysWithLeadingZerosAndRefusesMalformedOnes) {
+    EXPECT_EQ(parseScramblerKey("07,00,99,1,10,05").value(), (ScramblerKey{7, 0, 99, 1, 10, 5}));
+    EXPECT_TRUE(parseScramblerKey(kBuiltInScramblerKey).ok());
+    EXPECT_EQ(kBuiltInScramblerKey.size(), 17u);
+    EXPECT_EQ(DeploymentSettings{}.scramblerKey, kBuiltInScramblerKey);  // the setting defaults to it
+    for (const char* bad : {"", "1,2,3,4,5", "1,2,3,4,5,6,7", "100,2,3,4,5,6", "a,2,3,4,5,6", "1,2,3,4,5,6,",
+                            " 1,2,3,4,5,6", "1;2;3;4;5;6"})
+        EXPECT_FALSE(parseScramblerKey(bad).ok()) << bad;
+    const ScramblerKey key{};
+    for (const char* bad : {"12", "12A3", "A", "05A", "x1A", "70000A", "-40000A"})
+        EXPECT_FALSE(unscrambleText(bad, key).ok()) << bad;
+}
+
+TEST(RemoteService, BuildsTheFourStatementForms) {
+    EXPECT_EQ(RemoteService::buildSelect("sys", "", ""), "select * from sys");
+    EXPECT_EQ(RemoteService::buildSelect("zuo", "zuo", " n_id=5"), "select zuo from zuo where  n_id=5");
+    EXPECT_EQ(RemoteService::buildSelect("poem", "title", ""), "select title from poem");
+    EXPECT_EQ(RemoteService::buildSelect("sys", "", "gongneng='a'"), "select * from sys where gongneng='a'");
+}
+
+TEST(ServerClock, StampsWithoutLeadingZerosAndWrapsAtMidnight) {
+    HttpClient http;
+    RemoteService service(http);
+    EXPECT_EQ(service.requestStamp(), gbk("0:0:0☆々☆"));  // before any connection: midnight
+    service.clock().set(9, 5, 0);
+    EXPECT_EQ(service.requestStamp(), gbk("9:5:0☆々☆"));
+    service.clock().set(23, 59, 59);
+    service.clock().tick();
+    EXPECT_EQ(service.requestStamp(), gbk("0:0:0☆々☆"));
+}
+
+TEST(ServerClock, ReadsTheServerTimeOnATwelveOrTwentyFourHourClock) {
+    struct Case {
+        const char* text;
+        int hour, minute, second;
+    };
+    const Case cases[] = {
+        {"2013-1-5 下午 03:04:05", 15, 4, 5},
+        {"2013-1-5 上午 03:04:05", 3, 4, 5},
+        {"2013/01/05 下午 12:30:00", 12, 30, 0},  // noon stays noon
+        {"2013/01/05 上午 12:10:00", 0, 10, 0},   // and the hour after midnight is 0
+        {"2013-1-5 23:59:59", 23, 59, 59},
+        {"2013年1月5日 9:05", 9, 5, 0},
+        {"not a time", 0, 0, 0},
+        {"", 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseServerTime(gbk(c.text)), c.hour * 3600 + c.minute * 60 + c.second) << c.text;
+}
+
+TEST(RemoteService, SplitsRepliesAtTheSeparator) {
+    struct Case {
+        const char* reply;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"々☆A", {"A"}},
+        {"head々☆A々☆B", {"A", "B"}},
+        {"head々☆A々☆々☆B々☆", {"A", "", "B"}},
+        {"no separator", {}},
+        {"head々☆", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> expected;
+        for (const std::string& value : c.values) expected.push_back(gbk(value));
+        EXPECT_EQ(replyValues(gbk(c.reply), replySeparator()), expected) << c.reply;
+    }
+    // The first value as remoteValue takes it: a reply without a separator or ending in one gives "".
+    EXPECT_EQ(replyPieces(gbk("head"), replySeparator()).size(), 1u);
+    EXPECT_EQ(replyPieces(gbk("head々☆"), replySeparator())[1], "");
+}
+
+TEST(RemoteService, VersionTailIsTheLastThreeCharacters) {
+    EXPECT_EQ(versionTail("1.0.1.0"), "1.0");
+    EXPECT_EQ(versionTail("1.0"), "1.0");
+    EXPECT_EQ(ownVersionTail(), versionTail(ownFileVersion()));
+}
+
+// The reference service on 127.0.0.1 with a small library.
+class ReferenceServiceTest : public testing::Test {
+protected:
+    void startServer(const std::string& latestVersion, const std::string& key = "") {
+        const auto file = m_folder.path() / ("library" + std::to_string(++m_libraries) + ".db");
+        test::writeLibraryFixture(file, true, latestVersion);
+        server::ServerOptions options;
+        options.library = file;
+        options.scramblerKey = key;
+        options.timeText = [] { return gbk("2013-1-5 下午 03:04:05"); };
+        auto started = server::ReferenceServer::start(options);
+        ASSERT_TRUE(started.ok()) << started.error();
+        m_server = std::move(started).value();
+    }
+
+    class CountingTicker final : public ClockTicker {
+    public:
+        bool start(std::function<void()> tick) override {
+            m_tick = std::move(tick);
+            return true;
+        }
+        std::function<void()> m_tick;
+    };
+
+    test::TemporaryFolder m_folder;
+    int m_libraries = 0;
+    std::unique_ptr<server::ReferenceServer> m_server;
+    HttpClient m_http;
+};
+
+TEST_F(ReferenceServiceTest, ConnectsSetsTheClockAndRunsSelectsStampedWithIt) {
+    startServer(ownVersionTail());
+    RemoteService service(m_http);
+    CountingTicker ticker;
+    std::string base = m_server->baseAddress();
+    base.pop_back();  // without its final "/": one is appended
+    ASSERT_TRUE(service.connectService(base, "namedata.asp", &ticker));
+    EXPECT_EQ(service.requestAddress(), m_server->baseAddress() + "namedata.asp");
+    EXPECT_EQ(service.clock().secondsOfDay(), 15 * 3600 + 4 * 60 + 5);
+    ticker.m_tick();
+
+    EXPECT_EQ(replyValues(service.remoteSelect("zuo", "zuo", " n_id=6"), replySeparator()),
+              (std::vector<std::string>{gbk("李白"), gbk("杜甫")}));
+    EXPECT_EQ(m_server->selectsReceived().back(), gbk("15:4:6☆々☆select zuo from zuo where  n_id=6"));
+    EXPECT_EQ(service.remoteValue("poem", "content", gbk(" title like '%静夜%'")),
+              gbk("床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。<br>"));
+    EXPECT_EQ(service.remoteValue("poem", "content", " title like '%nothing%'"), "");
+    // A refused statement is a reply without values.
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6; drop table zuo"), "");
+    EXPECT_EQ(service.remoteSelect("zuo", "zuo", "").substr(0, 1), "3");
+
+    EXPECT_EQ(service.checkForUpdate().state, UpdateState::UpToDate);
+    EXPECT_EQ(service.downloadPage(), "https://example.org/download");
+}
+
+TEST_F(ReferenceServiceTest, TheUpdateCheckTellsNewerVersionsFromNoAnswer) {
+    startServer("9.9");
+    RemoteService service(m_http);
+    ASSERT_TRUE(service.connectService(m_server->baseAddress(), "namedata.asp", nullptr));
+    const UpdateCheck newer = service.checkForUpdate("1.0");
+    EXPECT_EQ(newer.state, UpdateState::NewerExists);
+    EXPECT_EQ(newer.latestVersion, "9.9");
+
+    m_server.reset();
+    startServer("");  // the service has no version row
+    RemoteService noRow(m_http);
+    ASSERT_TRUE(noRow.connectService(m_server->baseAddress(), "namedata.asp", nullptr));
+    EXPECT_EQ(noRow.checkForUpdate("1.0").state, UpdateState::NoAnswer);
+
+    RemoteService unreachable(m_http);
+    EXPECT_FALSE(unreachable.connectService("http://127.0.0.1:1/shujuku/", "namedata.asp", nullptr));
+    EXPECT_EQ(unreachable.checkForUpdate("1.0").state, UpdateState::NoAnswer);
+}
+
+TEST_F(ReferenceServiceTest, AMismatchedKeyGetsNoValues) {
+    startServer("1.0", "01,02,03,04,05,06");
+    RemoteService service(m_http);
+    ASSERT_TRUE(service.setScramblerKey("01,02,03,04,05,06").ok());
+    ASSERT_TRUE(service.connectService(m_server->baseAddress(), "namedata.asp", nullptr));
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6"), gbk("李白"));
+
+    ASSERT_TRUE(service.setScramblerKey("").ok());  // back to the built-in key, which the server does not use
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6"), "");
+    EXPECT_FALSE(service.setScramblerKey("7,7").ok());
+}
+
+TEST(RemoteService, AServiceThatCannotServeOrDoesNotAnswerIsNotConnected) {
+    HttpClient http;
+    test::RawHttpServer cannotServe(test::httpReply("-1 database closed"));
+    RemoteService service(http);
+    EXPECT_FALSE(service.connectService(cannotServe.address("/shujuku/"), "namedata.asp", nullptr));
+    test::RawHttpServer empty(test::httpReply(""));
+    EXPECT_FALSE(service.connectService(empty.address("/shujuku/"), "namedata.asp", nullptr));
+    // An error page is an answer; its time cannot be read, so the clock starts at midnight.
+    test::RawHttpServer errorPage(test::httpReply("<h1>oops</h1>", "500 Internal Server Error"));
+    EXPECT_TRUE(service.connectService(errorPage.address("/shujuku/"), "namedata.asp", nullptr));
+    EXPECT_EQ(service.clock().secondsOfDay(), 0);
+}
+
+TEST(RemoteService, WithoutAnAddressSelectsAreAnsweredFromTheLocalLibrary) {
+    test::TemporaryFolder folder;
+    test::writeLibraryFixture(folder.path() / "poems.db", false);
+    HttpClient http;
+    RemoteService service(http);
+    EXPECT_EQ(service.remoteSelect("zuo", "zuo", " n_id=6"), "");  // no library yet
+    service.setLocalLibrary(LibraryAnswerer::open(folder.path() / "poems.db").value());
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7"), gbk("苏轼"));
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7 or 1=1"), "");
+    EXPECT_EQ(service.readServerTime(), "");
+    EXPECT_EQ(service.checkForUpdate().state, UpdateState::NoAnswer);
+}
+
+}  // namespace
+}  // namespace nwb::remote
