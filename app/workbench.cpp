@@ -3,6 +3,7 @@
 
 #include "app/calendar_tool_entry.h"
 #include "app/database_messages.h"
+#include "app/fun_tools_entry.h"
 #include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "app/random_seed.h"
@@ -108,7 +109,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     });
     window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
-    attachCalendarToolEntry(shared, window);
+    attachFunTools(shared, window, attachCalendarToolEntry(shared, window));
     window.showPage(Page::Intro);
     window.show();
     return workbench;

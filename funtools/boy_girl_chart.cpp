@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "funtools/funtools_files.h"
+#include "funtools/pairings.h"
 #include "funtools/table_rows.h"
 #include "knowledge/gbk_literal.h"
 
@@ -68,6 +69,37 @@ std::string boyGirlAdvice(int motherAge, ChildSex wish) {
            "   明年："_gbk + monthsOfRow(motherAge + 1, wish) + "  怀孕的话机会比较大！"_gbk;
 }
 
+namespace {
+
+// "18" .. "45" or "1" .. "12" as a number; 0 for any other text.
+int itemNumber(std::string_view text, int first, int last) {
+    if (text.empty() || text.size() > 2 || text[0] == '0') return 0;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value >= first && value <= last ? value : 0;
+}
+
+std::string greetingFor(std::string_view name) {
+    return name.empty() ? "亲爱的网友,你好"_gbk : "亲爱的"_gbk + std::string(name) + ",你好"_gbk;
+}
+
+}  // namespace
+
+std::string boyGirlForecast(std::string_view name, std::string_view ageText, std::string_view monthText) {
+    const int age = itemNumber(ageText, kChartFirstAge, kChartLastAge);
+    const int month = itemNumber(monthText, 1, 12);
+    if (age == 0 || month == 0)
+        return greetingFor(name) + "\r\n" + "请选择母亲的年龄（18到45岁）和受孕的农历月份（1到12月）。"_gbk;
+    const bool boy = chartedSex(age, month) == ChildSex::Boy;
+    return greetingFor(name) + "\r\n" + "按传统的生男生女表推算：母亲"_gbk + std::to_string(age) +
+           "岁、农历"_gbk + std::to_string(month) + "月受孕，生"_gbk + (boy ? "男孩"_gbk : "女孩"_gbk) +
+           "的可能较大。"_gbk + builtInMark() + "\r\n" +
+           "此表只是民间流传的说法，没有科学依据，仅供娱乐。"_gbk;
+}
+
 std::string boyGirlQuery(std::string_view ageText, std::string_view wishText, std::string_view name) {
     std::string advice;
     const bool ageInChart = ageText.size() == 2 && ageText[0] >= '0' && ageText[0] <= '9' &&
@@ -77,9 +109,7 @@ std::string boyGirlQuery(std::string_view ageText, std::string_view wishText, st
         if (wishText == boyWishText()) advice = boyGirlAdvice(age, ChildSex::Boy);
         if (wishText == girlWishText()) advice = boyGirlAdvice(age, ChildSex::Girl);
     }
-    const std::string greeting =
-        name.empty() ? "亲爱的网友,你好"_gbk : "亲爱的"_gbk + std::string(name) + ",你好"_gbk;
-    return greeting + "\r\n" + advice;
+    return greetingFor(name) + "\r\n" + advice;
 }
 
 }  // namespace nwb

@@ -30,4 +30,9 @@ const std::string& girlWishText();
 // "45" and the wish text exactly one of the two items.
 std::string boyGirlQuery(std::string_view ageText, std::string_view wishText, std::string_view name);
 
+// The forecast of the page's upper half from the same chart (GBK texts): the greeting, CR LF, then
+// which sex the chart gives for the mother's age and the lunar month of conception, marked as the
+// program's own reckoning; a line asking for both when either text is no item of its list.
+std::string boyGirlForecast(std::string_view name, std::string_view ageText, std::string_view monthText);
+
 }  // namespace nwb
