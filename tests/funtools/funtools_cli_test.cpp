@@ -30,18 +30,18 @@ TEST(FunToolsCli, LookupsAnswerOrRefuseClearly) {
         int exitCode;
         std::string inOutput;  // in standard output on success, in standard error otherwise
     };
-    for (const Case& c : std::vector<Case>{
-             {"pair zodiac 鼠 牛", 0, "鼠与牛：六合（本机推算）"},
-             {"pair zodiac 鼠 猫", 1, "属相须是"},
-             {"pair blood AB O", 0, "配对血型：AB型与O型"},
-             {"pair star 白羊座 天秤座", 0, "对宫星座"},
-             {"number-luck 13800138000 --kind mobile", 0, "数理80"},
-             {"number-luck 12a", 1, "号码只能由数字组成"},
-             {"fingerprint xoxox", 0, "斗形纹2个"},
-             {"fingerprint xoxo", 1, "指纹代码出错"},
-             {"acrostic 平安喜乐 --seven --tail", 1, "没有安装诗词库"},
-             {"days 2012", 0, "2012年1月5日 农历12月(小)12日  星期四 冲羊(己未)煞东"},
-             {"days 1800", 1, "1902"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"pair zodiac 鼠 牛", 0, "鼠与牛：六合（本机推算）"},
+                           {"pair zodiac 鼠 猫", 1, "属相须是"},
+                           {"pair blood AB O", 0, "配对血型：AB型与O型"},
+                           {"pair star 白羊座 天秤座", 0, "对宫星座"},
+                           {"number-luck 13800138000 --kind mobile", 0, "数理80"},
+                           {"number-luck 12a", 1, "号码只能由数字组成"},
+                           {"fingerprint xoxox", 0, "斗形纹2个"},
+                           {"fingerprint xoxo", 1, "指纹代码出错"},
+                           {"acrostic 平安喜乐 --seven --tail", 1, "没有安装诗词库"},
+                           {"days 2012", 0, "2012年1月5日 农历12月(小)12日  星期四 冲羊(己未)煞东"},
+                           {"days 1800", 1, "1902"}}) {
         const auto run = runNwb(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
         EXPECT_NE((c.exitCode == 0 ? run.out : run.err).find(c.inOutput), std::string::npos) << c.arguments;
