@@ -87,7 +87,7 @@ void FiveElementWindow::showAnalysis(const FiveElementAnalysis& analysis) {
         m_favourable->setText(fromGbk(analysis.favourableLine));
     } else {
         m_chart->clear();
-        m_favourable->setText(QStringLiteral("请在左侧资料中填写正确的出生日期和时辰。"));
+        m_favourable->setText(QStringLiteral("请在上方资料中填写正确的出生日期和时辰。"));
     }
     m_filled = true;
     emit fillFinished();

@@ -32,7 +32,7 @@ NameAnalysisPanel::NameAnalysisPanel(std::function<QString()> surname, const San
     row->addWidget(m_givenName);
     row->addWidget(start);
     row->addStretch(1);
-    auto* note = new QLabel(QStringLiteral("姓氏取自左侧资料中的“姓”。"));
+    auto* note = new QLabel(QStringLiteral("姓氏取自上方资料中的“姓”。"));
     note->setStyleSheet(QStringLiteral("color: #606060;"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);

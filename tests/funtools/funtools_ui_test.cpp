@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -16,6 +17,7 @@
 #include "funtools/ui/five_element_window.h"
 #include "funtools/ui/fun_tools_page.h"
 #include "funtools/ui/knowledge_page.h"
+#include "funtools/ui/name_analysis_panel.h"
 
 namespace nwb::funtools_ui {
 
@@ -161,6 +163,19 @@ private slots:
         QTest::mouseClick(write, Qt::LeftButton);
         QVERIFY(write->isEnabled());
         QVERIFY(find<QLabel>(page, "标签藏头诗提示")->text().contains(QStringLiteral("没有安装诗词库")));
+    }
+
+    void nameAnalysisUsesTheProfileSurname() {
+        const SancaiTable noRows;
+        QString surname = QStringLiteral("王");
+        NameAnalysisPanel panel([&surname] { return surname; }, noRows);
+        find<QLineEdit>(panel, "编辑框生辰八字名字")->setText(QStringLiteral("小明"));
+        QTest::mouseClick(find<QPushButton>(panel, "按钮_开始算命"), Qt::LeftButton);
+        auto* answer = find<QPlainTextEdit>(panel, "编辑框生辰八字");
+        QVERIFY(answer->toPlainText().startsWith(QStringLiteral("姓名：王小明（本机推算）\n")));
+        surname.clear();
+        QTest::mouseClick(find<QPushButton>(panel, "按钮_开始算命"), Qt::LeftButton);
+        QVERIFY(answer->toPlainText().startsWith(QStringLiteral("无法分析：")));
     }
 
     void knowledgeTreeFillsOnceOnAWorker() {
