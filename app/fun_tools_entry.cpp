@@ -30,7 +30,9 @@ void FiveElementOpener::open() {
 }
 
 void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener& calendarTool) {
-    auto* tools = new funtools_ui::FunToolsPage([&calendarTool] { calendarTool.open(); });
+    // The poem library of the acrostics is not part of the program yet.
+    auto lookups = std::make_shared<const FortuneLookups>(context.sancai);
+    auto* tools = new funtools_ui::FunToolsPage(lookups, [&calendarTool] { calendarTool.open(); });
     (new QVBoxLayout(&window.page(Page::Tools)))->addWidget(tools);
 
     auto* knowledge = new funtools_ui::KnowledgePage(context.deployment.contentSite);
@@ -39,8 +41,7 @@ void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener&
                      &funtools_ui::KnowledgePage::fillTitles);
 
     ProfilePanel& profile = window.profile();
-    auto* names =
-        new funtools_ui::NameAnalysisPanel([&profile] { return profile.surname(); }, context.sancai);
+    auto* names = new funtools_ui::NameAnalysisPanel([&profile] { return profile.surname(); }, lookups);
     (new QVBoxLayout(&window.page(Page::BirthChart)))->addWidget(names);
 
     auto* opener = new FiveElementOpener(window);

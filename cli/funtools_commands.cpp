@@ -7,12 +7,9 @@
 
 #include "cli/birth_moment.h"
 #include "cli/commands.h"
-#include "funtools/acrostic.h"
 #include "funtools/auspicious_days.h"
-#include "funtools/fingerprint.h"
 #include "funtools/five_element_analysis.h"
-#include "funtools/number_luck.h"
-#include "funtools/pairings.h"
+#include "funtools/fortune_lookups.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb::cli {
@@ -27,6 +24,14 @@ std::string shown(std::string_view gbk) {
     for (char c : text)
         if (c != '\r') out += c;
     return out;
+}
+
+// The lookups these commands answer: none of them needs the three-talent rows, and the poem
+// library of the acrostics is not part of the program yet.
+const FortuneLookups& lookups() {
+    static const SancaiTable noVerdicts;
+    static const FortuneLookups built(noVerdicts);
+    return built;
 }
 
 // The value of a result, or its error as the command's failure.
@@ -88,13 +93,14 @@ void addPair(CLI::App& app, CliContext& context) {
         Json object = {{"kind", *kind}, {"a", *first}, {"b", *second}};
         std::string human;
         if (*kind == "star") {
-            const StarPairing p = valueOr(pairConstellations(a, b));
+            const StarPairing p = valueOr(lookups().constellationPairing(a, b));
             object["result"] = shown(p.result);
             object["summary"] = shown(p.summary);
             object["text"] = shown(p.text);
             human = shown(p.result) + "\n" + shown(p.summary) + "\n" + shown(p.text);
         } else {
-            human = shown(valueOr(*kind == "zodiac" ? pairZodiac(a, b) : pairBloodTypes(a, b)));
+            human = shown(
+                valueOr(*kind == "zodiac" ? lookups().zodiacPairing(a, b) : lookups().bloodPairing(a, b)));
             object["text"] = human;
         }
         context.print(object, human);
@@ -113,7 +119,7 @@ void addNumberLuck(CLI::App& app, CliContext& context) {
         const NumberKind k = *kind == "qq"       ? NumberKind::Messenger
                              : *kind == "mobile" ? NumberKind::Mobile
                                                  : NumberKind::Other;
-        const NumberLuck luck = valueOr(readNumberLuck(*number, k));
+        const NumberLuck luck = valueOr(lookups().numberLuck(*number, k));
         const Json object = {{"value", luck.value},
                              {"number", shown(luck.number)},
                              {"luck", shown(luck.luck)},
@@ -128,7 +134,7 @@ void addFingerprint(CLI::App& app, CliContext& context) {
     auto code = std::make_shared<std::string>();
     command->add_option("CODE", *code, "e.g. xoxox")->required();
     command->callback([&context, code] {
-        const FingerprintReading r = valueOr(readFingerprint(*code));
+        const FingerprintReading r = valueOr(lookups().fingerprint(*code));
         const Json object = {
             {"code", r.code}, {"whorls", r.whorls}, {"heading", shown(r.heading)}, {"text", shown(r.text)}};
         context.print(object, shown(r.heading) + "\n" + shown(r.text));
@@ -157,9 +163,8 @@ void addAcrostic(CLI::App& app, CliContext& context) {
         const HidePosition position = *middle ? HidePosition::Middle
                                       : *tail ? HidePosition::Tail
                                               : HidePosition::Head;
-        // The poem library is not part of this program yet.
         const AcrosticPoem poem =
-            valueOr(acrosticPoem(CliContext::toGbk(*text, "TEXT"), *seven ? 7 : 5, position, nullptr));
+            valueOr(lookups().acrostic(CliContext::toGbk(*text, "TEXT"), *seven ? 7 : 5, position));
         Json lines = Json::array();
         std::string human;
         for (const std::string& line : poem.lines) {

@@ -14,11 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "funtools/acrostic.h"
 #include "funtools/boy_girl_chart.h"
-#include "funtools/fingerprint.h"
-#include "funtools/number_luck.h"
-#include "funtools/pairings.h"
+#include "funtools/fortune_lookups.h"
 #include "funtools/ui/fun_tools_page.h"
 #include "knowledge/ui/qt_text.h"
 
@@ -81,6 +78,7 @@ QHBoxLayout* inputRow(std::initializer_list<std::pair<const char*, QWidget*>> fi
 }  // namespace
 
 void FunToolsPage::buildLookupPages() {
+    const FortuneLookups& lookups = *m_lookups;
     // 2: boy or girl; the upper half forecasts, the lower half advises; one answer box.
     {
         auto* mother = named<QLineEdit>("编辑框生男生女名字");
@@ -98,11 +96,11 @@ void FunToolsPage::buildLookupPages() {
         upper->setLayout(inputRow({{"母亲：", mother}, {"年龄：", age}, {"受孕农历月：", month}}, forecast));
         auto* lower = new QGroupBox(QStringLiteral("想要男孩还是女孩"));
         lower->setLayout(inputRow({{"名字：", name}, {"年龄：", age1}, {"想要：", wish}}, advise));
-        connect(forecast, &QPushButton::clicked, answer, [=] {
-            answer->setPlainText(boxText(boyGirlForecast(toGbk(mother->text()), toGbk(age->currentText()),
-                                                         toGbk(month->currentText()))));
+        connect(forecast, &QPushButton::clicked, answer, [=, &lookups] {
+            answer->setPlainText(boxText(lookups.boyOrGirl(toGbk(mother->text()), toGbk(age->currentText()),
+                                                           toGbk(month->currentText()))));
         });
-        connect(advise, &QPushButton::clicked, answer, [=] {
+        connect(advise, &QPushButton::clicked, answer, [=, &lookups] {
             answer->setPlainText(boxText(
                 boyGirlQuery(toGbk(age1->currentText()), toGbk(wish->currentText()), toGbk(name->text()))));
         });
@@ -117,8 +115,8 @@ void FunToolsPage::buildLookupPages() {
         auto* other = comboOf("组合框血型1", bloodTypeItems());
         auto* look = buttonOf("按钮查看血型配对", "查看");
         auto* answer = answerBox("编辑框血型配对");
-        connect(look, &QPushButton::clicked, answer, [=] {
-            const auto result = pairBloodTypes(toGbk(mine->currentText()), toGbk(other->currentText()));
+        connect(look, &QPushButton::clicked, answer, [=, &lookups] {
+            const auto result = lookups.bloodPairing(toGbk(mine->currentText()), toGbk(other->currentText()));
             answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
         });
         auto* layout = new QVBoxLayout(pageAt(3));
@@ -134,8 +132,8 @@ void FunToolsPage::buildLookupPages() {
         auto* shownCode = wrappedLabel("标签指纹代码");
         auto* reading = wrappedLabel("标签性格解析");
         auto* heading = wrappedLabel("标签指纹代码为");
-        connect(read, &QPushButton::clicked, reading, [=] {
-            const auto result = readFingerprint(code->text().toStdString());
+        connect(read, &QPushButton::clicked, reading, [=, &lookups] {
+            const auto result = lookups.fingerprint(code->text().toStdString());
             if (!result) {
                 shownCode->setText(QString::fromStdString(result.error()));
                 heading->clear();
@@ -161,8 +159,9 @@ void FunToolsPage::buildLookupPages() {
         auto* result = wrappedLabel("标签星座配对结果");
         auto* summary = wrappedLabel("标签星座配对结果1");
         auto* answer = answerBox("编辑框星座配对结果");
-        connect(pair, &QPushButton::clicked, answer, [=] {
-            const auto found = pairConstellations(toGbk(mine->currentText()), toGbk(other->currentText()));
+        connect(pair, &QPushButton::clicked, answer, [=, &lookups] {
+            const auto found =
+                lookups.constellationPairing(toGbk(mine->currentText()), toGbk(other->currentText()));
             if (!found) {
                 result->setText(failureText(found.error()));
                 summary->clear();
@@ -194,12 +193,12 @@ void FunToolsPage::buildLookupPages() {
         auto* result1 = answerBox("编辑框分析号码结果1");
         auto* result2 = answerBox("编辑框分析号码结果2");
         result->setMaximumHeight(60);
-        connect(analyse, &QPushButton::clicked, result, [=] {
+        connect(analyse, &QPushButton::clicked, result, [=, &lookups] {
             const NumberKind kind = messenger->isChecked() ? NumberKind::Messenger
                                     : mobile->isChecked()  ? NumberKind::Mobile
                                     : other->isChecked()   ? NumberKind::Other
                                                            : NumberKind::None;
-            const auto luck = readNumberLuck(number->text().toStdString(), kind);
+            const auto luck = lookups.numberLuck(number->text().toStdString(), kind);
             if (!luck) {
                 result->setPlainText(failureText(luck.error()));
                 result1->clear();
@@ -229,8 +228,9 @@ void FunToolsPage::buildLookupPages() {
         auto* other = comboOf("组合框生肖1", animals);
         auto* look = buttonOf("按钮查看生肖", "查看配对");
         auto* answer = answerBox("编辑框生肖查看");
-        connect(look, &QPushButton::clicked, answer, [=] {
-            const auto result = pairZodiac(toGbk(mine->currentText()), toGbk(other->currentText()));
+        connect(look, &QPushButton::clicked, answer, [=, &lookups] {
+            const auto result =
+                lookups.zodiacPairing(toGbk(mine->currentText()), toGbk(other->currentText()));
             answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
         });
         auto* layout = new QVBoxLayout(pageAt(11));
@@ -248,7 +248,7 @@ void FunToolsPage::buildLookupPages() {
         auto* write = buttonOf("按钮开始作诗", "开始作诗");
         auto* poem = answerBox("编辑框_诗词");
         auto* hint = named<QLabel>("标签藏头诗提示");
-        connect(write, &QPushButton::clicked, poem, [=] {
+        connect(write, &QPushButton::clicked, poem, [=, &lookups] {
             poem->clear();
             write->setEnabled(false);
             hint->setText(QStringLiteral("请稍后......"));
@@ -256,7 +256,7 @@ void FunToolsPage::buildLookupPages() {
             const HidePosition position = hide->currentIndex() == 1   ? HidePosition::Middle
                                           : hide->currentIndex() == 2 ? HidePosition::Tail
                                                                       : HidePosition::Head;
-            const auto result = acrosticPoem(toGbk(characters->text()), length, position, nullptr);
+            const auto result = lookups.acrostic(toGbk(characters->text()), length, position);
             if (result) {
                 for (const std::string& line : result.value().lines) poem->appendPlainText(fromGbk(line));
                 hint->setText(fromGbk(result.value().hint));

@@ -50,8 +50,10 @@ QTextBrowser* referenceBox(const char* name) {
 
 }  // namespace
 
-FunToolsPage::FunToolsPage(std::function<void()> openCalendarTool, QWidget* parent)
+FunToolsPage::FunToolsPage(std::shared_ptr<const FortuneLookups> lookups,
+                           std::function<void()> openCalendarTool, QWidget* parent)
     : QWidget(parent),
+      m_lookups(std::move(lookups)),
       m_openCalendarTool(std::move(openCalendarTool)),
       m_menu(new QListWidget),
       m_pages(new QTabWidget) {

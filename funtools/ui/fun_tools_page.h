@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+#include "funtools/fortune_lookups.h"
 
 class QListWidget;
 class QTabWidget;
@@ -20,8 +23,10 @@ public:
     static constexpr int kPageCount = 16;
     static constexpr int kCalendarToolPage = 15;
 
-    // `openCalendarTool` opens the calendar and clock tool when its sub-page is chosen.
-    explicit FunToolsPage(std::function<void()> openCalendarTool, QWidget* parent = nullptr);
+    // `lookups` answers the questions of the sub-pages; `openCalendarTool` opens the calendar and
+    // clock tool when its sub-page is chosen.
+    FunToolsPage(std::shared_ptr<const FortuneLookups> lookups, std::function<void()> openCalendarTool,
+                 QWidget* parent = nullptr);
 
     QListWidget& menu() const { return *m_menu; }
     QTabWidget& pages() const { return *m_pages; }
@@ -34,6 +39,7 @@ private:
     void pageShown(int index);
     QWidget* pageAt(int index) const;
 
+    std::shared_ptr<const FortuneLookups> m_lookups;
     std::function<void()> m_openCalendarTool;
     QListWidget* m_menu;
     QTabWidget* m_pages;

@@ -8,16 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "funtools/name_analysis.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::funtools_ui {
 
-NameAnalysisPanel::NameAnalysisPanel(std::function<QString()> surname, const SancaiTable& sancai,
-                                     QWidget* parent)
+NameAnalysisPanel::NameAnalysisPanel(std::function<QString()> surname,
+                                     std::shared_ptr<const FortuneLookups> lookups, QWidget* parent)
     : QWidget(parent),
       m_surname(std::move(surname)),
-      m_sancai(sancai),
+      m_lookups(std::move(lookups)),
       m_givenName(new QLineEdit),
       m_answer(new QPlainTextEdit) {
     m_givenName->setObjectName(QStringLiteral("编辑框生辰八字名字"));
@@ -44,7 +43,7 @@ NameAnalysisPanel::NameAnalysisPanel(std::function<QString()> surname, const San
 
 void NameAnalysisPanel::analyse() {
     const auto result =
-        analyseName(toGbk(m_surname().trimmed()), toGbk(m_givenName->text().trimmed()), m_sancai);
+        m_lookups->nameAnalysis(toGbk(m_surname().trimmed()), toGbk(m_givenName->text().trimmed()));
     m_answer->setPlainText(result
                                ? fromGbk(result.value()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                : QStringLiteral("无法分析：") + QString::fromStdString(result.error()));

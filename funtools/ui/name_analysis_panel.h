@@ -6,8 +6,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-#include "evaluation/sancai.h"
+#include "funtools/fortune_lookups.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,15 +19,15 @@ class NameAnalysisPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    // `surname` reads the profile's surname box when the button is pressed; `sancai` must outlive
-    // the panel.
-    NameAnalysisPanel(std::function<QString()> surname, const SancaiTable& sancai, QWidget* parent = nullptr);
+    // `surname` reads the profile's surname box when the button is pressed.
+    NameAnalysisPanel(std::function<QString()> surname, std::shared_ptr<const FortuneLookups> lookups,
+                      QWidget* parent = nullptr);
 
     void analyse();
 
 private:
     std::function<QString()> m_surname;
-    const SancaiTable& m_sancai;
+    std::shared_ptr<const FortuneLookups> m_lookups;
     QLineEdit* m_givenName;
     QPlainTextEdit* m_answer;
 };

@@ -29,6 +29,12 @@ class FunToolsUiTest : public QObject {
         return parent.findChild<T*>(QString::fromUtf8(name));
     }
 
+    // The lookups with no three-talent rows and no poem library.
+    static std::shared_ptr<const FortuneLookups> builtInLookups() {
+        static const SancaiTable noRows;
+        return std::make_shared<const FortuneLookups>(noRows);
+    }
+
     static QStringList itemsOf(const QListWidget& list) {
         QStringList items;
         for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
@@ -84,7 +90,7 @@ private slots:
 
     void rollMenuTurnsTheSubPagesAndOpensTheCalendarTool() {
         int calendarOpened = 0;
-        FunToolsPage page([&calendarOpened] { ++calendarOpened; });
+        FunToolsPage page(builtInLookups(), [&calendarOpened] { ++calendarOpened; });
         QCOMPARE(page.menu().count(), FunToolsPage::kPageCount);
         QCOMPARE(page.menu().item(4)->text(), QStringLiteral("2012年生肖运程"));
         for (int i = 0; i < FunToolsPage::kPageCount; ++i) {
@@ -104,7 +110,7 @@ private slots:
     }
 
     void boyOrGirlListsAreFilledOnceAndAnswer() {
-        FunToolsPage page([] {});
+        FunToolsPage page(builtInLookups(), [] {});
         page.choose(2);
         page.choose(3);
         page.choose(2);
@@ -122,7 +128,7 @@ private slots:
     }
 
     void fortuneBoxFillsWhenAnAnimalIsChosen() {
-        FunToolsPage page([] {});
+        FunToolsPage page(builtInLookups(), [] {});
         page.choose(4);
         auto* choice = find<QComboBox>(page, "组合框生肖人士运程");
         auto* box = find<QPlainTextEdit>(page, "编辑框龙年总体运势");
@@ -134,7 +140,7 @@ private slots:
     }
 
     void lookupsAnswerOrSayWhyNot() {
-        FunToolsPage page([] {});
+        FunToolsPage page(builtInLookups(), [] {});
         find<QLineEdit>(page, "编辑框分析号码")->setText(QStringLiteral("139 1234 5678"));
         QTest::mouseClick(find<QPushButton>(page, "按钮号码吉凶开始分析"), Qt::LeftButton);
         QCOMPARE(find<QPlainTextEdit>(page, "编辑框分析号码结果")->toPlainText(),
@@ -166,9 +172,8 @@ private slots:
     }
 
     void nameAnalysisUsesTheProfileSurname() {
-        const SancaiTable noRows;
         QString surname = QStringLiteral("王");
-        NameAnalysisPanel panel([&surname] { return surname; }, noRows);
+        NameAnalysisPanel panel([&surname] { return surname; }, builtInLookups());
         find<QLineEdit>(panel, "编辑框生辰八字名字")->setText(QStringLiteral("小明"));
         QTest::mouseClick(find<QPushButton>(panel, "按钮_开始算命"), Qt::LeftButton);
         auto* answer = find<QPlainTextEdit>(panel, "编辑框生辰八字");
