@@ -1,10 +1,6 @@
 // The calendar and clock tool's entry on the main window.
 #include "app/calendar_tool_entry.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "app/main_window.h"
 #include "extras/ui/calendar_clock_window.h"
 #include "extras/ui/desktop_system_control.h"
@@ -60,20 +56,7 @@ void CalendarToolOpener::open() {
 }
 
 CalendarToolOpener& attachCalendarToolEntry(AppContext& context, MainWindow& window) {
-    auto* opener = new CalendarToolOpener(context.messages, context.clock, window);
-    QWidget& page = window.page(Page::Tools);
-    auto* layout = new QVBoxLayout(&page);
-    auto* line = new QLabel(QStringLiteral("更多趣味工具正在制作中，敬请期待。"));
-    line->setStyleSheet(QStringLiteral("color: #808080;"));
-    auto* button = new QPushButton(QStringLiteral("农历时钟工具"));
-    button->setObjectName(QStringLiteral("按钮农历时钟工具"));
-    button->setToolTip(QStringLiteral("万年历、日历牌、四柱换算、节气、世界时间和定时提醒"));
-    layout->addStretch(1);
-    layout->addWidget(button, 0, Qt::AlignCenter);
-    layout->addWidget(line, 0, Qt::AlignCenter);
-    layout->addStretch(1);
-    QObject::connect(button, &QPushButton::clicked, opener, &CalendarToolOpener::open);
-    return *opener;
+    return *new CalendarToolOpener(context.messages, context.clock, window);
 }
 
 }  // namespace nwb::app

@@ -36,9 +36,7 @@ private:
     QPointer<extras_ui::CalendarClockWindow> m_window;
 };
 
-// Until the fun-tools page has its own tool list, page 趣味工具 holds one button
-// "农历时钟工具" (object name 按钮农历时钟工具) that opens the tool. Returns the opener, owned by
-// the main window.
+// The opener of the tool, owned by the main window; the fun-tools page opens the tool through it.
 CalendarToolOpener& attachCalendarToolEntry(AppContext& context, MainWindow& window);
 
 }  // namespace nwb::app

@@ -3,6 +3,7 @@
 
 #include "app/calendar_tool_entry.h"
 #include "app/database_messages.h"
+#include "app/fun_tools_entry.h"
 #include "app/naming_controller.h"
 #include "app/naming_modes.h"
 #include "app/poetry_page_entry.h"
@@ -117,7 +118,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
     NamingModes::attach(shared, window);
-    attachCalendarToolEntry(shared, window);
+    attachFunTools(shared, window, attachCalendarToolEntry(shared, window));
     attachPoetryPage(shared, window);
     attachUpdateCheck(shared, window, *workbench->m_remote);
     window.showPage(Page::Intro);

@@ -17,5 +17,6 @@ void addSavedNameCommands(CLI::App& app, CliContext& context);
 void addNamingModeCommands(CLI::App& app, CliContext& context);
 void addPoetryCommands(CLI::App& app, CliContext& context);
 void addRemoteCommands(CLI::App& app, CliContext& context);
+void addFunToolCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     addNamingModeCommands(app, context);
     addPoetryCommands(app, context);
     addRemoteCommands(app, context);
+    addFunToolCommands(app, context);
 
     if (nwb::Status gbk = nwb::checkGbkConversion(); !gbk) {
         std::cerr << "nwb: " << gbk.error() << '\n';

@@ -19,6 +19,7 @@
 #include "app/profile_panel.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
+#include "funtools/ui/five_element_window.h"
 #include "knowledge/settings_file.h"
 #include "tests/app/app_test_support.h"
 
@@ -216,15 +217,19 @@ private slots:
         QCOMPARE(reload.count(), 1);
     }
 
-    void theFiveElementButtonWaitsForItsWindow() {
+    void theFiveElementButtonOpensOneAnalysisWindow() {
         QAction* button = m_run->find<QAction>("工具条1_五行分析");
         QCOMPARE(button->text(), QStringLiteral("生辰八字"));
-        QVERIFY(!button->isEnabled());
-        int opened = 0;
-        m_run->window().setFiveElementWindowOpener([&opened] { ++opened; });
         QVERIFY(button->isEnabled());
         button->trigger();
-        QCOMPARE(opened, 1);
+        auto windows = m_run->window().findChildren<funtools_ui::FiveElementWindow*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.front()->isVisible() && !windows.front()->isModal());
+        QCOMPARE(windows.front()->windowTitle(), QStringLiteral("生辰八字"));
+        QTRY_VERIFY(windows.front()->filled());
+        // A second press charts the profile as it stands now, in place of the open window.
+        button->trigger();
+        QTRY_COMPARE(m_run->window().findChildren<funtools_ui::FiveElementWindow*>().size(), 1);
     }
 
     void changingThePageKeepsTheGenerateCaption() {
@@ -249,8 +254,7 @@ private slots:
     }
 
     void pagesNotBuiltYetSayTheFeatureIsComing() {
-        for (Page page : {Page::BirthChart, Page::Combination, Page::Knowledge, Page::Tools,
-                          Page::EnglishNames, Page::Poetry, Page::SmallNames}) {
+        for (Page page : {Page::Combination, Page::EnglishNames, Page::Poetry, Page::SmallNames}) {
             auto* line = m_run->window().page(page).findChild<QLabel*>(QStringLiteral("标签即将推出"));
             QVERIFY2(line, qPrintable(m_run->window().pages().tabText(static_cast<int>(page))));
             QCOMPARE(line->text(), QStringLiteral("此功能正在制作中，敬请期待。"));
@@ -259,10 +263,10 @@ private slots:
         QTRY_VERIFY(!m_run->window().page(Page::Naming).findChild<QLabel*>(QStringLiteral("标签即将推出")));
         QTRY_VERIFY(
             !m_run->window().page(Page::SavedList).findChild<QLabel*>(QStringLiteral("标签即将推出")));
-        QWidget& tools = m_run->window().page(Page::Tools);
-        auto* layout = new QVBoxLayout(&tools);
+        QWidget& poetry = m_run->window().page(Page::Poetry);
+        auto* layout = new QVBoxLayout(&poetry);
         layout->addWidget(new QLabel(QStringLiteral("content")));
-        QTRY_VERIFY(!tools.findChild<QLabel*>(QStringLiteral("标签即将推出")));
+        QTRY_VERIFY(!poetry.findChild<QLabel*>(QStringLiteral("标签即将推出")));
     }
 
     void exitAnsweredNoKeepsEverything_data() {

@@ -1,0 +1,16 @@
+# Script mode: writes a C++ source that carries every listed file as a (file name, text) pair.
+# -DOUTPUT=<source> -DFORTUNES=<files> -DARTICLES=<files> -DFESTIVALS=<files>, files separated by "|".
+set(body "// Generated at build time from data files (funtools/embed_bundles.cmake); do not edit.\n#include \"funtools/funtools_files.h\"\nnamespace nwb {\n")
+foreach(group FORTUNES ARTICLES FESTIVALS)
+  string(TOLOWER ${group} name)
+  string(REPLACE "|" ";" files "${${group}}")
+  string(APPEND body "std::vector<EmbeddedFile> ${name}Bundle() {\n    return {\n")
+  foreach(file IN LISTS files)
+    get_filename_component(base "${file}" NAME)
+    file(READ "${file}" text)
+    string(APPEND body "        {\"${base}\", R\"nwbtext(${text})nwbtext\"},\n")
+  endforeach()
+  string(APPEND body "    };\n}\n")
+endforeach()
+string(APPEND body "}  // namespace nwb\n")
+file(WRITE "${OUTPUT}" "${body}")

@@ -1,0 +1,47 @@
+// The five-element analysis window 生辰八字: the birth's dates and eight characters, a count per
+// element with the missing ones marked and drawn as bars, the favourable elements and the name
+// radicals of the zodiac year. The content is worked out on a worker thread; the window shows at
+// once.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include "funtools/five_element_analysis.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace nwb::funtools_ui {
+
+class ElementBarChart;
+
+class FiveElementWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `birth` is the profile's texts, copied when the window is made, so later edits of the
+    // profile do not reach it.
+    explicit FiveElementWindow(const BirthTexts& birth, QWidget* parent = nullptr);
+
+    // Whether the worker has filled the window.
+    bool filled() const { return m_filled; }
+
+signals:
+    void fillFinished();
+
+private:
+    void showAnalysis(const FiveElementAnalysis& analysis);
+
+    QPlainTextEdit* m_analysis;
+    QListWidget* m_elements;
+    QLabel* m_missing;
+    QLabel* m_favourable;
+    ElementBarChart* m_chart;
+    QPlainTextEdit* m_radicals;
+    QFutureWatcher<FiveElementAnalysis> m_watcher;
+    bool m_filled = false;
+};
+
+}  // namespace nwb::funtools_ui

@@ -1,0 +1,191 @@
+// The fun-tools page and its fixed-text sub-pages.
+#include "funtools/ui/fun_tools_page.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <array>
+
+#include "funtools/auspicious_days.h"
+#include "funtools/fixed_texts.h"
+#include "funtools/reference_pages.h"
+#include "knowledge/ui/qt_text.h"
+
+namespace nwb::funtools_ui {
+namespace {
+
+constexpr std::array<const char*, FunToolsPage::kPageCount> kMenuItems = {
+    "黄道吉日", "节日大全", "生男生女",     "血型配对",     "2012年生肖运程", "生肖纪年对照表",
+    "指纹预测", "星座配对", "新华字典拼音", "新华字典笔画", "分析号码",       "生肖配对",
+    "姓氏起源", "百家姓",   "藏头诗",       "万年历"};
+
+QString boxText(const std::string& gbk) {
+    return fromGbk(gbk).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QPlainTextEdit* readOnlyBox(const char* name) {
+    auto* box = new QPlainTextEdit;
+    box->setObjectName(QString::fromUtf8(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+// A browser box that shows the program's own page: no links are followed and nothing runs.
+QTextBrowser* referenceBox(const char* name) {
+    auto* box = new QTextBrowser;
+    box->setObjectName(QString::fromUtf8(name));
+    box->setOpenLinks(false);
+    box->setOpenExternalLinks(false);
+    return box;
+}
+
+}  // namespace
+
+FunToolsPage::FunToolsPage(std::shared_ptr<const FortuneLookups> lookups,
+                           std::function<void()> openCalendarTool, QWidget* parent)
+    : QWidget(parent),
+      m_lookups(std::move(lookups)),
+      m_openCalendarTool(std::move(openCalendarTool)),
+      m_menu(new QListWidget),
+      m_pages(new QTabWidget) {
+    m_menu->setObjectName(QStringLiteral("卷帘式菜单1"));
+    m_pages->setObjectName(QStringLiteral("高级选择夹2"));
+    for (const char* item : kMenuItems) m_menu->addItem(QString::fromUtf8(item));
+    m_menu->setFixedWidth(150);
+    m_menu->setStyleSheet(QStringLiteral("QListWidget::item { padding: 4px; }"));
+    for (int i = 0; i < kPageCount; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("高级选择夹2_页%1").arg(i));
+        m_pages->addTab(page, QString::fromUtf8(kMenuItems[i]));
+    }
+    m_pages->tabBar()->hide();  // the roll menu chooses the page
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_menu);
+    layout->addWidget(m_pages, 1);
+    buildFixedPages();
+    buildLookupPages();
+    connect(m_menu, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) m_pages->setCurrentIndex(row);
+    });
+    // Choosing the calendar item again opens the tool again.
+    connect(m_menu, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (m_menu->row(item) == kCalendarToolPage && m_pages->currentIndex() == kCalendarToolPage &&
+            m_openCalendarTool)
+            m_openCalendarTool();
+    });
+    connect(m_pages, &QTabWidget::currentChanged, this, &FunToolsPage::pageShown);
+    m_menu->setCurrentRow(0);
+}
+
+void FunToolsPage::choose(int index) { m_menu->setCurrentRow(index); }
+
+QWidget* FunToolsPage::pageAt(int index) const { return m_pages->widget(index); }
+
+void FunToolsPage::pageShown(int index) {
+    if (index == kCalendarToolPage && m_openCalendarTool) m_openCalendarTool();
+    if (index == 2 && !m_boyGirlListsFilled) {
+        // The lists are filled the first time the page shows, and only once.
+        m_boyGirlListsFilled = true;
+        QStringList ages, months;
+        for (int age = 18; age <= 45; ++age) ages << QString::number(age);
+        for (int month = 1; month <= 12; ++month) months << QString::number(month);
+        for (const char* name : {"组合框生男生女岁数", "组合框生男生女岁数1"}) {
+            auto* box = pageAt(2)->findChild<QComboBox*>(QString::fromUtf8(name));
+            box->addItems(ages);
+            box->setCurrentText(QStringLiteral("22"));
+        }
+        pageAt(2)->findChild<QComboBox*>(QStringLiteral("组合框生男生女月"))->addItems(months);
+    }
+    // The reference pages are made when first shown: the dictionaries hold thousands of characters.
+    static const std::array<std::pair<int, ReferencePage>, 4> kReferencePages = {
+        {{8, ReferencePage::ByPinyin},
+         {9, ReferencePage::ByStrokes},
+         {12, ReferencePage::SurnameReadings},
+         {13, ReferencePage::HundredSurnames}}};
+    for (const auto& [page, which] : kReferencePages) {
+        if (page != index) continue;
+        auto* box = pageAt(page)->findChild<QTextBrowser*>();
+        if (box->document()->isEmpty()) box->setHtml(QString::fromStdString(referencePageHtml(which)));
+    }
+}
+
+void FunToolsPage::buildFixedPages() {
+    // 0: the auspicious days of a year, 2012 first.
+    {
+        auto* year = new QSpinBox;
+        year->setObjectName(QStringLiteral("年份框黄道吉日"));
+        year->setRange(kFirstAlmanacYear, kLastAlmanacYear);
+        year->setValue(2012);
+        year->setSuffix(QStringLiteral(" 年"));
+        auto* box = readOnlyBox("编辑框3");
+        auto fill = [box](int y) { box->setPlainText(boxText(auspiciousDaysText(y))); };
+        fill(2012);
+        connect(year, &QSpinBox::valueChanged, box, fill);
+        auto* note = new QLabel(QStringLiteral("按建除十二值星推算，除、危、定、执、成、开为吉日。"));
+        note->setStyleSheet(QStringLiteral("color: #606060;"));
+        auto* top = new QHBoxLayout;
+        top->addWidget(new QLabel(QStringLiteral("年份：")));
+        top->addWidget(year);
+        top->addWidget(note, 1);
+        auto* layout = new QVBoxLayout(pageAt(0));
+        layout->addLayout(top);
+        layout->addWidget(box, 1);
+    }
+    // 1: festivals.
+    {
+        auto* box = readOnlyBox("编辑框4");
+        box->setPlainText(boxText(festivalListText()));
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        (new QVBoxLayout(pageAt(1)))->addWidget(box);
+    }
+    // 4: the zodiac fortunes of 2012.
+    {
+        auto* choice = new QComboBox;
+        choice->setObjectName(QStringLiteral("组合框生肖人士运程"));
+        for (const std::string& item : zodiacFortuneItems()) choice->addItem(fromGbk(item));
+        auto* box = readOnlyBox("编辑框龙年总体运势");
+        connect(choice, &QComboBox::activated, box, [choice, box] {
+            const std::string text = zodiacFortuneText(toGbk(choice->currentText()));
+            if (!text.empty()) box->setPlainText(boxText(text));
+        });
+        auto* layout = new QVBoxLayout(pageAt(4));
+        layout->addWidget(choice);
+        layout->addWidget(box, 1);
+    }
+    // 5: the zodiac-year table.
+    {
+        auto* box = readOnlyBox("编辑框12");
+        box->setPlainText(boxText(zodiacYearTable()));
+        box->setFont(QFont(QStringLiteral("Monospace")));
+        (new QVBoxLayout(pageAt(5)))->addWidget(box);
+    }
+    // 8, 9, 12, 13: reference pages, filled when first shown.
+    const std::array<std::pair<int, const char*>, 4> browsers = {
+        {{8, "超文本浏览框2"}, {9, "超文本浏览框4"}, {12, "超文本浏览框6"}, {13, "超文本浏览框百家姓"}}};
+    for (const auto& [page, name] : browsers) (new QVBoxLayout(pageAt(page)))->addWidget(referenceBox(name));
+    // 15: the calendar tool opens in its own window.
+    {
+        auto* layout = new QVBoxLayout(pageAt(kCalendarToolPage));
+        auto* line = new QLabel(QStringLiteral("万年历在单独的“农历时钟工具”窗口中打开。"));
+        auto* again = new QPushButton(QStringLiteral("农历时钟工具"));
+        again->setObjectName(QStringLiteral("按钮农历时钟工具"));
+        connect(again, &QPushButton::clicked, this, [this] {
+            if (m_openCalendarTool) m_openCalendarTool();
+        });
+        layout->addStretch(1);
+        layout->addWidget(line, 0, Qt::AlignCenter);
+        layout->addWidget(again, 0, Qt::AlignCenter);
+        layout->addStretch(1);
+    }
+}
+
+}  // namespace nwb::funtools_ui
