@@ -2,6 +2,7 @@
 #include "app/workbench.h"
 
 #include "app/calendar_tool_entry.h"
+#include "app/finder_entry.h"
 #include "app/database_messages.h"
 #include "app/naming_controller.h"
 #include "app/profile_panel.h"
@@ -109,6 +110,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
     attachCalendarToolEntry(shared, window);
+    attachNameFinder(shared, window);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

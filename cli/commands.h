@@ -14,5 +14,6 @@ void addCalendarCommands(CLI::App& app, CliContext& context);
 void addReportCommands(CLI::App& app, CliContext& context);
 void addCalendarToolCommands(CLI::App& app, CliContext& context);
 void addSavedNameCommands(CLI::App& app, CliContext& context);
+void addFinderCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     addReportCommands(app, context);
     addCalendarToolCommands(app, context);
     addSavedNameCommands(app, context);
+    addFinderCommands(app, context);
 
     if (nwb::Status gbk = nwb::checkGbkConversion(); !gbk) {
         std::cerr << "nwb: " << gbk.error() << '\n';
