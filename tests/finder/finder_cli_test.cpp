@@ -51,6 +51,12 @@ TEST(FinderCli, ExplainSaysWhyAndWarns) {
     ASSERT_EQ(json.lines.size(), 1u);
     EXPECT_EQ(json.lines[0]["warnings"][0]["kind"], "rare");
     EXPECT_EQ(json.lines[0]["pinyin"], "wáng miǎo");
+    // The built-in unlucky-word list: 王霸 reads like 王八.
+    auto pun = runNwb("explain 王霸 --json" + dir);
+    ASSERT_EQ(pun.lines.size(), 1u);
+    ASSERT_FALSE(pun.lines[0]["warnings"].empty());
+    EXPECT_EQ(pun.lines[0]["warnings"][0]["kind"], "sound");
+    EXPECT_NE(std::string(pun.lines[0]["warnings"][0]["reason"]).find("王八"), std::string::npos);
 }
 
 TEST(FinderCli, RefusesBadOptionsWithAReason) {
