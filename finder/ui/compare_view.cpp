@@ -23,7 +23,6 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
     m_table->setObjectName(QStringLiteral("比较表"));
     m_table->setVerticalHeaderLabels(rows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(true);
     static const char* kVerdicts[] = {"无记录", "吉", "平", "凶"};
     for (int column = 0; column < static_cast<int>(names.size()); ++column) {
         const NameExplanation& name = names[static_cast<std::size_t>(column)];
@@ -61,14 +60,19 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
         set(12, cells[6].empty() ? QStringLiteral("—") : QString::fromStdString(cells[6]));
     }
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->resizeRowsToContents();
+    // One line a row; the warnings row as tall as the most warnings a name has.
+    m_table->verticalHeader()->setDefaultSectionSize(28);
+    int mostWarnings = 1;
+    for (const NameExplanation& name : names)
+        mostWarnings = std::max(mostWarnings, static_cast<int>(name.warnings.size()));
+    m_table->setRowHeight(11, 8 + 22 * mostWarnings);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addWidget(buttons);
-    resize(220 + 200 * static_cast<int>(names.size()), 560);
+    resize(260 + 240 * static_cast<int>(names.size()), 520);
 }
 
 }  // namespace nwb::ui

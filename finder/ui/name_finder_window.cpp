@@ -99,6 +99,11 @@ void NameFinderWindow::buildLayout() {
     m_fit->setObjectName(QStringLiteral("精选_补益"));
     m_fit->addItems(
         {QStringLiteral("不限"), QStringLiteral("至少补一个喜用五行"), QStringLiteral("补齐全部喜用五行")});
+    m_birth->setMaximumWidth(170);
+    m_favourable = new QLabel(filters);
+    m_favourable->setObjectName(QStringLiteral("精选_喜用"));
+    connect(m_useBirth, &QCheckBox::toggled, this, &NameFinderWindow::showFavourable);
+    connect(m_birth, &QDateTimeEdit::dateTimeChanged, this, &NameFinderWindow::showFavourable);
     connect(m_useBirth, &QCheckBox::toggled, m_birth, &QWidget::setEnabled);
     connect(m_useBirth, &QCheckBox::toggled, m_fit, &QWidget::setEnabled);
     m_birth->setEnabled(false);
@@ -139,9 +144,11 @@ void NameFinderWindow::buildLayout() {
     grid->addWidget(m_useBirth, 0, 5);
     grid->addWidget(m_birth, 0, 6);
     grid->addWidget(m_fit, 0, 7, 1, 2);
+    grid->addWidget(m_favourable, 0, 9);
     grid->addWidget(label("用字"), 1, 0);
     grid->addWidget(m_charSource, 1, 1, 1, 2);
     grid->addWidget(m_chars, 1, 3, 1, 4);
+    m_chars->setMinimumWidth(320);
     grid->addWidget(label("最低分"), 1, 7);
     grid->addWidget(m_minScore, 1, 8);
     grid->addWidget(m_commonOnly, 2, 0, 1, 2);
@@ -152,8 +159,8 @@ void NameFinderWindow::buildLayout() {
     fixed->addWidget(m_fixedPosition);
     grid->addLayout(fixed, 2, 5);
     grid->addWidget(label("避开"), 2, 6);
-    grid->addWidget(m_avoid, 2, 7, 1, 2);
-    grid->setColumnStretch(6, 1);
+    grid->addWidget(m_avoid, 2, 7, 1, 3);
+    grid->setColumnStretch(9, 1);
 
     m_start = actionButton(QStringLiteral("开始精选"), QStringLiteral("按钮精选"), this);
     m_start->setDefault(true);
@@ -426,6 +433,22 @@ void NameFinderWindow::exportTable() {
                      .arg(*path, QString::fromStdString(written.error())),
                  true);
     }
+}
+
+// The chart's favourable elements beside the birth moment, so the fit filter says what it means.
+void NameFinderWindow::showFavourable() {
+    if (!m_useBirth->isChecked()) {
+        m_favourable->clear();
+        return;
+    }
+    const QDateTime birth = m_birth->dateTime();
+    auto two = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')).toStdString(); };
+    auto favourable = favourableElementsOfBirth(std::to_string(birth.date().year()),
+                                                two(birth.date().month()), two(birth.date().day()),
+                                                two(birth.time().hour()), two(birth.time().minute()));
+    m_favourable->setText(favourable
+                              ? QStringLiteral("八字喜用：") + fromGbk(elementsText(favourable.value(), " "))
+                              : QString());
 }
 
 void NameFinderWindow::showNote(const QString& text, bool problem) {

@@ -87,6 +87,7 @@ private:
     void finish();
     void stopRun();
     void showNote(const QString& text, bool problem = false);
+    void showFavourable();
 
     const SancaiTable& m_sancai;
     SaveName m_saveName;
@@ -102,6 +103,7 @@ private:
     QLineEdit* m_chars;
     QSpinBox* m_minScore;
     QComboBox* m_fit;
+    QLabel* m_favourable;
     QCheckBox* m_commonOnly;
     QCheckBox* m_noWarnings;
     QLineEdit* m_fixedChar;
