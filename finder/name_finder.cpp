@@ -60,11 +60,11 @@ struct Search {
     int fitNeeded = 0;                    // 0 no filter, 1 at least one, 2 all
 };
 
-bool charPasses(const FinderChar& c, const FinderOptions& options,
-                const std::unordered_set<unsigned>& avoided) {
+// The per-character filters (avoided characters never enter the set). A fixed character is the
+// user's own choice: "common characters only" does not throw it out.
+bool charPasses(const FinderChar& c, const FinderOptions& options, bool fixedByUser) {
     if (c.kangxi == 0 || c.kangxi >= kStrokeLimit) return false;
-    if (options.commonOnly && !c.common) return false;
-    return !avoided.contains(c.code);
+    return fixedByUser || !options.commonOnly || c.common;
 }
 
 // Scores every stroke combination once with the engine's rules.
@@ -193,12 +193,8 @@ Result<FinderResult> findNames(const FinderOptions& options, NameJudge& judge, F
     const bool fixedSecond = fixed && options.fixedPosition == 1;
     search.first = fixedFirst ? fixedOnly : set;
     if (options.givenLength == 2) search.second = fixedSecond ? fixedOnly : set;
-    for (const FinderChar& c : search.first)
-        search.firstOk.push_back(
-            charPasses(c, options, fixedFirst ? std::unordered_set<unsigned>{} : avoided));
-    for (const FinderChar& c : search.second)
-        search.secondOk.push_back(
-            charPasses(c, options, fixedSecond ? std::unordered_set<unsigned>{} : avoided));
+    for (const FinderChar& c : search.first) search.firstOk.push_back(charPasses(c, options, fixedFirst));
+    for (const FinderChar& c : search.second) search.secondOk.push_back(charPasses(c, options, fixedSecond));
     search.scores = scoreTable(search.surname, options.givenLength, judge.sancai());
     if (options.favourable != 0 && options.fit != FitRule::Off)
         search.fitNeeded = options.fit == FitRule::All ? 2 : 1;

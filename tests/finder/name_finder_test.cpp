@@ -68,6 +68,8 @@ TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
         {"no warnings", [](FinderOptions& o) { o.noWarnings = true; }},
         {"fixed second", [](FinderOptions& o) { o.fixedChar = gbk("宝"), o.fixedPosition = 1; }},
         {"avoid", [](FinderOptions& o) { o.avoidChars = gbk("鑫海"); }},
+        {"rare fixed first, common only",
+         [](FinderOptions& o) { o.fixedChar = gbk("淼"), o.fixedPosition = 0, o.commonOnly = true; }},
         {"all at once",
          [](FinderOptions& o) {
              o.minScore = 70, o.fit = FitRule::AtLeastOne, o.commonOnly = true, o.noWarnings = true;
@@ -83,7 +85,7 @@ TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
         for (std::size_t a = 0; a < kSet.size(); a += 2) {
             for (std::size_t b = 0; b < kSet.size(); b += 2) {
                 const std::string first = kSet.substr(a, 2), second = kSet.substr(b, 2);
-                if (o.fixedChar.size() && second != o.fixedChar) continue;
+                if (o.fixedChar.size() && (o.fixedPosition == 0 ? first : second) != o.fixedChar) continue;
                 if (o.avoidChars.find(first) != std::string::npos ||
                     o.avoidChars.find(second) != std::string::npos)
                     continue;
@@ -93,7 +95,10 @@ TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
                 if (x.score() < o.minScore) continue;
                 if (o.fit == FitRule::AtLeastOne && x.fit == 0) continue;
                 if (o.fit == FitRule::All && x.fit != o.favourable) continue;
-                if (o.commonOnly && x.commonCount < 2) continue;
+                // A fixed character is the user's choice, common or not.
+                const int fixedRare =
+                    o.fixedChar.size() && !CommonChars::firstLevel().contains(gbkCode(o.fixedChar));
+                if (o.commonOnly && x.commonCount + fixedRare < 2) continue;
                 if (o.noWarnings && !x.warnings.empty()) continue;
                 expected.push_back(x.name);
             }
