@@ -36,7 +36,8 @@ void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report) {
 
 }  // namespace
 
-void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal) {
+void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal,
+                     const std::vector<std::string>& extraLines) {
     ProfilePanel& profile = window.profile();
     // The profile is read here: a moment the calendar cannot chart is marked in the panel too.
     (void)profile.checkBirthBoxes();
@@ -59,6 +60,8 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
                               databaseProblemText(file, lines.errorKind(), lines.error()));
         return;
     }
+    for (const std::string& extra : extraLines)
+        lines.value().push_back({extra, report_colour::kNoteBlue, 10});
     auto* report = new ui::ScoreReportWindow(lines.value(), &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
                      [&context, report] { saveReportAsPdf(context, *report); });

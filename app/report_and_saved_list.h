@@ -9,8 +9,10 @@ namespace nwb::app {
 // Opens the score report of `subject` (a full name followed by its score tag, GBK), charting the
 // birth moment the profile panel shows now; as a modal dialog or as an ordinary window. The main
 // window hides while it is open. Opening the report makes the surname stored in setsoft.ini the
-// current surname, so a pending surname edit is stored first.
-void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal);
+// current surname, so a pending surname edit is stored first. `extraLines` (GBK) are added at the
+// report's end.
+void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal,
+                     const std::vector<std::string>& extraLines = {});
 
 // Puts the saved-names list on the saved-names page and connects it: the toolbar button and the page change
 // reload it from the database, and its 查看评分 and double click open the report.

@@ -2,6 +2,7 @@
 #include "app/workbench.h"
 
 #include "app/calendar_tool_entry.h"
+#include "app/finder_entry.h"
 #include "app/database_messages.h"
 #include "app/fun_tools_entry.h"
 #include "app/naming_controller.h"
@@ -121,6 +122,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     attachFunTools(shared, window, attachCalendarToolEntry(shared, window));
     attachPoetryPage(shared, window);
     attachUpdateCheck(shared, window, *workbench->m_remote);
+    attachNameFinder(shared, window);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

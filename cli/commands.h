@@ -18,5 +18,6 @@ void addNamingModeCommands(CLI::App& app, CliContext& context);
 void addPoetryCommands(CLI::App& app, CliContext& context);
 void addRemoteCommands(CLI::App& app, CliContext& context);
 void addFunToolCommands(CLI::App& app, CliContext& context);
+void addFinderCommands(CLI::App& app, CliContext& context);
 
 }  // namespace nwb::cli

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     addPoetryCommands(app, context);
     addRemoteCommands(app, context);
     addFunToolCommands(app, context);
+    addFinderCommands(app, context);
 
     if (nwb::Status gbk = nwb::checkGbkConversion(); !gbk) {
         std::cerr << "nwb: " << gbk.error() << '\n';

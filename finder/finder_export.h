@@ -1,0 +1,25 @@
+// The finder's table as a file a spreadsheet program opens: CSV in UTF-8 with a byte-order mark.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "finder/name_judge.h"
+
+namespace nwb {
+
+// The table's columns, in order: 名字, 评分, 拼音, 五行, 康熙笔画, 补益, 出处, 提示.
+const std::vector<std::string>& finderColumnTitles();  // UTF-8
+
+// The cells of one row (UTF-8), in the order of finderColumnTitles.
+std::vector<std::string> finderRowCells(const NameExplanation& name);
+
+// The whole table as CSV text: BOM, header, one line per name, CRLF line ends, fields quoted where
+// they hold a comma, quote or line break.
+std::string finderCsv(const std::vector<NameExplanation>& names);
+
+// Writes finderCsv to `file` in one step (a temporary file renamed over it); an error says why not.
+Status writeFinderCsv(const std::filesystem::path& file, const std::vector<NameExplanation>& names);
+
+}  // namespace nwb

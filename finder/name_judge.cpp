@@ -1,0 +1,154 @@
+// One name judged: breakdown, fit, warnings, origin, and the lines that explain them.
+#include "finder/name_judge.h"
+
+#include "knowledge/char_tables.h"
+#include "knowledge/gbk_text.h"
+#include "knowledge/name_input.h"
+#include "knowledge/name_reading.h"
+#include "knowledge/pinyin_syllable.h"
+
+namespace nwb {
+namespace {
+
+std::string g(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
+
+}  // namespace
+
+std::string NameExplanation::pinyinText() const {
+    std::string text;
+    for (const std::string& syllable : pinyin) {
+        if (!text.empty()) text += ' ';
+        text += syllable;
+    }
+    return text;
+}
+
+NameJudge::NameJudge(const SancaiTable& sancai, const CommonChars& common,
+                     const std::vector<UnluckyWord>& words)
+    : m_sancai(sancai), m_common(common), m_sounds(words) {}
+
+std::vector<FinderChar> NameJudge::surnameFacts(std::string_view surname) {
+    std::vector<FinderChar> facts;
+    for (std::size_t at = 0; at + 1 < surname.size(); at += 2)
+        facts.push_back(givenFacts(surname.substr(at, 2)));
+    if (auto reading = listedSurnameReading(surname); reading && reading->size() == facts.size()) {
+        for (std::size_t i = 0; i < facts.size(); ++i) {
+            facts[i].syllable = m_sounds.idOf((*reading)[i].plain);
+            facts[i].tone = static_cast<std::uint8_t>((*reading)[i].tone);
+        }
+    }
+    return facts;
+}
+
+NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength) {
+    NameFacts facts;
+    facts.count = count;
+    facts.surnameLength = surnameLength;
+    facts.syllables.count = count;
+    for (int i = 0; i < count; ++i) {
+        facts.chars[i] = chars[i];
+        facts.syllables.syllable[i] = chars[i]->syllable;
+        facts.syllables.tone[i] = chars[i]->tone;
+    }
+    return facts;
+}
+
+Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnameLength,
+                                           ElementMask favourable, const OriginLookup& origin) {
+    if (Status checked = checkFullName(fullName); !checked) return Error{checked.error()};
+    const int count = static_cast<int>(fullName.size() / 2);
+    if (surnameLength < 1 || surnameLength > 2 || count - surnameLength < 1 || count - surnameLength > 2)
+        return Error{"名字须为一到两个字的姓加一到两个字的名"};
+    NameExplanation e;
+    e.name = fullName;
+    e.surnameLength = surnameLength;
+    e.favourable = favourable;
+    std::vector<FinderChar> chars =
+        surnameFacts(fullName.substr(0, static_cast<std::size_t>(surnameLength) * 2));
+    for (int i = surnameLength; i < count; ++i) chars.push_back(givenFacts(fullName.substr(i * 2, 2)));
+    const FinderChar* pointers[4]{};
+    int strokes[4]{};
+    for (int i = 0; i < count; ++i) {
+        pointers[i] = &chars[i];
+        strokes[i] = chars[i].kangxi;
+        e.kangxi.push_back(chars[i].kangxi);
+        e.elements.push_back(chars[i].element);
+        const std::string_view ch = fullName.substr(i * 2, 2);
+        e.pinyin.push_back(markedPinyin(pinyinOfChar(ch), toneOfChar(ch)));
+    }
+    // The surname reads as a surname (曾 zēng).
+    const std::vector<Syllable> readings = fullNameReadings(fullName);
+    for (int i = 0; i < surnameLength && i < static_cast<int>(readings.size()); ++i)
+        e.pinyin[i] = markedPinyin(readings[i].plain, readings[i].tone);
+    e.breakdown = scoreBreakdown(std::span<const int>(strokes, count), m_sancai);
+    for (int i = surnameLength; i < count; ++i) {
+        e.fit |= chars[i].elementBit() & favourable;
+        e.commonCount += chars[i].common ? 1 : 0;
+    }
+    e.warnings = describeWarnings(nameFacts(pointers, count, surnameLength), m_sounds);
+    if (origin && count - surnameLength == 2)
+        e.origin = origin(fullName.substr(surnameLength * 2, 2), fullName.substr(surnameLength * 2 + 2, 2));
+    return e;
+}
+
+std::string gridCostText(const GridCost& cost) {
+    std::string text = gridName(cost.grid) + std::to_string(cost.number);
+    const std::string& luck = luckClassText(cost.luck);
+    if (!luck.empty()) text += " " + luck;
+    if (!cost.counted) return text + g("(不计)");
+    return cost.points > 0 ? text + "(-" + std::to_string(cost.points) + ")" : text;
+}
+
+std::string fitText(const NameExplanation& e) {
+    if (e.favourable == 0) return {};
+    if (e.fit == 0) return g("无");
+    return g("补") + elementsText(e.fit);
+}
+
+std::vector<std::string> explanationLines(const NameExplanation& e) {
+    std::vector<std::string> lines;
+    lines.push_back(g("【名字解析】") + e.name + g("  ") + std::to_string(e.score()) + g("分"));
+    int taken = 0;
+    for (const GridCost& cost : e.breakdown.grids) {
+        std::string line = g("  ") + gridName(cost.grid) + " " + std::to_string(cost.number);
+        const std::string& luck = luckClassText(cost.luck);
+        line += g("（") + (luck.empty() ? g("无吉凶") : luck) + g("）");
+        if (!cost.counted)
+            line += g("  不计分");
+        else
+            line += g("  扣") + std::to_string(cost.points) + g("分");
+        taken += cost.points;
+        lines.push_back(line);
+    }
+    static constexpr const char* kVerdicts[] = {"无记录", "吉", "平", "凶"};
+    std::string talents;
+    for (Element t : e.breakdown.talents) talents += elementText(t);
+    lines.push_back(g("  三才 ") + talents + g("（") + g(kVerdicts[static_cast<int>(e.breakdown.verdict)]) +
+                    g("）  扣") + std::to_string(e.breakdown.verdictPoints) + g("分"));
+    taken += e.breakdown.verdictPoints;
+    lines.push_back(g("  共扣") + std::to_string(taken) + g("分：100 - ") + std::to_string(taken) + " = " +
+                    std::to_string(e.score()));
+    if (e.favourable == 0) {
+        lines.push_back(g("【补益】未排八字（出生日期未知），不看补益"));
+    } else {
+        std::string given;
+        for (std::size_t i = e.surnameLength; i < e.elements.size(); ++i) {
+            given += e.name.substr(i * 2, 2) + g("属") +
+                     (e.elements[i] == Element::None ? g("（无五行）") : elementText(e.elements[i])) + g(" ");
+        }
+        lines.push_back(g("【补益】八字喜用：") + elementsText(e.favourable, g("、")) + g("；") + given +
+                        g("；") + (e.fit ? g("补") + elementsText(e.fit, g("、")) : g("未补所喜之五行")));
+    }
+    if (e.warnings.empty()) {
+        lines.push_back(g("【提示】无"));
+    } else {
+        for (const NameWarning& w : e.warnings) lines.push_back(g("【提示】") + w.reason);
+    }
+    if (e.origin) {
+        lines.push_back(g("【出处】《") + e.origin->title + g("》") + e.origin->author + g("：") +
+                        e.origin->line);
+    }
+    return lines;
+}
+
+}  // namespace nwb

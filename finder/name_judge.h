@@ -1,0 +1,88 @@
+// Judging one name as the finder does: its score grid by grid, the favourable elements it brings,
+// its warnings and where it comes from in poetry.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "evaluation/sancai.h"
+#include "finder/birth_fit.h"
+#include "finder/finder_data.h"
+#include "finder/name_warnings.h"
+#include "finder/stroke_score.h"
+
+namespace nwb {
+
+// A line of classical poetry in which the two given characters stand together, in order (GBK).
+struct PoemOrigin {
+    std::string title;
+    std::string author;
+    std::string line;
+};
+
+// Finds the origin of two given characters (GBK, one character each); nullopt when no line holds
+// them. Called from the thread that asks for explanations; an empty function finds nothing.
+using OriginLookup =
+    std::function<std::optional<PoemOrigin>(std::string_view first, std::string_view second)>;
+
+// Everything the finder says about one name.
+struct NameExplanation {
+    std::string name;  // GBK full name
+    int surnameLength = 1;
+    ScoreBreakdown breakdown;
+    std::vector<std::string> pinyin;  // each character's reading with its tone mark (UTF-8)
+    std::vector<Element> elements;    // each character's element
+    std::vector<int> kangxi;          // each character's name-study strokes
+    ElementMask favourable = 0;       // what the chart wants; 0 without a chart
+    ElementMask fit = 0;              // the favourable elements the given characters bring
+    int commonCount = 0;              // given characters among the common ones
+    std::vector<NameWarning> warnings;
+    std::optional<PoemOrigin> origin;
+
+    int score() const { return breakdown.score; }
+    std::string givenName() const { return name.substr(static_cast<std::size_t>(surnameLength) * 2); }
+    std::string pinyinText() const;  // the readings joined by blanks (UTF-8)
+};
+
+// The data a judge uses. Build it once, then share it read-only.
+class NameJudge final {
+public:
+    explicit NameJudge(const SancaiTable& sancai, const CommonChars& common = CommonChars::firstLevel(),
+                       const std::vector<UnluckyWord>& words = builtInUnluckyWords());
+
+    // The facts of a given character (GBK, two bytes). Set-up only: not safe while another thread
+    // judges.
+    FinderChar givenFacts(std::string_view ch) { return charFacts(ch, m_sounds, m_common); }
+    // The facts of a surname's characters, each read as the surname is read (曾 zēng).
+    std::vector<FinderChar> surnameFacts(std::string_view surname);
+
+    // Explains a full GBK name whose first `surnameLength` (1 or 2) characters are the surname.
+    // Error when the name is not two to four characters the tables know or the surname length
+    // does not leave one or two given characters. Set-up only, like givenFacts.
+    Result<NameExplanation> explain(std::string_view fullName, int surnameLength, ElementMask favourable,
+                                    const OriginLookup& origin = {});
+
+    const SoundMatcher& sounds() const { return m_sounds; }
+    const SancaiTable& sancai() const { return m_sancai; }
+
+private:
+    const SancaiTable& m_sancai;
+    const CommonChars& m_common;
+    SoundMatcher m_sounds;
+};
+
+// The facts of a full name for the warning check: surname characters, then given ones.
+NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength);
+
+// The explanation as GBK lines for the end of the score report and for the command line: the
+// points each grid and the verdict cost, the luck classes, the fit, the warnings and the origin.
+std::vector<std::string> explanationLines(const NameExplanation& explanation);
+
+// Short texts for tables (GBK): luck class of a grid "人格12 凶(-12)", the fit "补金水".
+std::string gridCostText(const GridCost& cost);
+std::string fitText(const NameExplanation& explanation);
+
+}  // namespace nwb

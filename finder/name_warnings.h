@@ -1,0 +1,49 @@
+// Warnings about a name a parent may not see at first glance: a rare character, a sound like
+// something unfortunate, a flat or stumbling rhythm, a repeated character, a character hard to write.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "finder/name_sounds.h"
+
+namespace nwb {
+
+enum class WarningKind : std::uint8_t {
+    RareCharacter,      // a given character outside the first-level common characters
+    UnluckySound,       // the syllables contain a word of the unlucky-word list
+    SameTone,           // every syllable in the same tone
+    AlikeSyllables,     // two neighbouring syllables sound alike (a doubled given name excepted)
+    RepeatedCharacter,  // a surname character again in the given name
+    HardToWrite,        // a given character of more than kHardStrokes modern strokes
+};
+
+inline constexpr int kHardStrokes = 25;
+
+struct NameWarning {
+    WarningKind kind;
+    bool strong = true;  // false for the mild warning of an unlucky word heard in other tones
+    std::string reason;  // GBK, for a person to read
+};
+
+// The kind as a short English word for files and the command line ("rare", "sound", …).
+std::string_view warningKindKey(WarningKind kind);
+
+// A name as the finder holds it: its characters' facts, surname first.
+struct NameFacts {
+    const FinderChar* chars[4]{};
+    int count = 0;
+    int surnameLength = 1;
+    NameSyllables syllables;  // the surname read as a surname, the given characters by first reading
+};
+
+// True when the name draws any warning; stops at the first. Allocation-free; safe from any thread
+// once the matcher is built.
+bool hasWarning(const NameFacts& name, const SoundMatcher& sounds);
+
+// Every warning of the name with its reason.
+std::vector<NameWarning> describeWarnings(const NameFacts& name, const SoundMatcher& sounds);
+
+}  // namespace nwb

@@ -1,0 +1,87 @@
+// Reading the unlucky-word list.
+#include "finder/unlucky_words.h"
+
+#include <cctype>
+
+#include "finder/finder_files.h"
+#include "knowledge/gbk_text.h"
+
+namespace nwb {
+namespace {
+
+std::vector<std::string_view> splitOn(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+// "fan4" -> {"fan", 4}; "lü3" and "lv3" -> {"lv", 3}; nothing else than letters and one digit.
+bool readNumberedSyllable(std::string_view text, Syllable& out) {
+    std::string plain;
+    int tone = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (text.substr(i).starts_with("ü")) {
+            plain += 'v';
+            i += std::string_view("ü").size() - 1;
+        } else if (std::isalpha(c)) {
+            plain += static_cast<char>(std::tolower(c));
+        } else if (c >= '0' && c <= '5' && i + 1 == text.size()) {
+            tone = c == '5' ? 0 : c - '0';
+        } else {
+            return false;
+        }
+    }
+    if (plain.empty()) return false;
+    out = {std::move(plain), tone};
+    return true;
+}
+
+}  // namespace
+
+Result<std::vector<UnluckyWord>> parseUnluckyWords(std::string_view tsvUtf8) {
+    std::vector<UnluckyWord> words;
+    int lineNumber = 0;
+    for (std::string_view line : splitOn(tsvUtf8, '\n')) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (lineNumber == 1 || line.empty() || line.starts_with('#')) continue;
+        auto fields = splitOn(line, '\t');
+        auto bad = [&](std::string_view why) {
+            return Error{"unlucky-word list, line " + std::to_string(lineNumber) + ": " + std::string(why)};
+        };
+        if (fields.size() < 2 || fields[0].empty()) return bad("expected word<TAB>pinyin<TAB>category");
+        UnluckyWord word;
+        auto gbk = utf8ToGbk(fields[0]);
+        if (!gbk) return bad("the word cannot be written in GBK");
+        word.word = gbk.value();
+        for (std::string_view piece : splitOn(fields[1], ' ')) {
+            if (piece.empty()) continue;
+            Syllable syllable;
+            if (!readNumberedSyllable(piece, syllable))
+                return bad("unreadable syllable \"" + std::string(piece) + "\"");
+            word.syllables.push_back(std::move(syllable));
+        }
+        if (word.syllables.size() != word.word.size() / 2)
+            return bad("the pinyin does not give one syllable per character");
+        if (fields.size() > 2) word.category = fields[2];
+        if (word.syllables.size() >= 2) words.push_back(std::move(word));
+    }
+    return words;
+}
+
+const std::vector<UnluckyWord>& builtInUnluckyWords() {
+    static const std::vector<UnluckyWord> words = [] {
+        auto parsed = parseUnluckyWords(unluckyWordsFile());
+        // The compiled-in list is checked by a test; a broken list warns about nothing rather than
+        // stopping the program.
+        return parsed ? std::move(parsed).value() : std::vector<UnluckyWord>{};
+    }();
+    return words;
+}
+
+}  // namespace nwb

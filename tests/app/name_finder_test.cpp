@@ -1,0 +1,180 @@
+// The finder window "精选名字" driven through the real main window: its entries, a search with the
+// profile's birth, sorting, and every row action.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include "app/finder_entry.h"
+#include "app/profile_panel.h"
+#include "app_test_support.h"
+#include "evaluation/ui/score_report_window.h"
+#include "finder/ui/compare_view.h"
+#include "finder/ui/finder_table_model.h"
+#include "finder/ui/name_finder_window.h"
+
+namespace nwb::app {
+
+class NameFinderTest : public QObject {
+    Q_OBJECT
+
+    // A started workbench whose profile holds 王, 女, born 2024-02-10 08:30, with its finder open.
+    struct Opened {
+        test::StartedWorkbench started;
+        ui::NameFinderWindow* finder = nullptr;
+
+        bool open() {
+            if (!started.start()) return false;
+            auto* surname = started.find<QLineEdit>("编辑框_姓1");
+            surname->clear();
+            test::typeText(surname, QStringLiteral("王"));
+            started.find<QRadioButton>("单选框选择女")->setChecked(true);
+            started.window().profile().setBirthMoment(QDateTime(QDate(2024, 2, 10), QTime(8, 30)));
+            started.window().findChild<NameFinderOpener*>()->open();
+            finder = started.window().findChild<NameFinderOpener*>()->window();
+            return finder != nullptr;
+        }
+        template <class T>
+        T* find(const char* name) {
+            return finder->findChild<T*>(QString::fromUtf8(name));
+        }
+        QString note() { return find<QLabel>("精选_提示")->text(); }
+        bool search() {
+            QTest::mouseClick(find<QPushButton>("按钮精选"), Qt::LeftButton);
+            return QTest::qWaitFor([this] { return !finder->isSearching(); }, 10000);
+        }
+        void selectRows(std::initializer_list<int> rows) {
+            QTableView& table = finder->table();
+            table.clearSelection();
+            for (int row : rows)
+                table.selectionModel()->select(table.model()->index(row, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        QString cell(int row, int column) {
+            return finder->table().model()->index(row, column).data().toString();
+        }
+    };
+
+private slots:
+    void toolbarAndNamingPageOpenOneWindowFilledFromTheProfile() {
+        Opened o;
+        QVERIFY(o.open());
+        QCOMPARE(o.finder->windowTitle(), QStringLiteral("精选名字"));
+        QVERIFY(o.finder->isVisible());
+        QCOMPARE(o.find<QLineEdit>("精选_姓")->text(), QStringLiteral("王"));
+        QCOMPARE(o.find<QComboBox>("精选_性别")->currentText(), QStringLiteral("女"));
+        auto* toolbar = o.started.find<QToolBar>("工具条1");
+        QAction* action = toolbar->findChild<QAction*>(QStringLiteral("工具条1_精选名字"));
+        QVERIFY(action);
+        action->trigger();
+        auto* button = o.started.find<QPushButton>("按钮精选名字");
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(o.started.window().findChildren<NameFinderOpener*>().size(), 1);
+        QCOMPARE(o.started.window().findChild<NameFinderOpener*>()->window(), o.finder);
+    }
+
+    void searchRanksNamesThatBringTheMissingElements() {
+        Opened o;
+        QVERIFY(o.open());
+        QVERIFY(o.search());
+        QTableView& table = o.finder->table();
+        QCOMPARE(table.model()->rowCount(), 500);
+        QVERIFY(o.find<QLabel>("精选_计数")->text().contains(QStringLiteral("符合条件")));
+        // The chart of 2024-02-10 08:30 lacks 金 and 水; by default a name must bring one of them.
+        for (int row = 0; row < 500; row += 37) {
+            QVERIFY(o.cell(row, 0).startsWith(QStringLiteral("王")));
+            QVERIFY2(o.cell(row, 5).contains(QStringLiteral("金")) ||
+                         o.cell(row, 5).contains(QStringLiteral("水")),
+                     qPrintable(o.cell(row, 5)));
+            QVERIFY(o.cell(row, 1).toInt() >= 80);
+        }
+        QVERIFY(o.cell(0, 1).toInt() >= o.cell(499, 1).toInt());
+        // A header click sorts by that column: 康熙笔画 ascending by the stroke sum.
+        table.sortByColumn(4, Qt::AscendingOrder);
+        auto sum = [&](int row) {
+            int total = 0;
+            for (const QString& part : o.cell(row, 4).split(QLatin1Char('-'))) total += part.toInt();
+            return total;
+        };
+        QVERIFY(sum(0) <= sum(250) && sum(250) <= sum(499));
+    }
+
+    void rowActionsReportSaveCopyCompareAndExport() {
+        Opened o;
+        QVERIFY(o.open());
+        QVERIFY(o.search());
+        const QString first = o.cell(0, 0);
+
+        o.selectRows({0});
+        QTest::mouseClick(o.find<QPushButton>("精选_名字评分"), Qt::LeftButton);
+        ui::ScoreReportWindow* report = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* r = qobject_cast<ui::ScoreReportWindow*>(widget); r && r->isVisible()) report = r;
+        QVERIFY(report);
+        const QString text = report->textBox().toPlainText();
+        QVERIFY(text.contains(first));
+        QVERIFY(text.contains(QStringLiteral("【名字解析】")));
+        QVERIFY(text.contains(QStringLiteral("八字喜用：金、水")));
+        report->close();
+
+        o.selectRows({0, 1});
+        QTest::mouseClick(o.find<QPushButton>("精选_加入自选"), Qt::LeftButton);
+        auto saved = o.started.context().database->savedNames();
+        QVERIFY(saved);
+        QCOMPARE(saved.value().size(), std::size_t{2});
+        QVERIFY(o.note().contains(QStringLiteral("已加入自选列表")));
+
+        QTest::mouseClick(o.find<QPushButton>("精选_复制"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), first + QLatin1Char('\n') + o.cell(1, 0));
+
+        o.selectRows({0});
+        QVERIFY(!o.finder->compareSelected());
+        QVERIFY(o.note().contains(QStringLiteral("二到四")));
+        o.selectRows({0, 1, 2});
+        ui::CompareView* compare = o.finder->compareSelected();
+        QVERIFY(compare && compare->isVisible());
+        QCOMPARE(compare->table().columnCount(), 3);
+        QCOMPARE(compare->table().horizontalHeaderItem(0)->text(), first);
+        QCOMPARE(compare->table().item(0, 0)->text(), o.cell(0, 1) + QStringLiteral("分"));
+
+        const QString path = QString::fromStdString((o.started.dataFolder() / "names.csv").string());
+        o.started.context().saveDialogs.answerNext(path);
+        QTest::mouseClick(o.find<QPushButton>("精选_导出"), Qt::LeftButton);
+        const QByteArray csv = test::fileBytes(path.toStdString());
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(csv.count("\r\n"), 501);
+        QVERIFY(QString::fromUtf8(csv).contains(first));
+    }
+
+    void badInputIsToldAndStartsNothing() {
+        Opened o;
+        QVERIFY(o.open());
+        o.find<QLineEdit>("精选_姓")->setText(QStringLiteral("abc"));
+        QTest::mouseClick(o.find<QPushButton>("按钮精选"), Qt::LeftButton);
+        QVERIFY(!o.finder->isSearching());
+        QVERIFY(o.note().contains(QStringLiteral("姓氏")));
+        o.find<QLineEdit>("精选_姓")->setText(QStringLiteral("王"));
+        o.find<QComboBox>("精选_字库")->setCurrentIndex(1);  // typed characters only, none typed
+        QTest::mouseClick(o.find<QPushButton>("按钮精选"), Qt::LeftButton);
+        QVERIFY(!o.finder->isSearching());
+        QVERIFY(o.note().contains(QStringLiteral("用字")));
+        QTest::mouseClick(o.find<QPushButton>("精选_比较"), Qt::LeftButton);
+        QVERIFY(o.note().contains(QStringLiteral("二到四")));
+    }
+};
+
+}  // namespace nwb::app
+
+QTEST_MAIN(nwb::app::NameFinderTest)
+#include "name_finder_test.moc"

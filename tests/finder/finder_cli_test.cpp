@@ -1,0 +1,76 @@
+// nwb best and nwb explain, run as a user runs them.
+#include <gtest/gtest.h>
+
+#include "tests/nwb_process.h"
+
+namespace nwb {
+namespace {
+
+using test::runNwb;
+
+TEST(FinderCli, BestListsRankedExplainedNamesAsJson) {
+    test::TemporaryFolder data;
+    const std::string dir = " --data-dir '" + data.path().string() + "'";
+    auto run =
+        runNwb("best --surname 王 --gender 女 --birth '2024-02-10 08:30' --fit any --top 5 --json" + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 5u);
+    int previous = 101;
+    for (const auto& line : run.lines) {
+        const std::string name = line["name"];
+        EXPECT_TRUE(name.starts_with("王")) << name;
+        const int score = line["score"];
+        EXPECT_LE(score, previous);
+        previous = score;
+        EXPECT_FALSE(line["fit"].empty()) << name;  // --fit any: brings 金 or 水
+        EXPECT_EQ(line["elements"].size(), 3u);
+        EXPECT_EQ(line["kangxi"].size(), 3u);
+        EXPECT_TRUE(line["origin"].is_null());
+        int taken = line["deductions"]["sancai"]["points"];
+        for (const char* grid : {"heaven", "person", "earth", "total", "outer"})
+            taken += int(line["deductions"][grid]["points"]);
+        EXPECT_EQ(100 - taken, score) << name;
+    }
+    EXPECT_NE(run.err.find("passed the filters"), std::string::npos);
+
+    auto chars = runNwb("best --surname 王 --chars 明华 --given 1 --top 10 --json" + dir);
+    ASSERT_EQ(chars.exitCode, 0) << chars.err;
+    EXPECT_EQ(chars.lines.size(), 2u);
+}
+
+TEST(FinderCli, ExplainSaysWhyAndWarns) {
+    test::TemporaryFolder data;
+    const std::string dir = " --data-dir '" + data.path().string() + "'";
+    auto run = runNwb("explain 王阳明 --birth '2024-02-10 08:30'" + dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("人格"), std::string::npos);
+    EXPECT_NE(run.out.find("八字喜用：金、水"), std::string::npos);
+    EXPECT_NE(run.out.find("音调单一"), std::string::npos);
+    auto json = runNwb("explain 王淼 --json" + dir);
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    ASSERT_EQ(json.lines.size(), 1u);
+    EXPECT_EQ(json.lines[0]["warnings"][0]["kind"], "rare");
+    EXPECT_EQ(json.lines[0]["pinyin"], "wáng miǎo");
+    // The built-in unlucky-word list: 王霸 reads like 王八.
+    auto pun = runNwb("explain 王霸 --json" + dir);
+    ASSERT_EQ(pun.lines.size(), 1u);
+    ASSERT_FALSE(pun.lines[0]["warnings"].empty());
+    EXPECT_EQ(pun.lines[0]["warnings"][0]["kind"], "sound");
+    EXPECT_NE(std::string(pun.lines[0]["warnings"][0]["reason"]).find("王八"), std::string::npos);
+}
+
+TEST(FinderCli, RefusesBadOptionsWithAReason) {
+    test::TemporaryFolder data;
+    const std::string dir = " --data-dir '" + data.path().string() + "'";
+    for (const char* arguments :
+         {"best --surname 王", "best --surname 王 --gender 中", "best --surname 王 --gender 女 --fit all",
+          "best --surname 王 --gender 女 --fixed 3:玉", "best --surname abc --gender 女",
+          "best --surname 王 --gender 女 --birth 2024-02-30", "explain 王"}) {
+        auto run = runNwb(std::string(arguments) + dir);
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_FALSE(run.err.empty()) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace nwb

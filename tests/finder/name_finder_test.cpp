@@ -1,0 +1,214 @@
+// The exhaustive finder: counts, filters against a name-by-name check, ranking and ties, threads,
+// a two-character surname and the CSV export.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <tuple>
+
+#include "evaluation/name_score.h"
+#include "finder/finder_export.h"
+#include "finder/name_finder.h"
+#include "tests/finder/finder_test_support.h"
+
+namespace nwb {
+namespace {
+
+using test::gbk;
+
+// Common and rare characters of every element, characters of the fixture words and of the
+// warnings, and one the tables do not know.
+const std::string kSet = gbk("明华鑫淼森炎坤海通统范杜子腾望阳爨月宝");
+
+class NameFinderTest : public ::testing::Test {
+protected:
+    SancaiTable sancai = test::seedSancai();
+    NameJudge judge{sancai, CommonChars::firstLevel(), test::fixtureWords()};
+
+    FinderOptions options(int given = 2) {
+        FinderOptions o;
+        o.surname = gbk("王");
+        o.givenLength = given;
+        o.chars = kSet;
+        o.top = 100000;
+        return o;
+    }
+};
+
+TEST_F(NameFinderTest, EveryPairingIsConsidered) {
+    const std::uint64_t n = kSet.size() / 2;
+    auto two = findNames(options(2), judge);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two.value().candidates, n * n);
+    EXPECT_EQ(two.value().matches, n * n);
+    EXPECT_EQ(two.value().names.size(), n * n);
+    auto one = findNames(options(1), judge);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one.value().candidates, n);
+    // A character given twice counts once; an avoided one is left out of the set.
+    FinderOptions o = options(2);
+    o.chars = kSet + gbk("明明");
+    o.avoidChars = gbk("华");
+    EXPECT_EQ(findNames(o, judge).value().candidates, (n - 1) * (n - 1));
+}
+
+// Every filter, checked against each name of the set judged on its own.
+TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
+    const ElementMask metalWater = elementBit(Element::Metal) | elementBit(Element::Water);
+    struct Variant {
+        const char* what;
+        void (*apply)(FinderOptions&);
+    };
+    const Variant variants[] = {
+        {"min score", [](FinderOptions& o) { o.minScore = 80; }},
+        {"fit any", [](FinderOptions& o) { o.fit = FitRule::AtLeastOne; }},
+        {"fit all", [](FinderOptions& o) { o.fit = FitRule::All; }},
+        {"common only", [](FinderOptions& o) { o.commonOnly = true; }},
+        {"no warnings", [](FinderOptions& o) { o.noWarnings = true; }},
+        {"fixed second", [](FinderOptions& o) { o.fixedChar = gbk("宝"), o.fixedPosition = 1; }},
+        {"avoid", [](FinderOptions& o) { o.avoidChars = gbk("鑫海"); }},
+        {"rare fixed first, common only",
+         [](FinderOptions& o) { o.fixedChar = gbk("淼"), o.fixedPosition = 0, o.commonOnly = true; }},
+        {"all at once",
+         [](FinderOptions& o) {
+             o.minScore = 70, o.fit = FitRule::AtLeastOne, o.commonOnly = true, o.noWarnings = true;
+         }},
+    };
+    for (const Variant& v : variants) {
+        FinderOptions o = options(2);
+        o.favourable = metalWater;
+        v.apply(o);
+        auto found = findNames(o, judge);
+        ASSERT_TRUE(found) << v.what;
+        std::vector<std::string> expected;
+        for (std::size_t a = 0; a < kSet.size(); a += 2) {
+            for (std::size_t b = 0; b < kSet.size(); b += 2) {
+                const std::string first = kSet.substr(a, 2), second = kSet.substr(b, 2);
+                if (o.fixedChar.size() && (o.fixedPosition == 0 ? first : second) != o.fixedChar) continue;
+                if (o.avoidChars.find(first) != std::string::npos ||
+                    o.avoidChars.find(second) != std::string::npos)
+                    continue;
+                auto e = judge.explain(o.surname + first + second, 1, o.favourable);
+                if (!e) continue;  // a character the tables do not know
+                const NameExplanation& x = e.value();
+                if (x.score() < o.minScore) continue;
+                if (o.fit == FitRule::AtLeastOne && x.fit == 0) continue;
+                if (o.fit == FitRule::All && x.fit != o.favourable) continue;
+                // A fixed character is the user's choice, common or not.
+                const int fixedRare =
+                    o.fixedChar.size() && !CommonChars::firstLevel().contains(gbkCode(o.fixedChar));
+                if (o.commonOnly && x.commonCount + fixedRare < 2) continue;
+                if (o.noWarnings && !x.warnings.empty()) continue;
+                expected.push_back(x.name);
+            }
+        }
+        std::vector<std::string> names;
+        for (const FoundName& f : found.value().names) names.push_back(f.name);
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected) << v.what;
+        EXPECT_EQ(found.value().matches, expected.size()) << v.what;
+    }
+}
+
+TEST_F(NameFinderTest, RanksByScoreFitCommonnessThenSetOrderWhateverTheThreads) {
+    FinderOptions o = options(2);
+    o.favourable = elementBit(Element::Metal) | elementBit(Element::Water);
+    o.threads = 1;
+    const auto single = findNames(o, judge).value().names;
+    auto key = [](const FoundName& f) {
+        return std::make_tuple(f.score, elementCount(f.fit), f.commonCount);
+    };
+    for (std::size_t i = 1; i < single.size(); ++i) ASSERT_GE(key(single[i - 1]), key(single[i])) << i;
+    // Ties keep the set's order: among equal keys the first given character comes earlier in the set.
+    std::map<std::string, std::size_t> place;
+    for (std::size_t a = 0; a < kSet.size(); a += 2) place.emplace(kSet.substr(a, 2), a);
+    for (std::size_t i = 1; i < single.size(); ++i) {
+        if (key(single[i - 1]) != key(single[i])) continue;
+        auto order = [&](const FoundName& f) {
+            return std::make_pair(place.at(f.name.substr(2, 2)), place.at(f.name.substr(4, 2)));
+        };
+        ASSERT_LT(order(single[i - 1]), order(single[i])) << i;
+    }
+    for (unsigned threads : {2u, 3u}) {
+        o.threads = threads;
+        const auto several = findNames(o, judge).value().names;
+        ASSERT_EQ(several.size(), single.size());
+        for (std::size_t i = 0; i < single.size(); ++i) EXPECT_EQ(several[i].name, single[i].name);
+    }
+    // Keeping the top K gives the first K of the full ranking.
+    o.top = 7;
+    const auto top = findNames(o, judge).value().names;
+    ASSERT_EQ(top.size(), 7u);
+    for (std::size_t i = 0; i < top.size(); ++i) EXPECT_EQ(top[i].name, single[i].name);
+}
+
+TEST_F(NameFinderTest, TwoCharacterSurnameScoresAsTheEngineReadsIt) {
+    for (int given : {1, 2}) {
+        FinderOptions o = options(given);
+        o.surname = gbk("欧阳");
+        auto found = findNames(o, judge);
+        ASSERT_TRUE(found);
+        ASSERT_FALSE(found.value().names.empty());
+        for (const FoundName& f : found.value().names) {
+            ASSERT_EQ(f.name.substr(0, 4), gbk("欧阳"));
+            ASSERT_EQ(f.score, scoreNameValue(f.name, sancai)) << gbkToUtf8(f.name);
+        }
+    }
+}
+
+TEST_F(NameFinderTest, RefusesInputItCannotSearch) {
+    struct Case {
+        const char* what;
+        void (*apply)(FinderOptions&);
+    };
+    const Case cases[] = {
+        {"no surname", [](FinderOptions& o) { o.surname.clear(); }},
+        {"three-character surname", [](FinderOptions& o) { o.surname = gbk("王欧阳"); }},
+        {"three given characters", [](FinderOptions& o) { o.givenLength = 3; }},
+        {"no known character", [](FinderOptions& o) { o.chars = "abc"; }},
+        {"fixed text of two characters", [](FinderOptions& o) { o.fixedChar = gbk("明月"); }},
+        {"fixed position outside the name",
+         [](FinderOptions& o) { o.fixedChar = gbk("明"), o.fixedPosition = 2; }},
+    };
+    for (const Case& c : cases) {
+        FinderOptions o = options(2);
+        c.apply(o);
+        auto found = findNames(o, judge);
+        ASSERT_FALSE(found) << c.what;
+        EXPECT_FALSE(found.error().empty()) << c.what;
+    }
+}
+
+TEST_F(NameFinderTest, CancelStopsEarlyAndSaysSo) {
+    FinderOptions o = options(2);
+    FinderProgress progress;
+    progress.cancel = true;
+    auto found = findNames(o, judge, &progress);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found.value().cancelled);
+    EXPECT_LT(found.value().candidates, kSet.size() / 2 * kSet.size() / 2);
+}
+
+TEST_F(NameFinderTest, CsvHasBomHeaderAndQuotedFields) {
+    FinderOptions o = options(2);
+    o.chars = gbk("范统明");
+    auto names =
+        explainFound(findNames(o, judge).value().names, o, judge, [](std::string_view a, std::string_view b) {
+            return std::optional<PoemOrigin>(PoemOrigin{
+                gbk("题"), gbk("某人"), a.data() ? std::string(a) + std::string(b) + ", \"x\"" : ""});
+        });
+    const std::string csv = finderCsv(names);
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF名字,评分,拼音,五行,康熙笔画,补益,出处,提示\r\n"));
+    EXPECT_NE(csv.find("\"\"x\"\""), std::string::npos);  // a quote doubled inside a quoted field
+    EXPECT_NE(csv.find("谐音不雅"), std::string::npos);
+    test::TemporaryFolder folder;
+    ASSERT_TRUE(writeFinderCsv(folder.path() / "names.csv", names));
+    std::ifstream in(folder.path() / "names.csv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), csv);
+    EXPECT_FALSE(writeFinderCsv(folder.path() / "missing" / "names.csv", names));
+}
+
+}  // namespace
+}  // namespace nwb

@@ -1,0 +1,168 @@
+// The finder's judgement of one name: the score by strokes against the engine, the deductions,
+// the warnings, the fit and the unlucky-word list.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "evaluation/name_score.h"
+#include "finder/finder_data.h"
+#include "finder/finder_files.h"
+#include "finder/name_judge.h"
+#include "generation/character_pools.h"
+#include "tests/finder/finder_test_support.h"
+
+namespace nwb {
+namespace {
+
+using test::gbk;
+
+TEST(StrokeScore, EqualsTheEngineOverWholePools) {
+    const SancaiTable sancai = test::seedSancai();
+    NameJudge judge(sancai);
+    const std::string& pool = CharacterPools::builtIn().female;
+    for (std::string surname : {gbk("王"), gbk("欧阳"), gbk("张")}) {
+        for (std::size_t a = 0; a < pool.size(); a += 2) {
+            const std::string one = surname + pool.substr(a, 2);
+            std::vector<int> strokes;
+            for (std::size_t i = 0; i < one.size(); i += 2)
+                strokes.push_back(judge.givenFacts(one.substr(i, 2)).kangxi);
+            ASSERT_EQ(scoreFromStrokes(strokes, sancai), scoreNameValue(one, sancai)) << gbkToUtf8(one);
+            for (std::size_t b = 0; b < pool.size(); b += 2) {
+                const std::string two = one + pool.substr(b, 2);
+                strokes.push_back(judge.givenFacts(pool.substr(b, 2)).kangxi);
+                ASSERT_EQ(scoreFromStrokes(strokes, sancai), scoreNameValue(two, sancai)) << gbkToUtf8(two);
+                strokes.pop_back();
+            }
+        }
+    }
+}
+
+TEST(NameExplanation, DeductionsAddUpToWhatTheScoreLacks) {
+    struct Case {
+        const char* name;
+        int surnameLength;
+        int score;  // with no three-talent row
+    };
+    const Case cases[] = {
+        {"王小明", 1, 88}, {"王明", 1, 65}, {"王宝", 1, 100}, {"欧阳小明", 2, 77}, {"欧阳修", 2, 88}};
+    const SancaiTable empty;
+    const SancaiTable seeded = test::seedSancai();
+    for (const SancaiTable* sancai : {&empty, &seeded}) {
+        NameJudge judge(*sancai, CommonChars::firstLevel(), test::fixtureWords());
+        for (const Case& c : cases) {
+            auto e = judge.explain(gbk(c.name), c.surnameLength, 0);
+            ASSERT_TRUE(e) << c.name;
+            const ScoreBreakdown& b = e.value().breakdown;
+            int taken = b.verdictPoints;
+            for (const GridCost& cost : b.grids) taken += cost.points;
+            EXPECT_EQ(100 - taken, e.value().score()) << c.name;
+            EXPECT_EQ(e.value().score(), scoreNameValue(gbk(c.name), *sancai)) << c.name;
+            if (sancai == &empty) {
+                EXPECT_EQ(e.value().score(), c.score) << c.name;
+            }
+        }
+    }
+    NameJudge judge(empty);
+    const auto wang = judge.explain(gbk("王小明"), 1, 0).value();
+    EXPECT_EQ(wang.breakdown.grids[4].number, 9);  // outer grid 9 is 凶
+    EXPECT_EQ(wang.breakdown.grids[4].luck, LuckClass::Bad);
+    EXPECT_EQ(wang.breakdown.grids[4].points, 12);
+    EXPECT_EQ(wang.pinyinText(), "wáng xiǎo míng");
+    EXPECT_FALSE(judge.explain(gbk("王"), 1, 0));
+    EXPECT_FALSE(judge.explain(gbk("王小明"), 3, 0));
+}
+
+std::vector<WarningKind> kindsOf(const std::vector<NameWarning>& warnings) {
+    std::vector<WarningKind> kinds;
+    for (const NameWarning& w : warnings) kinds.push_back(w.kind);
+    return kinds;
+}
+
+TEST(NameWarnings, EachKindWithANameThatHasItAndOneThatDoesNot) {
+    const SancaiTable empty;
+    NameJudge judge(empty, CommonChars::firstLevel(), test::fixtureWords());
+    struct Case {
+        const char* name;
+        WarningKind kind;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"王淼", WarningKind::RareCharacter, true},        {"王明", WarningKind::RareCharacter, false},
+        {"范统", WarningKind::UnluckySound, true},         {"范明", WarningKind::UnluckySound, false},
+        {"杜子腾", WarningKind::UnluckySound, true},       {"王阳明", WarningKind::SameTone, true},
+        {"王小明", WarningKind::SameTone, false},          {"王望海", WarningKind::AlikeSyllables, true},
+        {"王明明", WarningKind::AlikeSyllables, false},    {"王明王", WarningKind::RepeatedCharacter, true},
+        {"王明月", WarningKind::RepeatedCharacter, false}, {"王爨", WarningKind::HardToWrite, true},
+        {"王鑫", WarningKind::HardToWrite, false},
+    };
+    for (const Case& c : cases) {
+        auto e = judge.explain(gbk(c.name), 1, 0);
+        ASSERT_TRUE(e) << c.name;
+        const auto kinds = kindsOf(e.value().warnings);
+        EXPECT_EQ(std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end(), c.expected) << c.name;
+        for (const NameWarning& w : e.value().warnings) EXPECT_FALSE(w.reason.empty()) << c.name;
+    }
+    // Exact tones warn strongly; the same syllables in other tones mildly.
+    auto strongOf = [&](const char* name) {
+        const NameExplanation e = judge.explain(gbk(name), 1, 0).value();
+        for (const NameWarning& w : e.warnings)
+            if (w.kind == WarningKind::UnluckySound) return w.strong;
+        ADD_FAILURE() << name << " has no sound warning";
+        return false;
+    };
+    EXPECT_TRUE(strongOf("范统"));
+    EXPECT_FALSE(strongOf("范通"));
+}
+
+TEST(UnluckyWords, ReadsTonesAndNamesTheFaultyLine) {
+    auto words = parseUnluckyWords(
+        "word\tpinyin\tcategory\n# note\n\n驴粪\tlü2 fen4\tdung\n死\tsi3\tdeath\n屎壳郎\tshi3 ke5 "
+        "lang2\tanimal\r\n");
+    ASSERT_TRUE(words);
+    ASSERT_EQ(words.value().size(), 2u);  // the one-syllable word is left out
+    EXPECT_EQ(words.value()[0].syllables[0], (Syllable{"lv", 2}));
+    EXPECT_EQ(words.value()[1].syllables[1], (Syllable{"ke", 0}));
+    EXPECT_EQ(words.value()[1].category, "animal");
+    auto bad = parseUnluckyWords("word\tpinyin\tcategory\n饭桶\tfan4 tong3\tinsult\n饭桶\tfan4\tinsult\n");
+    ASSERT_FALSE(bad);
+    EXPECT_NE(bad.error().find("line 3"), std::string::npos);
+    EXPECT_FALSE(parseUnluckyWords("header\n饭桶\tfan4 t0ng3\tx\n"));
+    EXPECT_TRUE(parseUnluckyWords(unluckyWordsFile()));
+}
+
+TEST(FinderData, FirstLevelCommonCharactersAndDefaultSets) {
+    EXPECT_EQ(CommonChars::firstLevel().size(), 3500u);
+    EXPECT_TRUE(CommonChars::firstLevel().contains(gbkCode(gbk("明"))));
+    EXPECT_FALSE(CommonChars::firstLevel().contains(gbkCode(gbk("淼"))));
+    for (Gender gender : {Gender::Male, Gender::Female}) {
+        const std::string& set = defaultFinderChars(gender);
+        EXPECT_FALSE(set.empty());
+        // Every default character comes from the gender's pool.
+        for (std::size_t at = 0; at < set.size(); at += 2)
+            EXPECT_NE(findGbk(CharacterPools::builtIn().of(gender), set.substr(at, 2)), std::string::npos)
+                << gbkToUtf8(set.substr(at, 2));
+    }
+}
+
+TEST(BirthFit, MissingElementsOrTheWeakest) {
+    // 2024-02-10 08:30: 甲辰 丙寅 甲辰 戊辰, no 金 and no 水.
+    auto missing = favourableElementsOfBirth("2024", "02", "10", "08", "30");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(elementsText(missing.value()), gbk("金水"));
+    // A chart without a missing element: its lowest counts.
+    BirthChart full;
+    full.pillars.year = "x";
+    full.counts = {2, 1, 2, 1, 2};
+    EXPECT_EQ(elementsText(favourableElements(full)), gbk("木火"));
+    EXPECT_EQ(favourableElements(BirthChart{}), 0);
+    EXPECT_FALSE(favourableElementsOfBirth("2024", "02", "30", "08", "30"));
+
+    const SancaiTable empty;
+    NameJudge judge(empty);
+    auto e = judge.explain(gbk("王鑫淼"), 1, missing.value()).value();  // 鑫 金, 淼 水
+    EXPECT_EQ(elementsText(e.fit), gbk("金水"));
+    EXPECT_EQ(fitText(e), gbk("补金水"));
+}
+
+}  // namespace
+}  // namespace nwb
