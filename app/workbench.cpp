@@ -2,8 +2,8 @@
 #include "app/workbench.h"
 
 #include "app/calendar_tool_entry.h"
-#include "app/finder_entry.h"
 #include "app/database_messages.h"
+#include "app/finder_entry.h"
 #include "app/fun_tools_entry.h"
 #include "app/naming_controller.h"
 #include "app/naming_modes.h"
