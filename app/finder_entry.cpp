@@ -9,9 +9,12 @@
 #include "app/main_window.h"
 #include "app/profile_panel.h"
 #include "app/report_and_saved_list.h"
+#include "finder/poem_origins.h"
 #include "finder/ui/name_finder_window.h"
 #include "generation/ui/saved_list_page.h"
+#include "knowledge/data_folder.h"
 #include "knowledge/ui/qt_text.h"
+#include "poetry/poem_library.h"
 
 namespace nwb::app {
 
@@ -46,7 +49,8 @@ void NameFinderOpener::open() {
         // Asked through the program's save dialogs, so tests can answer.
         finder->setExportPathAsker([&context, finder] {
             return context.saveDialogs.askSavePath(finder, QStringLiteral("导出名字"),
-                                                   QStringLiteral("CSV 表格 (*.csv)"), QStringLiteral("csv"));
+                                                   QStringLiteral("EXCEL文件 (*.xlsx);;CSV 表格 (*.csv)"),
+                                                   QStringLiteral("xlsx"));
         });
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->setOriginLookup(m_origin);
@@ -67,6 +71,9 @@ void NameFinderOpener::open() {
 
 NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window) {
     auto* opener = new NameFinderOpener(context, window);
+    // The library is read by the first search that lists names, on its worker thread; without it
+    // the 出处 column stays empty.
+    opener->setOriginLookup(originsInLibraryFile(defaultPoemLibraryFile(executableFolder())));
     if (auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("工具条1"))) {
         QAction* action = toolbar->addAction(glyphIcon(QStringLiteral("精"), QColor(0xc0, 0x39, 0x2b)),
                                              QStringLiteral("精选名字"));

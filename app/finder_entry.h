@@ -27,7 +27,7 @@ public:
     void open();
     ui::NameFinderWindow* window() const;
 
-    // Where the finder's poem origins come from (the poem library, once the program has one).
+    // Where the finder's poem origins come from (attachNameFinder sets the program's poem library).
     void setOriginLookup(OriginLookup lookup);
 
 private:

@@ -2,6 +2,7 @@
 #include "app/save_dialogs.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace nwb::app {
 
@@ -20,6 +21,12 @@ std::optional<QString> SaveDialogs::askSavePath(QWidget* parent, const QString& 
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
+    // With several kinds of file on offer, a name typed without an extension takes the chosen kind's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const QRegularExpressionMatch suffix =
+            QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(chosen);
+        if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }

@@ -13,8 +13,9 @@ namespace nwb::app {
 
 class SaveDialogs final {
 public:
-    // Asks for a file to write. `filter` is a name filter such as "*.txt"; a chosen name without an
-    // extension gets `defaultSuffix`. Nothing when the user cancels.
+    // Asks for a file to write. `filter` is a name filter such as "*.txt", or several separated by
+    // ";;"; a chosen name without an extension gets `defaultSuffix`, or the extension of the filter
+    // the user picked. Nothing when the user cancels.
     std::optional<QString> askSavePath(QWidget* parent, const QString& title, const QString& filter,
                                        const QString& defaultSuffix);
 

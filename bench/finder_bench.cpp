@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "finder/name_finder.h"
+#include "finder/poem_origins.h"
 #include "generation/character_pools.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/seed_content.h"
 #include "knowledge/seed_rows.h"
+#include "poetry/poem_library.h"
 
 namespace {
 
@@ -68,9 +70,30 @@ void BM_FinderExplainTop500(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(nwb::explainFound(found.value().names, options, judge));
 }
 
+// The same with the poem origin of every kept name, from the built-in library already open.
+void BM_FinderExplainTop500WithOrigins(benchmark::State& state) {
+    nwb::FinderOptions options = wholeBoysPool();
+    nwb::NameJudge judge(seededTable());
+    auto found = nwb::findNames(options, judge);
+    auto library = nwb::PoemLibrary::open(std::filesystem::path(NWB_BINARY_DIR) / "poems.db");
+    if (!library) {
+        state.SkipWithError("no poem library in the build folder");
+        return;
+    }
+    const nwb::OriginLookup origins = nwb::originsInLibrary(std::move(library).value());
+    std::size_t withOrigin = 0;
+    for (auto _ : state) {
+        const auto explained = nwb::explainFound(found.value().names, options, judge, origins);
+        withOrigin = 0;
+        for (const auto& e : explained) withOrigin += e.origin ? 1 : 0;
+    }
+    state.counters["with_origin"] = static_cast<double>(withOrigin);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FinderWholeBoysPool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FinderWholeBoysPoolOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FinderWholeBoysPoolNoWarningsFitAny)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FinderExplainTop500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FinderExplainTop500WithOrigins)->Unit(benchmark::kMillisecond)->UseRealTime();

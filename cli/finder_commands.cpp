@@ -9,9 +9,12 @@
 #include "finder/finder_data.h"
 #include "finder/finder_export.h"
 #include "finder/name_finder.h"
+#include "finder/poem_origins.h"
+#include "knowledge/data_folder.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
+#include "poetry/poem_library.h"
 
 namespace nwb::cli {
 namespace {
@@ -25,6 +28,9 @@ struct BestArguments {
 };
 
 std::string u(std::string_view gbk) { return gbkToUtf8(gbk); }
+
+// Origins from the programs' poem library; without it every origin is null and nothing is said.
+OriginLookup libraryOrigins() { return originsInLibraryFile(defaultPoemLibraryFile(executableFolder())); }
 
 ElementMask favourableOfBirth(const std::string& birth) {
     if (birth.empty()) return 0;
@@ -126,7 +132,7 @@ void runBest(const BestArguments& a, CliContext& context) {
     NameJudge judge(context.sancai());
     auto found = findNames(options, judge, nullptr);
     if (!found) throw CliError(found.error());
-    for (const NameExplanation& e : explainFound(found.value().names, options, judge)) {
+    for (const NameExplanation& e : explainFound(found.value().names, options, judge, libraryOrigins())) {
         context.print(nameJson(e), humanRow(e));
     }
     std::cerr << "nwb best: " << found.value().candidates << " names considered, " << found.value().matches
@@ -138,7 +144,7 @@ void runExplain(const std::string& name, const std::string& birth, CliContext& c
     if (Status checked = checkFullName(gbk); !checked)
         throw CliError("the name " + quoteInput(name) + ": " + checked.error());
     NameJudge judge(context.sancai());
-    auto e = judge.explain(gbk, surnameLength(gbk), favourableOfBirth(birth));
+    auto e = judge.explain(gbk, surnameLength(gbk), favourableOfBirth(birth), libraryOrigins());
     if (!e) throw CliError("the name " + quoteInput(name) + ": " + e.error());
     std::string lines;
     for (const std::string& line : explanationLines(e.value()))

@@ -1,7 +1,8 @@
-// CSV export of the finder's table.
+// Exports of the finder's table: a workbook, or CSV text.
 #include "finder/finder_export.h"
 
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_workbook.h"
 #include "knowledge/settings_file.h"
 
 namespace nwb {
@@ -63,6 +64,14 @@ std::string finderCsv(const std::vector<NameExplanation>& names) {
     line(finderColumnTitles());
     for (const NameExplanation& name : names) line(finderRowCells(name));
     return text;
+}
+
+Status writeFinderWorkbook(const std::filesystem::path& file, const std::vector<NameExplanation>& names) {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(names.size());
+    for (const NameExplanation& name : names) rows.push_back(finderRowCells(name));
+    constexpr std::size_t kScoreColumn = 1;
+    return writeNameWorkbook(file, finderColumnTitles(), rows, {kScoreColumn});
 }
 
 Status writeFinderCsv(const std::filesystem::path& file, const std::vector<NameExplanation>& names) {

@@ -246,9 +246,23 @@ std::vector<NameExplanation> explainFound(const std::vector<FoundName>& names, c
     explained.reserve(names.size());
     const int surnameLength = static_cast<int>(options.surname.size() / 2);
     for (const FoundName& found : names) {
-        auto e = judge.explain(found.name, surnameLength, options.favourable, origin);
+        auto e = judge.explain(found.name, surnameLength, options.favourable);
         if (e) explained.push_back(std::move(e).value());
     }
+    if (!origin) return explained;
+    // One lookup for the whole table: the library is read once, not once a name.
+    std::vector<std::string> pairs;
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < explained.size(); ++row) {
+        std::string given = explained[row].givenName();
+        if (given.size() != 4) continue;
+        pairs.push_back(std::move(given));
+        rows.push_back(row);
+    }
+    if (pairs.empty()) return explained;
+    std::vector<std::optional<PoemOrigin>> origins = origin(pairs);
+    for (std::size_t k = 0; k < rows.size() && k < origins.size(); ++k)
+        explained[rows[k]].origin = std::move(origins[k]);
     return explained;
 }
 

@@ -68,7 +68,8 @@ Result<FinderResult> findNames(const FinderOptions& options, NameJudge& judge,
 
 namespace nwb {
 
-// The explanations of found names, in their order (the surname as the options give it).
+// The explanations of found names, in their order (the surname as the options give it), with the
+// poem origins of the two-character given names from one call of `origin`.
 std::vector<NameExplanation> explainFound(const std::vector<FoundName>& names, const FinderOptions& options,
                                           NameJudge& judge, const OriginLookup& origin = {});
 

@@ -86,8 +86,10 @@ Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnam
         e.commonCount += chars[i].common ? 1 : 0;
     }
     e.warnings = describeWarnings(nameFacts(pointers, count, surnameLength), m_sounds);
-    if (origin && count - surnameLength == 2)
-        e.origin = origin(fullName.substr(surnameLength * 2, 2), fullName.substr(surnameLength * 2 + 2, 2));
+    if (origin && count - surnameLength == 2) {
+        const auto found = origin({e.givenName()});
+        if (!found.empty()) e.origin = found.front();
+    }
     return e;
 }
 

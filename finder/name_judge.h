@@ -23,10 +23,12 @@ struct PoemOrigin {
     std::string line;
 };
 
-// Finds the origin of two given characters (GBK, one character each); nullopt when no line holds
-// them. Called from the thread that asks for explanations; an empty function finds nothing.
+// Finds where given names come from in classical poetry: for each pair of given characters (GBK,
+// four bytes, the first character then the second) the line that holds them together in that
+// order, or nullopt; one answer per pair, in order. Called on the thread that asks for the
+// explanations, once with every pair of a table; an empty function finds nothing.
 using OriginLookup =
-    std::function<std::optional<PoemOrigin>(std::string_view first, std::string_view second)>;
+    std::function<std::vector<std::optional<PoemOrigin>>(const std::vector<std::string>& pairs)>;
 
 // Everything the finder says about one name.
 struct NameExplanation {

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "knowledge/gbk_literal.h"
@@ -128,6 +130,32 @@ bool isSentenceEnd(std::string_view text, std::size_t pos) {
                        [&](const std::string& mark) { return text.compare(pos, mark.size(), mark) == 0; });
 }
 
+// Where the sentence that holds byte `pos` ends: after its end mark, or at its line's end.
+std::size_t sentenceEnd(std::string_view words, std::size_t pos) {
+    while (pos < words.size() && words[pos] != '\n' && !isSentenceEnd(words, pos))
+        pos += gbkCharLength(words, pos);
+    if (pos < words.size() && words[pos] != '\n') pos += 2;
+    return pos;
+}
+
+// The sentence around the `length` bytes at `pos`: from after the previous end mark or the line's
+// start to the next end mark (kept) or the line's end.
+std::string sentenceAround(std::string_view words, std::size_t pos, std::size_t length) {
+    std::size_t begin = words.rfind('\n', pos);
+    begin = begin == std::string_view::npos ? 0 : begin + 1;
+    for (std::size_t at = begin; at < pos; at += gbkCharLength(words, at)) {
+        if (isSentenceEnd(words, at)) begin = at + 2;
+    }
+    return std::string(words.substr(begin, sentenceEnd(words, pos + length) - begin));
+}
+
+// The four bytes of two characters at `pos` as one number.
+std::uint32_t pairKey(std::string_view text, std::size_t pos) {
+    std::uint32_t key = 0;
+    for (std::size_t b = 0; b < 4; ++b) key = key << 8 | static_cast<unsigned char>(text[pos + b]);
+    return key;
+}
+
 bool isSingleChineseChar(std::string_view ch) { return ch.size() == 2 && isChineseCharAt(ch, 0); }
 
 }  // namespace
@@ -228,23 +256,43 @@ std::vector<PoemLine> PoemLibrary::linesWithPair(std::string_view first, std::st
         const std::string& words = m_data->words[i];
         std::size_t pos = 0;
         while (lines.size() < limit && (pos = findOnBoundary(words, pair, pos)) != std::string_view::npos) {
-            // The sentence around the pair: from after the previous end mark or line start to
-            // the next end mark (kept) or line end.
-            std::size_t begin = words.rfind('\n', pos);
-            begin = begin == std::string::npos ? 0 : begin + 1;
-            for (std::size_t at = begin; at < pos; at += gbkCharLength(words, at)) {
-                if (isSentenceEnd(words, at)) begin = at + 2;
-            }
-            std::size_t end = pos + pair.size();
-            while (end < words.size() && words[end] != '\n' && !isSentenceEnd(words, end))
-                end += gbkCharLength(words, end);
-            if (end < words.size() && words[end] != '\n') end += 2;
-            lines.push_back({words.substr(begin, end - begin), &m_data->poems[i]});
-            pos = end;
+            lines.push_back({sentenceAround(words, pos, pair.size()), &m_data->poems[i]});
+            pos = sentenceEnd(words, pos + pair.size());
         }
         if (lines.size() >= limit) break;
     }
     return lines;
+}
+
+std::vector<std::optional<PoemLine>> PoemLibrary::firstLinesWithPairs(
+    const std::vector<std::string>& pairs) const {
+    std::vector<std::optional<PoemLine>> found(pairs.size());
+    // Where each wanted pair's answer goes (a pair asked twice has two places), and a bit per
+    // first character so that most places of the text are passed over after one look.
+    std::unordered_map<std::uint32_t, std::vector<std::size_t>> wanted;
+    std::vector<bool> firstChars(0x10000, false);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const std::string& pair = pairs[k];
+        if (pair.size() != 4 || !isChineseCharAt(pair, 0) || !isChineseCharAt(pair, 2)) continue;
+        wanted[pairKey(pair, 0)].push_back(k);
+        firstChars[gbkCode(pair.substr(0, 2))] = true;
+    }
+    std::size_t missing = wanted.size();
+    for (std::size_t i : m_data->preferred) {
+        if (missing == 0) break;
+        const std::string& words = m_data->words[i];
+        for (std::size_t pos = 0; pos + 4 <= words.size() && missing > 0; pos += gbkCharLength(words, pos)) {
+            if (!firstChars[gbkCode(std::string_view(words).substr(pos, 2))] ||
+                !isChineseCharAt(words, pos) || !isChineseCharAt(words, pos + 2))
+                continue;
+            auto places = wanted.find(pairKey(words, pos));
+            if (places == wanted.end() || found[places->second.front()]) continue;
+            const PoemLine line{sentenceAround(words, pos, 4), &m_data->poems[i]};
+            for (std::size_t k : places->second) found[k] = line;
+            --missing;
+        }
+    }
+    return found;
 }
 
 std::vector<PoemLine> PoemLibrary::linesWithCharAt(std::string_view ch, LinePosition position, int length,

@@ -96,6 +96,12 @@ public:
     std::vector<PoemLine> linesWithPair(std::string_view first, std::string_view second,
                                         std::size_t limit = 50) const;
 
+    // For each pair (GBK, two Chinese characters), the first sentence that linesWithPair gives for
+    // its two characters, or nullopt when there is none or the pair is not two Chinese characters;
+    // in the order of `pairs`. One pass over the library answers every pair, so a few hundred
+    // pairs cost about as much as one.
+    std::vector<std::optional<PoemLine>> firstLinesWithPairs(const std::vector<std::string>& pairs) const;
+
     // Lines (between any two punctuation marks) of exactly `length` Chinese characters (5 or 7)
     // whose first, middle (the fourth of seven, the third of five) or last character is `ch`;
     // in the collection order of linesWithPair, at most `limit` lines. Empty for another length

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "finder/finder_export.h"
 #include "knowledge/ui/qt_text.h"
 
@@ -58,6 +60,7 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
             warnings += (warnings.isEmpty() ? "" : "\n") + fromGbk(w.reason);
         set(11, warnings.isEmpty() ? QStringLiteral("无") : warnings);
         set(12, cells[6].empty() ? QStringLiteral("—") : QString::fromStdString(cells[6]));
+        m_table->item(12, column)->setToolTip(QString::fromStdString(cells[6]));
     }
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // One line a row; the warnings row as tall as the most warnings a name has.
@@ -66,6 +69,10 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
     for (const NameExplanation& name : names)
         mostWarnings = std::max(mostWarnings, static_cast<int>(name.warnings.size()));
     m_table->setRowHeight(11, 8 + 22 * mostWarnings);
+    // A line of poetry with its title and poet takes two lines in a narrow column.
+    const bool anyOrigin =
+        std::any_of(names.begin(), names.end(), [](const NameExplanation& n) { return n.origin; });
+    m_table->setRowHeight(12, anyOrigin ? 8 + 22 * 2 : 28);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

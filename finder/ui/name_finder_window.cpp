@@ -425,7 +425,10 @@ void NameFinderWindow::exportTable() {
     std::vector<NameExplanation> shown;
     for (int row = 0; row < m_sorted->rowCount(); ++row)
         shown.push_back(m_model->name(m_sorted->mapToSource(m_sorted->index(row, 0)).row()));
-    const Status written = writeFinderCsv(path->toStdString(), shown);
+    // A workbook unless the user chose a .csv file.
+    const bool csv = path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    const std::filesystem::path file = path->toStdString();
+    const Status written = csv ? writeFinderCsv(file, shown) : writeFinderWorkbook(file, shown);
     if (written) {
         showNote(QStringLiteral("已导出 %1 个名字：%2").arg(shown.size()).arg(*path));
     } else {

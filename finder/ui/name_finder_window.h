@@ -72,6 +72,8 @@ public:
     void copySelected();
     // 比较: two to four selected names; otherwise says how many to select.
     CompareView* compareSelected();
+    // 导出: the table in its shown order, as an .xlsx workbook, or as CSV when the chosen file
+    // ends in .csv.
     void exportTable();
 
 signals:

@@ -17,8 +17,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "knowledge/name_workbook.h"
 #include "knowledge/ui/qt_text.h"
-#include "poetry/name_workbook.h"
 #include "poetry/poem_text.h"
 
 namespace nwb::ui {

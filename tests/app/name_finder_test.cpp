@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "finder/ui/compare_view.h"
 #include "finder/ui/finder_table_model.h"
 #include "finder/ui/name_finder_window.h"
+#include "tests/workbook_cells.h"
 
 namespace nwb::app {
 
@@ -155,6 +157,52 @@ private slots:
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(csv.count("\r\n"), 501);
         QVERIFY(QString::fromUtf8(csv).contains(first));
+    }
+
+    // With the programs' poem library the 出处 column, the comparison and the workbook show where
+    // a name comes from; a name the poems do not hold has none.
+    void originsFromThePoemLibraryInTableComparisonAndWorkbook() {
+        qputenv("NWB_POEM_LIBRARY", QByteArray(NWB_BINARY_DIR) + "/poems.db");
+        Opened o;
+        const bool opened = o.open();
+        qunsetenv("NWB_POEM_LIBRARY");
+        QVERIFY(opened);
+        o.find<QComboBox>("精选_字库")->setCurrentIndex(1);  // typed characters only
+        o.find<QLineEdit>("精选_自选字")->setText(QStringLiteral("窈窕彩灵"));
+        o.find<QSpinBox>("精选_最低分")->setValue(0);
+        o.find<QComboBox>("精选_补益")->setCurrentIndex(0);
+        QVERIFY(o.search());
+        QCOMPARE(o.finder->table().model()->rowCount(), 16);
+        auto rowOf = [&](const QString& name) {
+            for (int row = 0; row < 16; ++row)
+                if (o.cell(row, 0) == name) return row;
+            return -1;
+        };
+        const int famous = rowOf(QStringLiteral("王窈窕")), plain = rowOf(QStringLiteral("王窕窈"));
+        QVERIFY(famous >= 0 && plain >= 0);
+        QVERIFY2(o.cell(famous, 6).startsWith(QStringLiteral("《关雎》")), qPrintable(o.cell(famous, 6)));
+        QVERIFY(o.cell(famous, 6).endsWith(QStringLiteral("：窈窕淑女，君子好逑。")));
+        QCOMPARE(o.cell(plain, 6), QString());
+
+        o.selectRows({famous, plain});
+        ui::CompareView* compare = o.finder->compareSelected();
+        QVERIFY(compare);
+        QTableWidget& table = compare->table();
+        QCOMPARE(table.verticalHeaderItem(12)->text(), QStringLiteral("出处"));
+        const int famousColumn = table.horizontalHeaderItem(0)->text() == QStringLiteral("王窈窕") ? 0 : 1;
+        QCOMPARE(table.item(12, famousColumn)->text(), o.cell(famous, 6));
+        QCOMPARE(table.item(12, 1 - famousColumn)->text(), QStringLiteral("—"));
+        compare->close();
+
+        const auto file = o.started.dataFolder() / "names.xlsx";
+        o.started.context().saveDialogs.answerNext(QString::fromStdString(file.string()));
+        QTest::mouseClick(o.find<QPushButton>("精选_导出"), Qt::LeftButton);
+        QVERIFY2(o.note().contains(QStringLiteral("已导出 16 个名字")), qPrintable(o.note()));
+        const std::vector<std::string> cells = nwb::test::workbookTextCells(file);
+        const std::string row = std::to_string(famous + 2);
+        QVERIFY(std::find(cells.begin(), cells.end(), "A" + row + "=王窈窕") != cells.end());
+        QVERIFY(std::find(cells.begin(), cells.end(), "G" + row + "=" + o.cell(famous, 6).toStdString()) !=
+                cells.end());
     }
 
     void badInputIsToldAndStartsNothing() {

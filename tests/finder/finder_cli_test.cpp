@@ -25,7 +25,7 @@ TEST(FinderCli, BestListsRankedExplainedNamesAsJson) {
         EXPECT_FALSE(line["fit"].empty()) << name;  // --fit any: brings 金 or 水
         EXPECT_EQ(line["elements"].size(), 3u);
         EXPECT_EQ(line["kangxi"].size(), 3u);
-        EXPECT_TRUE(line["origin"].is_null());
+        EXPECT_TRUE(line["origin"].is_null() || line["origin"]["line"].is_string()) << line["origin"];
         int taken = line["deductions"]["sancai"]["points"];
         for (const char* grid : {"heaven", "person", "earth", "total", "outer"})
             taken += int(line["deductions"][grid]["points"]);
@@ -57,6 +57,38 @@ TEST(FinderCli, ExplainSaysWhyAndWarns) {
     ASSERT_FALSE(pun.lines[0]["warnings"].empty());
     EXPECT_EQ(pun.lines[0]["warnings"][0]["kind"], "sound");
     EXPECT_NE(std::string(pun.lines[0]["warnings"][0]["reason"]).find("王八"), std::string::npos);
+}
+
+// Origins come from the programs' poem library; without it they are null and nothing is said.
+TEST(FinderCli, OriginsFromThePoemLibrary) {
+    test::TemporaryFolder data;
+    const std::string dir = " --data-dir '" + data.path().string() + "'";
+    auto best = runNwb("best --surname 王 --chars 窈窕 --top 10 --json" + dir);
+    ASSERT_EQ(best.exitCode, 0) << best.err;
+    ASSERT_EQ(best.lines.size(), 4u);
+    for (const auto& line : best.lines) {
+        if (line["name"] == "王窈窕") {
+            EXPECT_EQ(line["origin"]["title"], "关雎");
+            EXPECT_EQ(line["origin"]["line"], "窈窕淑女，君子好逑。");
+            EXPECT_TRUE(line["origin"]["author"].is_string());
+        } else {
+            EXPECT_TRUE(line["origin"].is_null()) << line["name"];
+        }
+    }
+    auto human = runNwb("explain 王窈窕" + dir);
+    EXPECT_NE(human.out.find("【出处】《关雎》"), std::string::npos) << human.out;
+    auto row = runNwb("best --surname 王 --chars 窈窕 --top 10" + dir);
+    EXPECT_NE(row.out.find("《关雎》"), std::string::npos) << row.out;
+
+    const test::TemporaryFolder scratch;
+    const auto errFile = scratch.path() / "stderr";
+    const std::string nwb = "NWB_POEM_LIBRARY='" + (scratch.path() / "none.db").string() + "' " +
+                            std::string(NWB_BINARY_DIR) + "/nwb ";
+    auto missing =
+        test::runCommandLine(nwb + "explain 王窈窕 --json" + dir + " 2>'" + errFile.string() + "'", errFile);
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_NE(missing.out.find("\"origin\":null"), std::string::npos) << missing.out;
+    EXPECT_EQ(missing.err, "");
 }
 
 TEST(FinderCli, RefusesBadOptionsWithAReason) {

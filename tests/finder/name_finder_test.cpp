@@ -195,9 +195,11 @@ TEST_F(NameFinderTest, CsvHasBomHeaderAndQuotedFields) {
     FinderOptions o = options(2);
     o.chars = gbk("范统明");
     auto names =
-        explainFound(findNames(o, judge).value().names, o, judge, [](std::string_view a, std::string_view b) {
-            return std::optional<PoemOrigin>(PoemOrigin{
-                gbk("题"), gbk("某人"), a.data() ? std::string(a) + std::string(b) + ", \"x\"" : ""});
+        explainFound(findNames(o, judge).value().names, o, judge, [](const std::vector<std::string>& pairs) {
+            std::vector<std::optional<PoemOrigin>> origins;
+            for (const std::string& pair : pairs)
+                origins.push_back(PoemOrigin{gbk("题"), gbk("某人"), pair + ", \"x\""});
+            return origins;
         });
     const std::string csv = finderCsv(names);
     ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF名字,评分,拼音,五行,康熙笔画,补益,出处,提示\r\n"));

@@ -100,6 +100,26 @@ TEST_F(SmallLibrary, LinesWithPairPreferTheOldCollections) {
     EXPECT_TRUE(m_library->linesWithPair("，"_gbk, "疑"_gbk).empty());
 }
 
+// Many pairs at once give what one lookup each would give first; a pair asked twice is answered
+// twice; what is not two Chinese characters finds nothing.
+TEST_F(SmallLibrary, FirstLinesWithPairsMatchOneLookupEach) {
+    const std::vector<std::string> pairs = {"明月"_gbk, "月出"_gbk, "月明"_gbk, "明月"_gbk, "，疑"_gbk,
+                                            "明"_gbk,   "出皎"_gbk, "山中"_gbk, ""};
+    const auto found = m_library->firstLinesWithPairs(pairs);
+    ASSERT_EQ(found.size(), pairs.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const std::string& pair = pairs[k];
+        const auto one = pair.size() == 4 ? m_library->linesWithPair(pair.substr(0, 2), pair.substr(2), 1)
+                                          : std::vector<PoemLine>{};
+        ASSERT_EQ(found[k].has_value(), !one.empty()) << gbkToUtf8(pair);
+        if (found[k]) {
+            EXPECT_EQ(shown({*found[k]}), shown(one));
+        }
+    }
+    EXPECT_EQ(shown({*found[1]}), std::vector<std::string>{"月出/诗经: 月出皎兮，佼人僚兮。"});
+    EXPECT_FALSE(found[2]);
+}
+
 TEST_F(SmallLibrary, LinesWithCharAtAPosition) {
     struct Case {
         const char* ch;
@@ -189,6 +209,17 @@ TEST(CommittedLibrary, HoldsTheCuratedSelection) {
     EXPECT_EQ(pair[0].poem->collection, "诗经"_gbk);
     EXPECT_EQ(pair[0].text, "窈窕淑女，君子好逑。"_gbk);
     EXPECT_EQ(library.linesWithCharAt("春"_gbk, LinePosition::First, 7, 20).size(), 20u);
+    // The one-pass lookup of many pairs agrees with the lookup of each.
+    const std::vector<std::string> pairs = {"窈窕"_gbk, "明月"_gbk, "思远"_gbk, "子衿"_gbk,
+                                            "清扬"_gbk, "婉兮"_gbk, "彩灵"_gbk, "梓萱"_gbk};
+    const auto many = library.firstLinesWithPairs(pairs);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto one = library.linesWithPair(pairs[k].substr(0, 2), pairs[k].substr(2), 1);
+        ASSERT_EQ(many[k].has_value(), !one.empty()) << gbkToUtf8(pairs[k]);
+        if (many[k]) {
+            EXPECT_EQ(many[k]->text + many[k]->poem->title, one[0].text + one[0].poem->title);
+        }
+    }
 }
 
 }  // namespace
