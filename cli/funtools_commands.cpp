@@ -180,7 +180,8 @@ void addAcrostic(CLI::App& app, CliContext& context) {
     command->add_flag("--tail", *tail, "each character closes its line")
         ->excludes(headFlag)
         ->excludes(midFlag);
-    command->callback([&context, text, seven, middle, tail] {
+    // The flags write into these values while parsing, so the callback keeps every one of them alive.
+    command->callback([&context, text, five, head, seven, middle, tail] {
         const HidePosition position = *middle ? HidePosition::Middle
                                       : *tail ? HidePosition::Tail
                                               : HidePosition::Head;
