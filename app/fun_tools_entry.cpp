@@ -6,13 +6,42 @@
 #include "app/calendar_tool_entry.h"
 #include "app/main_window.h"
 #include "app/profile_panel.h"
+#include "funtools/poem_library_lines.h"
 #include "funtools/ui/five_element_window.h"
 #include "funtools/ui/fun_tools_page.h"
 #include "funtools/ui/knowledge_page.h"
 #include "funtools/ui/name_analysis_panel.h"
 #include "knowledge/ui/qt_text.h"
+#include "remote/ui/qt_event_pump.h"
 
 namespace nwb::app {
+namespace {
+
+// What the lookups and outside pages read from, alive as long as any page uses them: the poem
+// library of the acrostics (when it opens), and the outside sites, asked while the window keeps
+// working.
+struct LookupParts {
+    LookupParts(const AppContext& context)
+        : library(PoemLibrary::open(defaultPoemLibraryFile(executableFolder()))),
+          lines(library ? std::make_unique<PoemLibraryLines>(*library.value()) : nullptr),
+          sites(sitesOf(context.deployment), remote::HttpClient(pump), context.sancai),
+          lookups(context.sancai, lines.get(), &sites),
+          content(context.deployment.contentSite, remote::HttpClient(pump)) {}
+
+    static LookupSites sitesOf(const DeploymentSettings& d) {
+        return {d.pairingSite, d.forecastSite,   d.zodiacPairingSite, d.nameAnalysisSite, d.acrosticSite,
+                d.bloodAppId,  d.bloodAppSerial, d.bloodUser,         d.bloodSignature};
+    }
+
+    Result<std::unique_ptr<PoemLibrary>> library;
+    std::unique_ptr<PoemLibraryLines> lines;
+    remote_ui::QtEventPump pump;
+    SiteLookups sites;
+    FortuneLookups lookups;
+    ContentSite content;
+};
+
+}  // namespace
 
 FiveElementOpener::FiveElementOpener(MainWindow& window) : QObject(&window), m_window(window) {}
 
@@ -30,12 +59,14 @@ void FiveElementOpener::open() {
 }
 
 void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener& calendarTool) {
-    // The poem library of the acrostics is not part of the program yet.
-    auto lookups = std::make_shared<const FortuneLookups>(context.sancai);
-    auto* tools = new funtools_ui::FunToolsPage(lookups, [&calendarTool] { calendarTool.open(); });
+    auto parts = std::make_shared<const LookupParts>(context);
+    const std::shared_ptr<const FortuneLookups> lookups(parts, &parts->lookups);
+    const std::shared_ptr<const ContentSite> contentSite(parts, &parts->content);
+    auto* tools = new funtools_ui::FunToolsPage(
+        lookups, [&calendarTool] { calendarTool.open(); }, contentSite);
     (new QVBoxLayout(&window.page(Page::Tools)))->addWidget(tools);
 
-    auto* knowledge = new funtools_ui::KnowledgePage(context.deployment.contentSite);
+    auto* knowledge = new funtools_ui::KnowledgePage(contentSite);
     (new QVBoxLayout(&window.page(Page::Knowledge)))->addWidget(knowledge);
     QObject::connect(&window, &MainWindow::knowledgePageRequested, knowledge,
                      &funtools_ui::KnowledgePage::fillTitles);

@@ -10,6 +10,9 @@
 #include "funtools/auspicious_days.h"
 #include "funtools/five_element_analysis.h"
 #include "funtools/fortune_lookups.h"
+#include "funtools/poem_library_lines.h"
+#include "knowledge/data_folder.h"
+#include "knowledge/deployment_settings.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb::cli {
@@ -26,12 +29,30 @@ std::string shown(std::string_view gbk) {
     return out;
 }
 
-// The lookups these commands answer: none of them needs the three-talent rows, and the poem
-// library of the acrostics is not part of the program yet.
-const FortuneLookups& lookups() {
-    static const SancaiTable noVerdicts;
-    static const FortuneLookups built(noVerdicts);
-    return built;
+// The lookups these commands answer: the outside sites of deployment.ini where they are set, the
+// poem library for the acrostics, and none of them needs the three-talent rows.
+const FortuneLookups& lookups(const CliContext& context) {
+    struct Parts {
+        explicit Parts(const CliContext& context)
+            : library(PoemLibrary::open(defaultPoemLibraryFile(executableFolder()))),
+              lines(library ? std::make_unique<PoemLibraryLines>(*library.value()) : nullptr),
+              sites(sitesOf(context), remote::HttpClient(), noVerdicts),
+              lookups(noVerdicts, lines.get(), &sites) {}
+        static LookupSites sitesOf(const CliContext& context) {
+            auto folder = resolveDataFolder(context.dataDir, executableFolder(), FolderUse::ReadOnlyIsEnough);
+            const DeploymentSettings d = loadDeploymentSettings(
+                folder ? deploymentSettingsFile(folder.value()) : std::filesystem::path());
+            return {d.pairingSite, d.forecastSite,   d.zodiacPairingSite, d.nameAnalysisSite, d.acrosticSite,
+                    d.bloodAppId,  d.bloodAppSerial, d.bloodUser,         d.bloodSignature};
+        }
+        SancaiTable noVerdicts;
+        Result<std::unique_ptr<PoemLibrary>> library;
+        std::unique_ptr<PoemLibraryLines> lines;
+        SiteLookups sites;
+        FortuneLookups lookups;
+    };
+    static const Parts parts(context);
+    return parts.lookups;
 }
 
 // The value of a result, or its error as the command's failure.
@@ -93,14 +114,14 @@ void addPair(CLI::App& app, CliContext& context) {
         Json object = {{"kind", *kind}, {"a", *first}, {"b", *second}};
         std::string human;
         if (*kind == "star") {
-            const StarPairing p = valueOr(lookups().constellationPairing(a, b));
+            const StarPairing p = valueOr(lookups(context).constellationPairing(a, b));
             object["result"] = shown(p.result);
             object["summary"] = shown(p.summary);
             object["text"] = shown(p.text);
             human = shown(p.result) + "\n" + shown(p.summary) + "\n" + shown(p.text);
         } else {
-            human = shown(
-                valueOr(*kind == "zodiac" ? lookups().zodiacPairing(a, b) : lookups().bloodPairing(a, b)));
+            human = shown(valueOr(*kind == "zodiac" ? lookups(context).zodiacPairing(a, b)
+                                                    : lookups(context).bloodPairing(a, b)));
             object["text"] = human;
         }
         context.print(object, human);
@@ -119,7 +140,7 @@ void addNumberLuck(CLI::App& app, CliContext& context) {
         const NumberKind k = *kind == "qq"       ? NumberKind::Messenger
                              : *kind == "mobile" ? NumberKind::Mobile
                                                  : NumberKind::Other;
-        const NumberLuck luck = valueOr(lookups().numberLuck(*number, k));
+        const NumberLuck luck = valueOr(lookups(context).numberLuck(*number, k));
         const Json object = {{"value", luck.value},
                              {"number", shown(luck.number)},
                              {"luck", shown(luck.luck)},
@@ -134,7 +155,7 @@ void addFingerprint(CLI::App& app, CliContext& context) {
     auto code = std::make_shared<std::string>();
     command->add_option("CODE", *code, "e.g. xoxox")->required();
     command->callback([&context, code] {
-        const FingerprintReading r = valueOr(lookups().fingerprint(*code));
+        const FingerprintReading r = valueOr(lookups(context).fingerprint(*code));
         const Json object = {
             {"code", r.code}, {"whorls", r.whorls}, {"heading", shown(r.heading)}, {"text", shown(r.text)}};
         context.print(object, shown(r.heading) + "\n" + shown(r.text));
@@ -159,12 +180,13 @@ void addAcrostic(CLI::App& app, CliContext& context) {
     command->add_flag("--tail", *tail, "each character closes its line")
         ->excludes(headFlag)
         ->excludes(midFlag);
-    command->callback([&context, text, seven, middle, tail] {
+    // The flags write into these values while parsing, so the callback keeps every one of them alive.
+    command->callback([&context, text, five, head, seven, middle, tail] {
         const HidePosition position = *middle ? HidePosition::Middle
                                       : *tail ? HidePosition::Tail
                                               : HidePosition::Head;
         const AcrosticPoem poem =
-            valueOr(lookups().acrostic(CliContext::toGbk(*text, "TEXT"), *seven ? 7 : 5, position));
+            valueOr(lookups(context).acrostic(CliContext::toGbk(*text, "TEXT"), *seven ? 7 : 5, position));
         Json lines = Json::array();
         std::string human;
         for (const std::string& line : poem.lines) {

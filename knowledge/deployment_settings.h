@@ -35,7 +35,12 @@ struct DeploymentSettings {
     std::string nameAnalysisSite;   // host of the online name analysis site
     std::string acrosticSite;       // host of the acrostic poem service
     std::string contentSite;        // host of the content site shown in the browser boxes
-    std::string searchPage;         // address of the web search page; the query is appended
+    // Identifiers the pairing site issued, carried in the blood-type address.
+    std::string bloodAppId;      // app_qid: 16 hexadecimal digits
+    std::string bloodAppSerial;  // app_sid: 4 digits
+    std::string bloodUser;       // bd_user: 10 digits
+    std::string bloodSignature;  // bd_sig: 32 hexadecimal digits
+    std::string searchPage;      // address of the web search page; the query is appended
 
     // [contact]
     std::string maker = "星禾起名软件开发组";  // credit line of the about window

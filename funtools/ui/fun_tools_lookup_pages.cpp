@@ -1,6 +1,7 @@
 // The fun-tools sub-pages that answer a question: boy or girl, blood types, fingerprints,
-// constellations, number luck, zodiac pairing and acrostic poems. Each answers from the program's
-// own rules and tables, marked "（本机推算）".
+// constellations, number luck, zodiac pairing and acrostic poems. Each asks its outside site when
+// one is configured, else answers from the program's own rules marked "（本机推算）"; while a site
+// is asked the window keeps working.
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
@@ -97,8 +98,10 @@ void FunToolsPage::buildLookupPages() {
         auto* lower = new QGroupBox(QStringLiteral("想要男孩还是女孩"));
         lower->setLayout(inputRow({{"名字：", name}, {"年龄：", age1}, {"想要：", wish}}, advise));
         connect(forecast, &QPushButton::clicked, answer, [=, &lookups] {
-            answer->setPlainText(boxText(lookups.boyOrGirl(toGbk(mother->text()), toGbk(age->currentText()),
-                                                           toGbk(month->currentText()))));
+            answer->clear();
+            const auto result = lookups.boyOrGirl(toGbk(mother->text()), toGbk(age->currentText()),
+                                                  toGbk(month->currentText()));
+            answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
         });
         connect(advise, &QPushButton::clicked, answer, [=, &lookups] {
             answer->setPlainText(boxText(
@@ -229,6 +232,7 @@ void FunToolsPage::buildLookupPages() {
         auto* look = buttonOf("按钮查看生肖", "查看配对");
         auto* answer = answerBox("编辑框生肖查看");
         connect(look, &QPushButton::clicked, answer, [=, &lookups] {
+            answer->clear();
             const auto result =
                 lookups.zodiacPairing(toGbk(mine->currentText()), toGbk(other->currentText()));
             answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
@@ -237,7 +241,7 @@ void FunToolsPage::buildLookupPages() {
         layout->addLayout(inputRow({{"我的属相：", mine}, {"对方属相：", other}}, look));
         layout->addWidget(answer, 1);
     }
-    // 14: acrostic poems from the poem library, once one is installed.
+    // 14: acrostic poems; the button stays disabled while an answer is awaited.
     {
         auto* characters = named<QLineEdit>("编辑框_输入汉字");
         characters->setPlaceholderText(QStringLiteral("要藏在诗里的字，如：平安喜乐"));

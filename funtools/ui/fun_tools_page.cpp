@@ -18,6 +18,7 @@
 #include "funtools/auspicious_days.h"
 #include "funtools/fixed_texts.h"
 #include "funtools/reference_pages.h"
+#include "funtools/ui/outside_page_view.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::funtools_ui {
@@ -51,9 +52,11 @@ QTextBrowser* referenceBox(const char* name) {
 }  // namespace
 
 FunToolsPage::FunToolsPage(std::shared_ptr<const FortuneLookups> lookups,
-                           std::function<void()> openCalendarTool, QWidget* parent)
+                           std::function<void()> openCalendarTool,
+                           std::shared_ptr<const ContentSite> contentSite, QWidget* parent)
     : QWidget(parent),
       m_lookups(std::move(lookups)),
+      m_contentSite(std::move(contentSite)),
       m_openCalendarTool(std::move(openCalendarTool)),
       m_menu(new QListWidget),
       m_pages(new QTabWidget) {
@@ -113,6 +116,11 @@ void FunToolsPage::pageShown(int index) {
          {13, ReferencePage::HundredSurnames}}};
     for (const auto& [page, which] : kReferencePages) {
         if (page != index) continue;
+        if (auto* outside = pageAt(page)->findChild<OutsidePageView*>()) {
+            if (outside->address().isEmpty())
+                outside->open(QString::fromStdString(m_contentSite->address(contentSitePath(which))));
+            continue;
+        }
         auto* box = pageAt(page)->findChild<QTextBrowser*>();
         if (box->document()->isEmpty()) box->setHtml(QString::fromStdString(referencePageHtml(which)));
     }
@@ -168,10 +176,20 @@ void FunToolsPage::buildFixedPages() {
         box->setFont(QFont(QStringLiteral("Monospace")));
         (new QVBoxLayout(pageAt(5)))->addWidget(box);
     }
-    // 8, 9, 12, 13: reference pages, filled when first shown.
+    // 8, 9, 12, 13: reference pages, filled when first shown: the content site's pages when one is
+    // configured, else the program's own.
     const std::array<std::pair<int, const char*>, 4> browsers = {
         {{8, "超文本浏览框2"}, {9, "超文本浏览框4"}, {12, "超文本浏览框6"}, {13, "超文本浏览框百家姓"}}};
-    for (const auto& [page, name] : browsers) (new QVBoxLayout(pageAt(page)))->addWidget(referenceBox(name));
+    for (const auto& [page, name] : browsers) {
+        QTextBrowser* box = nullptr;
+        if (m_contentSite && m_contentSite->configured()) {
+            box = new OutsidePageView(m_contentSite);
+            box->setObjectName(QString::fromUtf8(name));
+        } else {
+            box = referenceBox(name);
+        }
+        (new QVBoxLayout(pageAt(page)))->addWidget(box);
+    }
     // 15: the calendar tool opens in its own window.
     {
         auto* layout = new QVBoxLayout(pageAt(kCalendarToolPage));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "funtools/content_site.h"
 #include "funtools/fortune_lookups.h"
 
 class QListWidget;
@@ -24,9 +25,10 @@ public:
     static constexpr int kCalendarToolPage = 15;
 
     // `lookups` answers the questions of the sub-pages; `openCalendarTool` opens the calendar and
-    // clock tool when its sub-page is chosen.
+    // clock tool when its sub-page is chosen; `contentSite` (null or not configured: none) gives
+    // the outside pages of the dictionaries and surname pages in place of the program's own.
     FunToolsPage(std::shared_ptr<const FortuneLookups> lookups, std::function<void()> openCalendarTool,
-                 QWidget* parent = nullptr);
+                 std::shared_ptr<const ContentSite> contentSite = nullptr, QWidget* parent = nullptr);
 
     QListWidget& menu() const { return *m_menu; }
     QTabWidget& pages() const { return *m_pages; }
@@ -40,6 +42,7 @@ private:
     QWidget* pageAt(int index) const;
 
     std::shared_ptr<const FortuneLookups> m_lookups;
+    std::shared_ptr<const ContentSite> m_contentSite;
     std::function<void()> m_openCalendarTool;
     QListWidget* m_menu;
     QTabWidget* m_pages;

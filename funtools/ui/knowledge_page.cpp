@@ -8,15 +8,16 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "funtools/knowledge_articles.h"
+#include "funtools/ui/outside_page_view.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::funtools_ui {
 
-KnowledgePage::KnowledgePage(std::string contentSite, QWidget* parent)
+KnowledgePage::KnowledgePage(std::shared_ptr<const ContentSite> contentSite, QWidget* parent)
     : QWidget(parent),
-      m_contentSite(std::move(contentSite)),
+      m_contentSite(contentSite && contentSite->configured() ? std::move(contentSite) : nullptr),
       m_tree(new QTreeWidget),
-      m_browser(new QTextBrowser) {
+      m_browser(m_contentSite ? new OutsidePageView(m_contentSite) : new QTextBrowser) {
     m_tree->setObjectName(QStringLiteral("树型框1"));
     m_browser->setObjectName(QStringLiteral("超文本浏览框3"));
     m_tree->setHeaderHidden(true);
@@ -54,19 +55,19 @@ void KnowledgePage::fillTitles() {
 void KnowledgePage::showItem(QTreeWidgetItem* item) {
     if (!item) return;
     const int n = item->data(0, Qt::UserRole).toInt();
+    if (m_contentSite) {
+        static_cast<OutsidePageView*>(m_browser)->open(
+            QString::fromStdString(m_contentSite->address(knowledgePagePath(n))));
+        return;
+    }
     if (const auto article = builtInArticle(n)) {
         m_browser->setMarkdown(QString::fromStdString(*article));
         return;
     }
-    QString text = QStringLiteral("《") + item->text(0) + QStringLiteral("》\n\n");
-    if (m_contentSite.empty()) {
-        text += QStringLiteral(
-            "本条目没有内置文章，也没有配置内容站点（deployment.ini 的 content_site），暂时无法查看。");
-    } else {
-        text += QStringLiteral("本条目的文章在内容站点上：") + QString::fromStdString(m_contentSite) +
-                QString::fromStdString(knowledgePagePath(n)) +
-                QStringLiteral("\n本程序的网页查看功能接入后即可在此阅读。");
-    }
+    const QString text = QStringLiteral("《") + item->text(0) + QStringLiteral("》\n\n") +
+                         QStringLiteral(
+                             "本条目没有内置文章，也没有配置内容站点（deployment.ini 的 "
+                             "content_site），暂时无法查看。");
     m_browser->setPlainText(text);
 }
 

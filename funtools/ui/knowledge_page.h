@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <string>
+#include <memory>
+
+#include "funtools/content_site.h"
 
 class QTextBrowser;
 class QTreeWidget;
@@ -18,8 +20,9 @@ class KnowledgePage final : public QWidget {
     Q_OBJECT
 
 public:
-    // `contentSite`: the host of the content site (UTF-8), empty when none is configured.
-    explicit KnowledgePage(std::string contentSite, QWidget* parent = nullptr);
+    // `contentSite`: where an item's page is fetched from; null or not configured: the built-in
+    // articles.
+    explicit KnowledgePage(std::shared_ptr<const ContentSite> contentSite, QWidget* parent = nullptr);
     ~KnowledgePage() override;
 
     // Fills the tree in the background when it holds fewer than 10 items and no fill runs; the
@@ -36,7 +39,7 @@ signals:
 private:
     void showItem(QTreeWidgetItem* item);
 
-    std::string m_contentSite;
+    std::shared_ptr<const ContentSite> m_contentSite;  // null without a configured site
     QTreeWidget* m_tree;
     QTextBrowser* m_browser;
     QFutureWatcher<QString> m_watcher;

@@ -1,6 +1,8 @@
 // The fun tools on the command line: analyze, pair, number-luck, fingerprint, acrostic and days.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/nwb_process.h"
 
 namespace nwb {
@@ -39,13 +41,23 @@ TEST(FunToolsCli, LookupsAnswerOrRefuseClearly) {
                            {"number-luck 12a", 1, "号码只能由数字组成"},
                            {"fingerprint xoxox", 0, "斗形纹2个"},
                            {"fingerprint xoxo", 1, "指纹代码出错"},
-                           {"acrostic 平安喜乐 --seven --tail", 1, "没有安装诗词库"},
+                           {"acrostic 平安喜乐 --seven --head", 0, "已完成"},
                            {"days 2012", 0, "2012年1月5日 农历12月(小)12日  星期四 冲羊(己未)煞东"},
                            {"days 1800", 1, "1902"}}) {
         const auto run = runNwb(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
         EXPECT_NE((c.exitCode == 0 ? run.out : run.err).find(c.inOutput), std::string::npos) << c.arguments;
     }
+    const auto poem = runNwb("--json acrostic 平安喜乐 --seven --head");
+    ASSERT_EQ(poem.lines.size(), 1u) << poem.err;
+    ASSERT_EQ(poem.lines[0]["lines"].size(), 4u);
+    EXPECT_EQ(poem.lines[0]["lines"][0].get<std::string>().substr(0, 3), "平");
+    ::setenv("NWB_POEM_LIBRARY", "/nonexistent/poems.db", 1);
+    const auto noLibrary = runNwb("acrostic 平安喜乐");
+    ::unsetenv("NWB_POEM_LIBRARY");
+    EXPECT_EQ(noLibrary.exitCode, 1);
+    EXPECT_NE(noLibrary.err.find("没有安装诗词库"), std::string::npos) << noLibrary.err;
+
     const auto days = runNwb("--json days 2012");
     ASSERT_EQ(days.lines.size(), 1u);
     EXPECT_EQ(days.lines[0]["days"][1]["date"], "2012-01-05");

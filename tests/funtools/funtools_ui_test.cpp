@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "funtools/ui/element_bar_chart.h"
@@ -18,6 +19,9 @@
 #include "funtools/ui/fun_tools_page.h"
 #include "funtools/ui/knowledge_page.h"
 #include "funtools/ui/name_analysis_panel.h"
+#include "knowledge/gbk_text.h"
+#include "remote/ui/qt_event_pump.h"
+#include "tests/remote/raw_http_server.h"
 
 namespace nwb::funtools_ui {
 
@@ -184,7 +188,7 @@ private slots:
     }
 
     void knowledgeTreeFillsOnceOnAWorker() {
-        KnowledgePage page("");
+        KnowledgePage page(nullptr);
         QSignalSpy filled(&page, &KnowledgePage::titlesFilled);
         page.fillTitles();
         QTRY_COMPARE(filled.count(), 1);
@@ -199,6 +203,90 @@ private slots:
         QVERIFY(page.browser().toPlainText().startsWith(QStringLiteral("什么是五格剖象法")));
         page.tree().setCurrentItem(page.tree().topLevelItem(50));
         QVERIFY(page.browser().toPlainText().contains(QStringLiteral("没有配置内容站点")));
+    }
+
+    // The path of the only request `server` received.
+    static QString onlyPath(const test::RawHttpServer& server) {
+        const auto requests = server.requests();
+        if (requests.size() != 1) return QStringLiteral("%1 requests").arg(requests.size());
+        const std::string& line = requests.front();
+        const std::size_t from = line.find(' ') + 1;
+        return QString::fromStdString(line.substr(from, line.find(' ', from) - from));
+    }
+
+    void outsidePagesAreFetchedAndShownInert() {
+        const std::string page = utf8ToGbkLossy(
+            "<html><head><style>p{color:red}</style><script>document.write('运行了')</script></head>"
+            "<body><p>拼音检字表</p><img src=\"/logo.gif\"><a href=\"/next.htm\">下一页</a></body></html>");
+        remote_ui::QtEventPump pump;
+        {
+            test::RawHttpServer site(test::httpReply(page));
+            auto content = std::make_shared<const ContentSite>("127.0.0.1:" + std::to_string(site.port()),
+                                                               remote::HttpClient(pump));
+            FunToolsPage tools(
+                builtInLookups(), [] {}, content);
+            QVERIFY(site.requests().empty());  // nothing is fetched before the page is shown
+            tools.choose(8);
+            auto* box = find<QTextBrowser>(tools, "超文本浏览框2");
+            QCOMPARE(onlyPath(site), QStringLiteral("/P20090828/html2/"));
+            QVERIFY(box->toPlainText().contains(QStringLiteral("拼音检字表")));
+            QVERIFY(!box->toPlainText().contains(QStringLiteral("运行了")));
+            QVERIFY(!box->toPlainText().contains(QStringLiteral("color")));
+            QVERIFY(!box->openLinks());
+        }
+        {
+            test::RawHttpServer site(test::httpReply(page));
+            auto content = std::make_shared<const ContentSite>("127.0.0.1:" + std::to_string(site.port()),
+                                                               remote::HttpClient(pump));
+            KnowledgePage knowledge(content);
+            QSignalSpy filled(&knowledge, &KnowledgePage::titlesFilled);
+            knowledge.fillTitles();
+            QTRY_COMPARE(filled.count(), 1);
+            knowledge.tree().setCurrentItem(knowledge.tree().topLevelItem(50));
+            QCOMPARE(onlyPath(site), QStringLiteral("/P20090828/page2/2009_05_09_51.htm"));
+            QVERIFY(knowledge.browser().toPlainText().contains(QStringLiteral("拼音检字表")));
+        }
+        // A site that does not answer says so where the page would be.
+        int closedPort = 0;
+        {
+            test::RawHttpServer gone(test::httpReply(""));
+            closedPort = gone.port();
+        }
+        auto nowhere = std::make_shared<const ContentSite>("127.0.0.1:" + std::to_string(closedPort),
+                                                           remote::HttpClient(pump));
+        FunToolsPage tools(
+            builtInLookups(), [] {}, nowhere);
+        tools.choose(13);
+        QVERIFY(find<QTextBrowser>(tools, "超文本浏览框百家姓")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("打开失败：")));
+    }
+
+    void acrosticButtonWaitsDisabledForTheSite() {
+        test::RawHttpServer site(
+            test::httpReply(utf8ToGbkLossy("<li><font style=\"color:red\">平</font>明送客楚山孤</li>")),
+            std::chrono::milliseconds(400));
+        static const SancaiTable noRows;
+        remote_ui::QtEventPump pump;
+        LookupSites sites;
+        sites.acrostic = "127.0.0.1:" + std::to_string(site.port());
+        const SiteLookups online(sites, remote::HttpClient(pump), noRows);
+        FunToolsPage tools(std::make_shared<const FortuneLookups>(noRows, nullptr, &online), [] {});
+        find<QLineEdit>(tools, "编辑框_输入汉字")->setText(QStringLiteral("平"));
+        auto* write = find<QPushButton>(tools, "按钮开始作诗");
+        auto* hint = find<QLabel>(tools, "标签藏头诗提示");
+        bool enabledWhileWaiting = true;
+        QString hintWhileWaiting;
+        QTimer::singleShot(150, [&] {
+            enabledWhileWaiting = write->isEnabled();
+            hintWhileWaiting = hint->text();
+        });
+        QTest::mouseClick(write, Qt::LeftButton);
+        QVERIFY(!enabledWhileWaiting);
+        QCOMPARE(hintWhileWaiting, QStringLiteral("请稍后......"));
+        QVERIFY(write->isEnabled());
+        QCOMPARE(hint->text(), QStringLiteral("已完成"));
+        QCOMPARE(find<QPlainTextEdit>(tools, "编辑框_诗词")->toPlainText(), QStringLiteral("平明送客楚山孤"));
     }
 };
 
