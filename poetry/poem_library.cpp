@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -272,14 +271,6 @@ std::vector<PoemLine> PoemLibrary::linesWithCharAt(std::string_view ch, LinePosi
         if (lines.size() >= limit) break;
     }
     return lines;
-}
-
-std::filesystem::path defaultPoemLibraryFile(const std::filesystem::path& executableDir) {
-    if (const char* chosen = std::getenv("NWB_POEM_LIBRARY"); chosen && *chosen) return chosen;
-    const std::filesystem::path installed =
-        executableDir.parent_path() / "share" / "naming-workbench" / "poems.db";
-    if (std::filesystem::is_regular_file(installed)) return installed;
-    return executableDir / "poems.db";
 }
 
 }  // namespace nwb
