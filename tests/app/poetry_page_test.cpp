@@ -76,8 +76,7 @@ private slots:
         std::filesystem::remove(m_library);
         nwb::test::writeLibraryFixture(m_library, true, "");
         // The service's copy of 静夜思 carries a page trailer after a line feed.
-        runSql(m_library, std::string("UPDATE poem SET content = content || char(10) || '") +
-                              QString::fromUtf8(kTrailer).replace("'", "''").toStdString() +
+        runSql(m_library, std::string("UPDATE poem SET content = content || char(10) || '") + kTrailer +
                               "' WHERE title = '静夜思';");
     }
 

@@ -41,12 +41,13 @@ inline std::filesystem::path committedLibrary() {
 // and appends `contentTail` to every poem text (a service's page trailer).
 class LibraryService {
 public:
-    explicit LibraryService(const std::filesystem::path& file)
-        : m_answerer(remote::LibraryAnswerer::open(file).value()) {}
+    // The file is opened on the first request, so that it may be written after construction.
+    explicit LibraryService(std::filesystem::path file) : m_file(std::move(file)) {}
 
     PoemSelectFunction function(std::string contentTail = {}) {
         return [this, contentTail](const PoemSelect& request) -> Result<std::vector<std::string>> {
             requests.push_back(gbkToUtf8(request.table + "|" + request.field + "|" + request.condition));
+            if (!m_answerer) m_answerer = remote::LibraryAnswerer::open(m_file).value();
             auto reply = m_answerer->answer(
                 remote::RemoteService::buildSelect(request.table, request.field, request.condition));
             if (!reply) return Error{reply.error()};
@@ -60,6 +61,7 @@ public:
     std::vector<std::string> requests;
 
 private:
+    std::filesystem::path m_file;
     std::unique_ptr<remote::LibraryAnswerer> m_answerer;
 };
 
