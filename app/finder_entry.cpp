@@ -15,6 +15,7 @@
 #include "knowledge/data_folder.h"
 #include "knowledge/ui/qt_text.h"
 #include "poetry/poem_library.h"
+#include "poetry/poem_library_file.h"
 
 namespace nwb::app {
 
@@ -73,7 +74,7 @@ NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window) {
     auto* opener = new NameFinderOpener(context, window);
     // The library is read by the first search that lists names, on its worker thread; without it
     // the 出处 column stays empty.
-    opener->setOriginLookup(originsInLibraryFile(defaultPoemLibraryFile(executableFolder())));
+    opener->setOriginLookup(originsInLibraryFile(poemLibraryFile(context.deployment.poemLibrary, executableFolder())));
     if (auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("工具条1"))) {
         QAction* action = toolbar->addAction(glyphIcon(QStringLiteral("精"), QColor(0xc0, 0x39, 0x2b)),
                                              QStringLiteral("精选名字"));

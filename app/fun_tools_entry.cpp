@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/profile_panel.h"
 #include "funtools/poem_library_lines.h"
+#include "poetry/poem_library_file.h"
 #include "funtools/ui/five_element_window.h"
 #include "funtools/ui/fun_tools_page.h"
 #include "funtools/ui/knowledge_page.h"
@@ -22,7 +23,7 @@ namespace {
 // working.
 struct LookupParts {
     LookupParts(const AppContext& context)
-        : library(PoemLibrary::open(defaultPoemLibraryFile(executableFolder()))),
+        : library(PoemLibrary::open(poemLibraryFile(context.deployment.poemLibrary, executableFolder()))),
           lines(library ? std::make_unique<PoemLibraryLines>(*library.value()) : nullptr),
           sites(sitesOf(context.deployment), remote::HttpClient(pump), context.sancai),
           lookups(context.sancai, lines.get(), &sites),

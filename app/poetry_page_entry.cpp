@@ -6,41 +6,33 @@
 #include "app/progress_window.h"
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/poem_names_panel.h"
-#include "poetry/library_poem_source.h"
+#include "knowledge/gbk_text.h"
+#include "poetry/select_poem_source.h"
 #include "poetry/ui/poetry_browser.h"
 
 namespace nwb::app {
 namespace {
 
-// Keeps the library and its source alive as long as the page.
+// Keeps the library (may be null) and the page's source alive as long as the page.
 class PoetryPageParts final : public QObject {
 public:
-    PoetryPageParts(std::unique_ptr<PoemLibrary> library, QObject* page)
-        : QObject(page), m_library(std::move(library)), m_source(*m_library) {}
-    const PoemLibrary& library() const { return *m_library; }
-    LibraryPoemSource& source() { return m_source; }
+    PoetryPageParts(std::unique_ptr<PoemLibrary> library, remote::RemoteService& service, QObject* page)
+        : QObject(page),
+          m_library(std::move(library)),
+          m_source(
+              [&service](const PoemSelect& request) {
+                  return service.remoteRows(request.table, request.field, request.condition);
+              },
+              service.hasServiceAddress()) {}
+    const PoemLibrary* library() const { return m_library.get(); }
+    SelectPoemSource& source() { return m_source; }
 
 private:
     std::unique_ptr<PoemLibrary> m_library;
-    LibraryPoemSource m_source;
+    SelectPoemSource m_source;
 };
 
-}  // namespace
-
-void attachPoetryPage(AppContext& context, MainWindow& window) {
-    QWidget& page = window.page(Page::Poetry);
-    auto* layout = page.layout() ? page.layout() : new QVBoxLayout(&page);
-    auto library = PoemLibrary::open(defaultPoemLibraryFile(executableFolder()));
-    if (!library) {
-        auto* note =
-            new QLabel(QStringLiteral("诗词库无法打开：") + QString::fromStdString(library.error()), &page);
-        note->setObjectName(QStringLiteral("标签诗词库"));
-        note->setWordWrap(true);
-        layout->addWidget(note);
-        return;
-    }
-    auto* parts = new PoetryPageParts(std::move(library).value(), &page);
-
+ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window) {
     ui::PoetryBrowserHooks hooks;
     auto* progress = new ProgressWindow(&window);
     progress->setWindowFlag(Qt::Window);
@@ -50,9 +42,10 @@ void attachPoetryPage(AppContext& context, MainWindow& window) {
         window.hide();
         return true;
     };
+    // The main window comes back before the progress window goes, so that a window stays shown.
     hooks.endRemoteRead = [progress, &window] {
-        progress->close();
         window.show();
+        progress->close();
     };
     hooks.askWorkbookPath = [&context, &window] {
         return context.saveDialogs.askSavePath(&window, QStringLiteral("导出为EXCEL文件"),
@@ -62,11 +55,35 @@ void attachPoetryPage(AppContext& context, MainWindow& window) {
         context.messages.tell(&window, QMessageBox::Warning, QStringLiteral("提示"), text);
     };
     hooks.openAddress = [&context](const QUrl& address) { context.openUrl(address); };
+    return hooks;
+}
+
+}  // namespace
+
+void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::RemoteSession& remote) {
+    QWidget& page = window.page(Page::Poetry);
+    auto* layout = page.layout() ? page.layout() : new QVBoxLayout(&page);
+    auto library = PoemLibrary::open(remote.settings().library);
+    if (!library && !remote.service().hasServiceAddress()) {
+        auto* note =
+            new QLabel(QStringLiteral("诗词库无法打开：") + QString::fromStdString(library.error()), &page);
+        note->setObjectName(QStringLiteral("标签诗词库"));
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        return;
+    }
+    // With a service host the page browses the service even when the library (which only the
+    // search box needs then) cannot be read.
+    auto* parts =
+        new PoetryPageParts(library ? std::move(library).value() : nullptr, remote.service(), &page);
+
     ui::PoetryBrowserOptions options;
     options.searchPage = context.deployment.searchPage;
+    if (!context.deployment.pageTrailer.empty())
+        options.pageTrailer = "\n" + utf8ToGbkLossy(context.deployment.pageTrailer);
 
-    auto* browser = new ui::PoetryBrowser(parts->source(), &parts->library(), &window.resultMenu(), options,
-                                          std::move(hooks), &page);
+    auto* browser = new ui::PoetryBrowser(parts->source(), parts->library(), &window.resultMenu(), options,
+                                          browserHooks(context, window), &page);
     // The poem-name panel of the page (its poem box and its list) takes the browser beside its
     // poem box: a poem shown goes into that box, and printing and exporting read that list.
     if (auto* names = page.findChild<ui::PoemNamesPanel*>()) {

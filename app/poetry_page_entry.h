@@ -3,12 +3,16 @@
 
 #include "app/app_context.h"
 #include "app/main_window.h"
+#include "remote/ui/remote_session.h"
 
 namespace nwb::app {
 
-// Opens the built-in poem library and puts the poetry browser on the poetry page, with an empty
-// name list (超级列表框诗词模式) that the list menu 右键菜单 serves. When the library cannot be
-// opened the page says so instead.
-void attachPoetryPage(AppContext& context, MainWindow& window);
+// Puts the poetry browser on the poetry page. Its dynasty, poet, title and poem reads are select
+// requests of `remote`: to the data service when a host is configured (the progress window stands
+// in for the main window while they wait), otherwise answered in-process from the poem library
+// through the same statement reader. The search box reads the poem library directly. The page's
+// name list (超级列表框诗词模式) is served by the list menu 右键菜单. Without a host and without a
+// readable library the page says that the library cannot be opened instead.
+void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::RemoteSession& remote);
 
 }  // namespace nwb::app

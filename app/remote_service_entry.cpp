@@ -7,7 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/product_name.h"
-#include "remote/library_location.h"
+#include "poetry/poem_library_file.h"
 #include "remote/ui/update_check.h"
 
 namespace nwb::app {
@@ -19,7 +19,7 @@ std::unique_ptr<remote_ui::RemoteSession> connectRemoteService(AppContext& conte
     settings.host = deployment.serviceHost;
     settings.script = deployment.serviceScript;
     settings.scramblerKey = deployment.scramblerKey;
-    settings.library = remote::findPoemLibrary(deployment.poemLibrary, executableFolder());
+    settings.library = poemLibraryFile(deployment.poemLibrary, executableFolder());
     settings.timeouts = timeouts;
     auto session = std::make_unique<remote_ui::RemoteSession>(std::move(settings));
     switch (session->connect()) {

@@ -120,7 +120,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     attachSavedListPage(shared, window);
     NamingModes::attach(shared, window);
     attachFunTools(shared, window, attachCalendarToolEntry(shared, window));
-    attachPoetryPage(shared, window);
+    attachPoetryPage(shared, window, *workbench->m_remote);
     attachUpdateCheck(shared, window, *workbench->m_remote);
     attachNameFinder(shared, window);
     window.showPage(Page::Intro);

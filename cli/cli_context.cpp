@@ -23,6 +23,11 @@ LocalDatabase& CliContext::database() {
     return *m_database;
 }
 
+DeploymentSettings CliContext::deployment() const {
+    auto folder = resolveDataFolder(dataDir, executableFolder(), FolderUse::ReadOnlyIsEnough);
+    return loadDeploymentSettings(folder ? deploymentSettingsFile(folder.value()) : std::filesystem::path());
+}
+
 const SancaiTable& CliContext::sancai() {
     if (m_sancai) return *m_sancai;
     auto rows = database().allSancaiRows();

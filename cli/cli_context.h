@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "evaluation/sancai.h"
+#include "knowledge/deployment_settings.h"
 #include "knowledge/local_database.h"
 
 namespace nwb::cli {
@@ -31,6 +32,10 @@ public:
     // cannot be written but holds a complete database (every command of nwb only reads it).
     // Throws CliError.
     LocalDatabase& database();
+
+    // deployment.ini of the data folder with its environment overrides; the defaults and the
+    // environment alone when there is no usable data folder.
+    DeploymentSettings deployment() const;
 
     // The three-talent rows of the database, loaded once.
     const SancaiTable& sancai();

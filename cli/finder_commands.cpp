@@ -15,6 +15,7 @@
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
 #include "poetry/poem_library.h"
+#include "poetry/poem_library_file.h"
 
 namespace nwb::cli {
 namespace {
@@ -30,7 +31,9 @@ struct BestArguments {
 std::string u(std::string_view gbk) { return gbkToUtf8(gbk); }
 
 // Origins from the programs' poem library; without it every origin is null and nothing is said.
-OriginLookup libraryOrigins() { return originsInLibraryFile(defaultPoemLibraryFile(executableFolder())); }
+OriginLookup libraryOrigins(const CliContext& context) {
+    return originsInLibraryFile(poemLibraryFile(context.deployment().poemLibrary, executableFolder()));
+}
 
 ElementMask favourableOfBirth(const std::string& birth) {
     if (birth.empty()) return 0;
@@ -132,7 +135,7 @@ void runBest(const BestArguments& a, CliContext& context) {
     NameJudge judge(context.sancai());
     auto found = findNames(options, judge, nullptr);
     if (!found) throw CliError(found.error());
-    for (const NameExplanation& e : explainFound(found.value().names, options, judge, libraryOrigins())) {
+    for (const NameExplanation& e : explainFound(found.value().names, options, judge, libraryOrigins(context))) {
         context.print(nameJson(e), humanRow(e));
     }
     std::cerr << "nwb best: " << found.value().candidates << " names considered, " << found.value().matches
@@ -144,7 +147,7 @@ void runExplain(const std::string& name, const std::string& birth, CliContext& c
     if (Status checked = checkFullName(gbk); !checked)
         throw CliError("the name " + quoteInput(name) + ": " + checked.error());
     NameJudge judge(context.sancai());
-    auto e = judge.explain(gbk, surnameLength(gbk), favourableOfBirth(birth), libraryOrigins());
+    auto e = judge.explain(gbk, surnameLength(gbk), favourableOfBirth(birth), libraryOrigins(context));
     if (!e) throw CliError("the name " + quoteInput(name) + ": " + e.error());
     std::string lines;
     for (const std::string& line : explanationLines(e.value()))

@@ -7,18 +7,19 @@
 #include "knowledge/data_folder.h"
 #include "knowledge/gbk_text.h"
 #include "poetry/poem_library.h"
+#include "poetry/poem_library_file.h"
 #include "poetry/poem_text.h"
 
 namespace nwb::cli {
 namespace {
 
-// The library named by --library, or the programs' default one; opened once per command.
-const PoemLibrary& openLibrary(const std::string& chosen) {
+// The library named by --library, or the one of the poem_library setting, or the programs' own
+// one; opened once per command.
+const PoemLibrary& openLibrary(const CliContext& context, const std::string& chosen) {
     static std::unique_ptr<PoemLibrary> library;
     if (!library) {
-        const std::filesystem::path file =
-            chosen.empty() ? defaultPoemLibraryFile(executableFolder()) : std::filesystem::path(chosen);
-        auto opened = PoemLibrary::open(file);
+        auto opened = PoemLibrary::open(
+            poemLibraryFile(chosen.empty() ? context.deployment().poemLibrary : chosen, executableFolder()));
         if (!opened) throw CliError(opened.error());
         library = std::move(opened).value();
     }
@@ -71,7 +72,9 @@ const char* fieldName(SearchField field) {
 struct LibraryOption {
     std::string file;
     void addTo(CLI::App* command) {
-        command->add_option("--library", file, "Poem library file (default: the built-in one)");
+        command->add_option(
+            "--library", file,
+            "Poem library file (default: poem_library of deployment.ini, else the built-in one)");
     }
 };
 
@@ -84,7 +87,7 @@ void addPoets(CLI::App& app, CliContext& context) {
     library->addTo(command);
     command->callback([&context, dynasty, library] {
         const int code = dynastyArgument(*dynasty);
-        for (const Poet& poet : openLibrary(library->file).poets(code)) {
+        for (const Poet& poet : openLibrary(context, library->file).poets(code)) {
             const std::string name = gbkToUtf8(poet.name);
             context.print({{"dynasty", code}, {"number", poet.number}, {"poet", name}},
                           std::to_string(poet.number) + "  " + name);
@@ -101,7 +104,7 @@ void addTitles(CLI::App& app, CliContext& context) {
     command->add_option("POET", *poet, "The poet's number within the dynasty, or name")->required();
     library->addTo(command);
     command->callback([&context, dynasty, poet, library] {
-        const PoemLibrary& poems = openLibrary(library->file);
+        const PoemLibrary& poems = openLibrary(context, library->file);
         const int code = dynastyArgument(*dynasty);
         const int number = poetArgument(poems, code, *poet);
         int index = 1;  // numbered from 1, as the title list shows them
@@ -122,7 +125,7 @@ void addPoem(CLI::App& app, CliContext& context) {
     command->callback([&context, title, library] {
         const std::string gbk = CliContext::toGbk(*title, "the title");
         if (gbk.empty()) throw CliError("the title is empty");
-        const auto poem = openLibrary(library->file).poem(gbk);
+        const auto poem = openLibrary(context, library->file).poem(gbk);
         if (!poem) throw CliError("no poem has a title containing " + quoteInput(*title));
         std::string human =
             gbkToUtf8(poem->title + "  " + poem->poet) + "  (" + dynastyCaption(poem->dynasty) + ")";
@@ -146,7 +149,7 @@ void addPoemsSearch(CLI::App& app, CliContext& context) {
         if (gbk.find_first_not_of(" \t") == std::string::npos) throw CliError("give words to search for");
         auto count = parseWholeNumber(*limit, "the limit", 1, 10000);
         if (!count) throw CliError(count.error());
-        const auto hits = openLibrary(library->file).search(gbk, count.value());
+        const auto hits = openLibrary(context, library->file).search(gbk, count.value());
         for (const SearchHit& hit : hits) {
             const Poem& poem = *hit.poem;
             const nlohmann::json row = {{"dynasty", poem.dynasty},

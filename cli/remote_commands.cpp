@@ -7,7 +7,7 @@
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
 #include "knowledge/gbk_text.h"
-#include "remote/library_location.h"
+#include "poetry/poem_library_file.h"
 #include "remote/remote_service.h"
 #include "server/reference_server.h"
 
@@ -21,12 +21,6 @@ struct RemoteOptions {
     std::string library;
 };
 
-DeploymentSettings deployment(const CliContext& context) {
-    auto folder = resolveDataFolder(context.dataDir, executableFolder(), FolderUse::ReadOnlyIsEnough);
-    // Without a usable data folder the defaults and the environment still apply.
-    return loadDeploymentSettings(folder ? deploymentSettingsFile(folder.value()) : std::filesystem::path());
-}
-
 std::string keyOf(const RemoteOptions& options, const DeploymentSettings& settings) {
     return options.key.empty() ? settings.scramblerKey : options.key;
 }
@@ -39,11 +33,8 @@ remote::ScramblerKey parsedKey(const std::string& text) {
 }
 
 std::filesystem::path libraryOf(const RemoteOptions& options, const DeploymentSettings& settings) {
-    const std::filesystem::path library = remote::findPoemLibrary(
-        options.library.empty() ? settings.poemLibrary : options.library, executableFolder());
-    if (library.empty())
-        throw CliError("no poem library found; give --library FILE or set poem_library in deployment.ini");
-    return library;
+    return poemLibraryFile(options.library.empty() ? settings.poemLibrary : options.library,
+                           executableFolder());
 }
 
 void addRemoteOptions(CLI::App& command, RemoteOptions& options, bool withLibrary) {
@@ -62,7 +53,7 @@ void addScramble(CLI::App& app, CliContext& context) {
     command->add_option("TEXT", *text, "The plain text")->required();
     command->add_option("--key", options->key, "Scrambler key (default: scrambler_key of deployment.ini)");
     command->callback([&context, text, options] {
-        const remote::ScramblerKey key = parsedKey(keyOf(*options, deployment(context)));
+        const remote::ScramblerKey key = parsedKey(keyOf(*options, context.deployment()));
         const std::string scrambled = remote::scrambleText(CliContext::toGbk(*text, "the text"), key);
         context.print({{"text", *text}, {"scrambled", scrambled}}, scrambled);
     });
@@ -76,7 +67,7 @@ void addRemote(CLI::App& app, CliContext& context) {
     auto* time = group->add_subcommand("time", "The service's date and time");
     addRemoteOptions(*time, *options, false);
     time->callback([&context, options] {
-        const DeploymentSettings settings = deployment(context);
+        const DeploymentSettings settings = context.deployment();
         const std::string host = options->host.empty() ? settings.serviceHost : options->host;
         if (host.empty())
             throw CliError("no service host; give --host or set service_host in deployment.ini");
@@ -106,7 +97,7 @@ void addRemote(CLI::App& app, CliContext& context) {
         ->required();
     addRemoteOptions(*select, *options, true);
     select->callback([&context, options, table, field, condition] {
-        const DeploymentSettings settings = deployment(context);
+        const DeploymentSettings settings = context.deployment();
         const std::string host = options->host.empty() ? settings.serviceHost : options->host;
         const std::string statement = remote::RemoteService::buildSelect(
             *table, *field, CliContext::toGbk(*condition, "the condition"));
@@ -155,7 +146,7 @@ void addServe(CLI::App& app, CliContext& context) {
                         "Version tail named to update checks when the library has no sys table");
     command->add_option("--download-page", notice->downloadPage, "Download page named with it");
     command->callback([&context, port, options, bind, notice] {
-        const DeploymentSettings settings = deployment(context);
+        const DeploymentSettings settings = context.deployment();
         server::ServerOptions serverOptions;
         serverOptions.bindAddress = *bind;
         serverOptions.port = *port;

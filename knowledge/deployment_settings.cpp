@@ -20,6 +20,10 @@ const std::vector<DeploymentKey>& deploymentKeys() {
         {"remote", "poem_library", &S::poemLibrary,
          "Poem library file that answers poetry mode without a service host. Empty: the one shipped with the "
          "program."},
+        {"remote", "page_trailer", &S::pageTrailer,
+         "Page trailer of a poem service: the link element it appends after a line feed to every poem. "
+         "Poetry mode removes the line feed and this element from each poem it shows. Empty: nothing is "
+         "removed."},
         {"sites", "pairing_site", &S::pairingSite, "Host of the blood-type and constellation pairing site."},
         {"sites", "forecast_site", &S::forecastSite,
          "Host of the number-luck and fingerprint forecast site."},

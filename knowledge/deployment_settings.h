@@ -27,6 +27,7 @@ struct DeploymentSettings {
     std::string serviceScript = "namedata.asp";      // script of the service in its folder /shujuku/
     std::string scramblerKey = "07,23,61,88,14,39";  // key the requests are scrambled with (the built-in key)
     std::string poemLibrary;  // poem library file answering selects offline; empty: the one shipped
+    std::string pageTrailer;  // link element a poem service appends after a line feed to every poem
 
     // [sites]
     std::string pairingSite;        // host of the blood-type and constellation pairing site

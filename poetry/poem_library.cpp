@@ -322,12 +322,4 @@ std::vector<PoemLine> PoemLibrary::linesWithCharAt(std::string_view ch, LinePosi
     return lines;
 }
 
-std::filesystem::path defaultPoemLibraryFile(const std::filesystem::path& executableDir) {
-    if (const char* chosen = std::getenv("NWB_POEM_LIBRARY"); chosen && *chosen) return chosen;
-    const std::filesystem::path installed =
-        executableDir.parent_path() / "share" / "naming-workbench" / "poems.db";
-    if (std::filesystem::is_regular_file(installed)) return installed;
-    return executableDir / "poems.db";
-}
-
 }  // namespace nwb

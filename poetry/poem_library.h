@@ -116,10 +116,4 @@ private:
     std::unique_ptr<Data> m_data;
 };
 
-// The library file the programs use, first match wins: the NWB_POEM_LIBRARY environment
-// variable; share/naming-workbench/poems.db beside the executable's bin folder (installed);
-// poems.db in the executable's folder (the build tree). The last candidate when none exists, so
-// that an error names a sensible file.
-std::filesystem::path defaultPoemLibraryFile(const std::filesystem::path& executableDir);
-
 }  // namespace nwb

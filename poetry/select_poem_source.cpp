@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "knowledge/gbk_literal.h"
-#include "poetry/gbk_search.h"
 #include "poetry/poem_text.h"
 
 namespace nwb {
@@ -20,31 +18,14 @@ Error notANumber(const std::string& poetNumber) {
 
 }  // namespace
 
-std::vector<std::string> selectReplyValues(std::string_view reply) {
-    const std::string& separator = "々☆"_gbk;
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = findOnBoundary(reply, separator, start);
-        pieces.emplace_back(
-            reply.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + separator.size();
-    }
-    if (pieces.size() < 2) return {};
-    pieces.erase(pieces.begin());
-    if (pieces.back().empty()) pieces.pop_back();
-    return pieces;
-}
-
 Result<std::vector<PoetRow>> SelectPoemSource::poets(int dynasty) {
     const std::string condition = " n_id=" + std::to_string(dynasty);
     auto names = m_select({"zuo", "zuo", condition});
     if (!names) return Error{names.error()};
     auto numbers = m_select({"zuo", "z_id", condition});
     if (!numbers) return Error{numbers.error()};
-    const std::vector<std::string> nameValues = selectReplyValues(names.value());
-    const std::vector<std::string> numberValues = selectReplyValues(numbers.value());
+    const std::vector<std::string>& nameValues = names.value();
+    const std::vector<std::string>& numberValues = numbers.value();
     std::vector<PoetRow> rows;
     for (std::size_t i = 0; i < nameValues.size(); ++i)
         rows.push_back({i < numberValues.size() ? numberValues[i] : std::string(), nameValues[i]});
@@ -55,7 +36,7 @@ Result<std::vector<std::string>> SelectPoemSource::titles(int dynasty, const std
     if (!isDecimal(poetNumber)) return notANumber(poetNumber);
     auto reply = m_select({"poem", "title", "id1= " + std::to_string(dynasty) + " and  id2= " + poetNumber});
     if (!reply) return Error{reply.error()};
-    return selectReplyValues(reply.value());
+    return std::move(reply).value();
 }
 
 Result<std::string> SelectPoemSource::poemText(int dynasty, const std::string& poetNumber,
@@ -66,8 +47,7 @@ Result<std::string> SelectPoemSource::poemText(int dynasty, const std::string& p
     for (const std::string& match : {" title='" + quoted + "'", " title like '%" + quoted + "%'"}) {
         auto reply = m_select({"poem", "content", match + ofPoet});
         if (!reply) return Error{reply.error()};
-        std::vector<std::string> values = selectReplyValues(reply.value());
-        if (!values.empty()) return values.front();
+        if (!reply.value().empty()) return reply.value().front();
     }
     return std::string();
 }

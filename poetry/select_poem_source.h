@@ -1,7 +1,6 @@
 // The poetry page's source over select queries: the poet, title and poem reads of the page as
-// single-field select requests on the tables zuo and poem, whose replies are pieces separated by
-// "々☆" (the first piece carries no value). The requests go to whatever answers them: the remote
-// data service, or the built-in library through the same select path.
+// single-field select requests on the tables zuo and poem. The requests go to whatever answers
+// them: the remote data service, or the built-in library through the same select path.
 #pragma once
 
 #include <functional>
@@ -19,11 +18,9 @@ struct PoemSelect {
     std::string condition;
 };
 
-// Sends a select request and gives the reply text (GBK); an error when no reply came.
-using PoemSelectFunction = std::function<Result<std::string>(const PoemSelect& request)>;
-
-// The values of a select reply: the pieces after the first, an empty last piece dropped.
-std::vector<std::string> selectReplyValues(std::string_view reply);
+// Sends a select request and gives the value of each row of its reply, in the reply's order
+// (GBK); an error when no reply came.
+using PoemSelectFunction = std::function<Result<std::vector<std::string>>(const PoemSelect& request)>;
 
 class SelectPoemSource final : public PoemSource {
 public:

@@ -91,6 +91,13 @@ std::string RemoteService::remoteSelect(std::string_view table, std::string_view
     return post(requestBody(RequestKind::Select, statement));
 }
 
+Result<std::vector<std::string>> RemoteService::remoteRows(std::string_view table, std::string_view field,
+                                                           std::string_view condition) {
+    const std::string reply = remoteSelect(table, field, condition);
+    if (reply.empty()) return Error{"the data service gave no reply"};
+    return replyValues(reply, replySeparator());
+}
+
 std::string RemoteService::remoteValue(std::string_view table, std::string_view field,
                                        std::string_view condition, std::string_view separator) {
     const std::vector<std::string> pieces = replyPieces(remoteSelect(table, field, condition), separator);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "knowledge/result.h"
 #include "remote/http_client.h"
@@ -88,6 +89,11 @@ public:
     // The whole reply of a select query; empty on any failure (none is reported). Answered by the
     // local library when there is no service address.
     std::string remoteSelect(std::string_view table, std::string_view field, std::string_view condition);
+
+    // The row values of a select query (replyValues of its reply). Fails when no reply came (an
+    // empty reply), so that a failed read is told apart from a query without rows.
+    Result<std::vector<std::string>> remoteRows(std::string_view table, std::string_view field,
+                                                std::string_view condition);
 
     // The first value of a select reply; empty when there is none.
     std::string remoteValue(std::string_view table, std::string_view field, std::string_view condition,

@@ -38,7 +38,8 @@ TEST(DeploymentSettings, FileValuesThenEnvironmentOverridesWin) {
     auto file = deploymentSettingsFile(folder.path());
     std::ofstream(file)
         << "[contact]\nmaker =\nhome_page = https://example.org/\nmail_address = a@example.org\n"
-           "[remote]\nservice_host = 127.0.0.1:1\n";
+           "[remote]\nservice_host = 127.0.0.1:1\n"
+           "page_trailer = <a href=\"http://dict.example/?a=1\"><font color=\"#000000\">免费</font></a>\n";
     DeploymentSettings settings = loadDeploymentSettings(
         file, environmentOf({{"NWB_MAIL_ADDRESS", "b@example.org"}, {"NWB_MESSENGER_NUMBER", "12345"}}));
     EXPECT_EQ(settings.maker, "");  // a present key replaces the default even when empty
@@ -46,6 +47,9 @@ TEST(DeploymentSettings, FileValuesThenEnvironmentOverridesWin) {
     EXPECT_EQ(settings.mailAddress, "b@example.org");
     EXPECT_EQ(settings.messengerNumber, "12345");
     EXPECT_EQ(settings.serviceHost, "127.0.0.1:1");
+    // A value may hold "=", "#" and quotes inside.
+    EXPECT_EQ(settings.pageTrailer,
+              "<a href=\"http://dict.example/?a=1\"><font color=\"#000000\">免费</font></a>");
 }
 
 TEST(DeploymentSettings, AnExistingFileIsNeverOverwritten) {

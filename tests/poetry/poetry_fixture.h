@@ -5,12 +5,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 #include "poetry/select_poem_source.h"
+#include "remote/library_answerer.h"
+#include "remote/remote_service.h"
+#include "remote/select_reply.h"
 #include "tests/test_support.h"
 
 namespace nwb::test {
@@ -32,33 +36,25 @@ inline std::filesystem::path committedLibrary() {
     return std::filesystem::path(NWB_SOURCE_DIR) / "data" / "poems" / "poems.db";
 }
 
-// Answers select requests as the data service does: runs each as a statement on the library file
-// and replies with a first piece, then "々☆" and the value of each row. Records the requests, and
-// appends `contentTail` to a reply of poem text (a service's page trailer).
+// Answers select requests as the data service does: each goes through the service's statement
+// reader to the library file, and the reply is split into its row values. Records the requests,
+// and appends `contentTail` to every poem text (a service's page trailer).
 class LibraryService {
 public:
+    // The file is opened on the first request, so that it may be written after construction.
     explicit LibraryService(std::filesystem::path file) : m_file(std::move(file)) {}
 
     PoemSelectFunction function(std::string contentTail = {}) {
-        return [this, contentTail](const PoemSelect& request) -> Result<std::string> {
+        return [this, contentTail](const PoemSelect& request) -> Result<std::vector<std::string>> {
             requests.push_back(gbkToUtf8(request.table + "|" + request.field + "|" + request.condition));
-            sqlite3* db = nullptr;
-            sqlite3_open_v2(m_file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-            const std::string sql = gbkToUtf8("select " + request.field + " from " + request.table +
-                                              " where " + request.condition + " order by rowid");
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-                sqlite3_close(db);
-                return Error{"refused: " + sql};
-            }
-            std::string reply = "ok";
-            while (sqlite3_step(statement) == SQLITE_ROW)
-                reply += "々☆"_gbk +
-                         utf8ToGbkLossy(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-            sqlite3_finalize(statement);
-            sqlite3_close(db);
-            if (request.field == "content" && reply != "ok") reply += contentTail;
-            return reply;
+            if (!m_answerer) m_answerer = remote::LibraryAnswerer::open(m_file).value();
+            auto reply = m_answerer->answer(
+                remote::RemoteService::buildSelect(request.table, request.field, request.condition));
+            if (!reply) return Error{reply.error()};
+            std::vector<std::string> values = remote::replyValues(reply.value(), remote::replySeparator());
+            if (request.field == "content")
+                for (std::string& value : values) value += contentTail;
+            return values;
         };
     }
 
@@ -66,6 +62,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    std::unique_ptr<remote::LibraryAnswerer> m_answerer;
 };
 
 }  // namespace nwb::test

@@ -1,5 +1,5 @@
-// The poetry page's reads as select requests, answered by SQLite on the small library the way
-// the data service answers them.
+// The poetry page's reads as select requests, answered on the small library through the data
+// service's own statement reader.
 #include <gtest/gtest.h>
 
 #include "knowledge/gbk_literal.h"
@@ -45,20 +45,11 @@ TEST_F(SelectSource, PoemFallsBackToAPartOfTheTitleAndDoublesQuotes) {
     EXPECT_FALSE(m_source.poemText(6, "", "春晓"_gbk).ok());
 }
 
-TEST(SelectReply, Values) {
-    const std::string sep = "々☆"_gbk;
-    EXPECT_EQ(selectReplyValues("head" + sep + "A" + sep + "B"), (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(selectReplyValues(sep + "A"), (std::vector<std::string>{"A"}));
-    EXPECT_EQ(selectReplyValues("head" + sep + sep + "B" + sep), (std::vector<std::string>{"", "B"}));
-    EXPECT_TRUE(selectReplyValues("no separator").empty());
-    EXPECT_TRUE(selectReplyValues("head" + sep).empty());
-}
-
 TEST(SelectPoets, MissingNumbersStayEmpty) {
-    const std::string sep = "々☆"_gbk;
     SelectPoemSource source(
-        [&](const PoemSelect& request) -> Result<std::string> {
-            return request.field == "zuo" ? "x" + sep + "A" + sep + "B" : "x" + sep + "7";
+        [](const PoemSelect& request) -> Result<std::vector<std::string>> {
+            if (request.field == "zuo") return std::vector<std::string>{"A", "B"};
+            return std::vector<std::string>{"7"};
         },
         false);
     auto poets = source.poets(1);
@@ -66,7 +57,8 @@ TEST(SelectPoets, MissingNumbersStayEmpty) {
     EXPECT_EQ(poets.value()[0].number, "7");
     EXPECT_EQ(poets.value()[1].number, "");
     EXPECT_EQ(poets.value()[1].name, "B");
-    SelectPoemSource silent([](const PoemSelect&) -> Result<std::string> { return Error{"no reply"}; }, true);
+    SelectPoemSource silent(
+        [](const PoemSelect&) -> Result<std::vector<std::string>> { return Error{"no reply"}; }, true);
     EXPECT_FALSE(silent.poets(1).ok());
 }
 

@@ -213,7 +213,13 @@ TEST(RemoteService, WithoutAnAddressSelectsAreAnsweredFromTheLocalLibrary) {
     HttpClient http;
     RemoteService service(http);
     EXPECT_EQ(service.remoteSelect("zuo", "zuo", " n_id=6"), "");  // no library yet
+    EXPECT_FALSE(service.remoteRows("zuo", "zuo", " n_id=6").ok());
     service.setLocalLibrary(LibraryAnswerer::open(folder.path() / "poems.db").value());
+    EXPECT_EQ(service.remoteRows("zuo", "zuo", " n_id=6").value(),
+              (std::vector<std::string>{gbk("李白"), gbk("杜甫")}));
+    auto none = service.remoteRows("zuo", "zuo", " n_id=9");  // a reply without rows is no failure
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none.value().empty());
     EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7"), gbk("苏轼"));
     EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7 or 1=1"), "");
     EXPECT_EQ(service.readServerTime(), "");

@@ -1,0 +1,164 @@
+// The poetry page in the started program: browsing the reference data service on 127.0.0.1 with
+// the progress window standing in for the main window, and browsing the built-in library through
+// the same select path without a host.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <sqlite3.h>
+
+#include "server/reference_server.h"
+#include "tests/app/app_test_support.h"
+#include "tests/remote/library_fixture.h"
+
+namespace nwb::app {
+
+namespace {
+
+// Records, each time the main window hides, whether a progress window was showing then.
+class HideWatcher final : public QObject {
+public:
+    explicit HideWatcher(QWidget& window) : m_window(window) { window.installEventFilter(this); }
+    QList<bool> progressShownAtHide;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window && event->type() == QEvent::Hide) {
+            bool shown = false;
+            for (QWidget* progress : m_window.findChildren<QWidget*>(QStringLiteral("ProgressWindow")))
+                shown = shown || progress->isVisible();
+            progressShownAtHide << shown;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+void runSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+const char* kTrailer = "<a href=\"http://dict.example/\"><font color=\"#000000\">免费</font></a>";
+
+}  // namespace
+
+class PoetryPageTest : public QObject {
+    Q_OBJECT
+
+    std::filesystem::path m_library;
+
+    static QString cell(const QTableWidget* list, int row, int column) {
+        const QTableWidgetItem* item = list->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+
+    static void doubleClickRow(QTableWidget* list, int row) {
+        list->selectRow(row);
+        emit list->cellDoubleClicked(row, 0);
+    }
+
+    static void deploy(test::StartedWorkbench& run, const std::string& remoteLines) {
+        test::writeFile(run.dataFolder() / "deployment.ini", "[remote]\n" + remoteLines);
+    }
+
+private slots:
+    void init() {
+        m_library = std::filesystem::path(QDir::tempPath().toStdString()) /
+                    ("poetry_page_" + std::to_string(QCoreApplication::applicationPid()) + ".db");
+        std::filesystem::remove(m_library);
+        nwb::test::writeLibraryFixture(m_library, true, "");
+        // The service's copy of 静夜思 carries a page trailer after a line feed.
+        runSql(m_library, std::string("UPDATE poem SET content = content || char(10) || '") + kTrailer +
+                              "' WHERE title = '静夜思';");
+    }
+
+    void cleanup() { std::filesystem::remove(m_library); }
+
+    void browsesTheServiceBehindTheProgressWindow() {
+        server::ServerOptions options;
+        options.library = m_library;
+        auto server = server::ReferenceServer::start(options);
+        QVERIFY(server.ok());
+        test::StartedWorkbench run;
+        deploy(run, "service_host = 127.0.0.1:" + std::to_string(server.value()->port()) +
+                        "\npoem_library = " + m_library.string() + "\npage_trailer = " + kTrailer + "\n");
+        QVERIFY(run.start());
+        QVERIFY(run.messages.history().empty());
+        HideWatcher watcher(run.window());
+
+        run.find<QPushButton>("超级按钮_唐")->click();
+        auto* poets = run.find<QTableWidget>("超级列表框诗人");
+        QCOMPARE(poets->rowCount(), 2);
+        QCOMPARE(cell(poets, 1, 0), QStringLiteral("2"));
+        QCOMPARE(cell(poets, 1, 1), QStringLiteral("杜甫"));
+        QVERIFY(server.value()->selectsReceived().back().ends_with(
+            test::gbk("select z_id from zuo where  n_id=6")));
+
+        doubleClickRow(poets, 0);
+        auto* titles = run.find<QTableWidget>("超级列表框诗词标题");
+        QCOMPARE(titles->rowCount(), 2);
+        QCOMPARE(cell(titles, 0, 1), QStringLiteral("静夜思"));
+        doubleClickRow(titles, 0);
+        // The poem lands in the poem-name panel's box, without the service's page trailer.
+        QCOMPARE(run.find<QPlainTextEdit>("编辑框诗内容")->toPlainText(),
+                 QStringLiteral("床前明月光，疑是地上霜。\n举头望明月，低头思故乡。\n\n"));
+
+        // Every read hid the main window behind a showing progress window and brought it back.
+        QCOMPARE(watcher.progressShownAtHide, QList<bool>({true, true, true}));
+        QVERIFY(run.window().isVisible());
+
+        // A service that has gone leaves the list empty, silently, and the window comes back.
+        server.value().reset();
+        run.find<QPushButton>("超级按钮_宋")->click();
+        QCOMPARE(poets->rowCount(), 0);
+        QVERIFY(run.window().isVisible());
+        QVERIFY(run.messages.history().empty());
+    }
+
+    void withoutAHostTheLibraryAnswersTheSameSelectsInProcess() {
+        test::StartedWorkbench run;
+        deploy(run, "service_host =\npoem_library = " + m_library.string() + "\n");
+        QVERIFY(run.start());
+        HideWatcher watcher(run.window());
+        // Rows the file gains after start-up show: the page asks the file through selects rather
+        // than the copy in memory that the search box reads.
+        runSql(m_library, "INSERT INTO zuo VALUES ('王维', 3, 6);");
+
+        run.find<QPushButton>("超级按钮_唐")->click();
+        auto* poets = run.find<QTableWidget>("超级列表框诗人");
+        QCOMPARE(poets->rowCount(), 3);
+        QCOMPARE(cell(poets, 2, 1), QStringLiteral("王维"));
+        doubleClickRow(poets, 0);
+        doubleClickRow(run.find<QTableWidget>("超级列表框诗词标题"), 1);
+        QCOMPARE(run.find<QPlainTextEdit>("编辑框诗内容")->toPlainText(),
+                 QStringLiteral("花间一壶酒，独酌无相亲。\n"));
+        QVERIFY(watcher.progressShownAtHide.isEmpty());  // nothing to wait for
+
+        auto* search = run.find<QLineEdit>("编辑框诗词搜索");
+        search->setText(QStringLiteral("明月"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(run.find<QTableWidget>("列表框诗词搜索结果")->rowCount(), 2);
+    }
+
+    void withoutAHostOrALibraryThePageSaysSo() {
+        test::StartedWorkbench run;
+        deploy(run, "service_host =\npoem_library = " + (run.dataFolder() / "none.db").string() + "\n");
+        QVERIFY(run.start());
+        QVERIFY(!run.find<QPushButton>("超级按钮_唐"));
+        auto* note = run.find<QLabel>("标签诗词库");
+        QVERIFY(note && note->text().contains(QStringLiteral("none.db")));
+    }
+};
+
+}  // namespace nwb::app
+
+QTEST_MAIN(nwb::app::PoetryPageTest)
+#include "poetry_page_test.moc"
