@@ -74,7 +74,8 @@ NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window) {
     auto* opener = new NameFinderOpener(context, window);
     // The library is read by the first search that lists names, on its worker thread; without it
     // the 出处 column stays empty.
-    opener->setOriginLookup(originsInLibraryFile(poemLibraryFile(context.deployment.poemLibrary, executableFolder())));
+    opener->setOriginLookup(
+        originsInLibraryFile(poemLibraryFile(context.deployment.poemLibrary, executableFolder())));
     if (auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("工具条1"))) {
         QAction* action = toolbar->addAction(glyphIcon(QStringLiteral("精"), QColor(0xc0, 0x39, 0x2b)),
                                              QStringLiteral("精选名字"));

@@ -7,12 +7,12 @@
 #include "app/main_window.h"
 #include "app/profile_panel.h"
 #include "funtools/poem_library_lines.h"
-#include "poetry/poem_library_file.h"
 #include "funtools/ui/five_element_window.h"
 #include "funtools/ui/fun_tools_page.h"
 #include "funtools/ui/knowledge_page.h"
 #include "funtools/ui/name_analysis_panel.h"
 #include "knowledge/ui/qt_text.h"
+#include "poetry/poem_library_file.h"
 #include "remote/ui/qt_event_pump.h"
 
 namespace nwb::app {

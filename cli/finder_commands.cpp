@@ -135,7 +135,8 @@ void runBest(const BestArguments& a, CliContext& context) {
     NameJudge judge(context.sancai());
     auto found = findNames(options, judge, nullptr);
     if (!found) throw CliError(found.error());
-    for (const NameExplanation& e : explainFound(found.value().names, options, judge, libraryOrigins(context))) {
+    for (const NameExplanation& e :
+         explainFound(found.value().names, options, judge, libraryOrigins(context))) {
         context.print(nameJson(e), humanRow(e));
     }
     std::cerr << "nwb best: " << found.value().candidates << " names considered, " << found.value().matches

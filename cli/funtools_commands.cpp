@@ -11,10 +11,10 @@
 #include "funtools/five_element_analysis.h"
 #include "funtools/fortune_lookups.h"
 #include "funtools/poem_library_lines.h"
-#include "poetry/poem_library_file.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
 #include "knowledge/gbk_text.h"
+#include "poetry/poem_library_file.h"
 
 namespace nwb::cli {
 namespace {
@@ -35,7 +35,8 @@ std::string shown(std::string_view gbk) {
 const FortuneLookups& lookups(const CliContext& context) {
     struct Parts {
         explicit Parts(const CliContext& context)
-            : library(PoemLibrary::open(poemLibraryFile(context.deployment().poemLibrary, executableFolder()))),
+            : library(
+                  PoemLibrary::open(poemLibraryFile(context.deployment().poemLibrary, executableFolder()))),
               lines(library ? std::make_unique<PoemLibraryLines>(*library.value()) : nullptr),
               sites(sitesOf(context), remote::HttpClient(), noVerdicts),
               lookups(noVerdicts, lines.get(), &sites) {}

@@ -16,12 +16,13 @@ using ChartRow = std::array<ChildSex, 12>;
 
 // The chart from data/funtools/boy_girl_chart.tsv, one row per age from 18 on.
 const std::vector<ChartRow>& chartRows() {
-    static const std::vector<ChartRow> rows = [] {
+    const std::string& boy = "男"_gbk;  // outside the lambda: clang 14 crashes on a literal operator there
+    static const std::vector<ChartRow> rows = [&boy] {
         std::vector<ChartRow> parsed;
         for (const TableRow& row : tableRows(boyGirlChartTsv(), 13)) {
             ChartRow cells{};
             for (int month = 0; month < 12; ++month)
-                cells[month] = row[month + 1] == "男"_gbk ? ChildSex::Boy : ChildSex::Girl;
+                cells[month] = row[month + 1] == boy ? ChildSex::Boy : ChildSex::Girl;
             parsed.push_back(cells);
         }
         return parsed;

@@ -162,11 +162,9 @@ private slots:
     // With the programs' poem library the 出处 column, the comparison and the workbook show where
     // a name comes from; a name the poems do not hold has none.
     void originsFromThePoemLibraryInTableComparisonAndWorkbook() {
-        qputenv("NWB_POEM_LIBRARY", QByteArray(NWB_BINARY_DIR) + "/poems.db");
         Opened o;
-        const bool opened = o.open();
-        qunsetenv("NWB_POEM_LIBRARY");
-        QVERIFY(opened);
+        o.started.environment["NWB_POEM_LIBRARY"] = NWB_BINARY_DIR "/poems.db";
+        QVERIFY(o.open());
         o.find<QComboBox>("精选_字库")->setCurrentIndex(1);  // typed characters only
         o.find<QLineEdit>("精选_自选字")->setText(QStringLiteral("窈窕彩灵"));
         o.find<QSpinBox>("精选_最低分")->setValue(0);
