@@ -84,12 +84,13 @@ void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::Remote
 
     auto* browser = new ui::PoetryBrowser(parts->source(), parts->library(), &window.resultMenu(), options,
                                           browserHooks(context, window), &page);
-    // The poem-name panel of the page (its poem box and its list) takes the browser beside its
-    // poem box: a poem shown goes into that box, and printing and exporting read that list.
+    // The poem-name panel of the page takes the browser above its list, and the browser takes the
+    // panel's poem box among its own lists: a poem shown goes into that box, and printing and
+    // exporting read that list.
     if (auto* names = page.findChild<ui::PoemNamesPanel*>()) {
+        names->browserArea().addWidget(browser);
         browser->setPoemBox(&names->poemBox());
         browser->setNameList(&names->list().view());
-        names->browserArea().insertWidget(0, browser, 3);
         return;
     }
     layout->addWidget(browser);

@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "generation/poem_names.h"
@@ -25,11 +26,20 @@ PoemNamesPanel::PoemNamesPanel(const SancaiTable& sancai, ElementPools& pools, Q
     m_poem->setFixedHeight(150);
     m_browserArea->setContentsMargins(0, 0, 0, 0);
     m_browserArea->addWidget(m_poem, 1);
+    auto* top = new QWidget;
+    top->setLayout(m_browserArea);
+
+    // The user can give the list more room, or the poem area, by dragging the line between them.
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(top);
+    splitter->addWidget(m_list);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addLayout(m_browserArea);
-    layout->addWidget(m_list, 1);
+    layout->addWidget(splitter);
 }
 
 void PoemNamesPanel::setPoemText(const QString& text) { m_poem->setPlainText(text); }

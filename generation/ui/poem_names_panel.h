@@ -29,7 +29,8 @@ public:
     void setPoemText(const QString& text);
     QString poemText() const;
 
-    // The row where the poem browser goes, left of the poem box.
+    // The row where the poem browser goes, above the list and its dividing line; a browser that
+    // takes the poem box (PoetryBrowser::setPoemBox) leaves it alone in the row.
     QHBoxLayout& browserArea() const { return *m_browserArea; }
 
     // poemNamesGenerate: the poem's characters go to the element pools, and the list is emptied and

@@ -108,11 +108,11 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
     searchColumn->addLayout(searchRow);
     searchColumn->addWidget(m_searchResults, 1);
 
-    auto* browse = new QHBoxLayout;
-    browse->addWidget(m_poets, 2);
-    browse->addWidget(m_titles, 3);
-    browse->addWidget(m_poemBox, 4);
-    browse->addLayout(searchColumn, 4);
+    m_browseRow = new QHBoxLayout;
+    m_browseRow->addWidget(m_poets, 2);
+    m_browseRow->addWidget(m_titles, 3);
+    m_browseRow->addWidget(m_poemBox, 4);
+    m_browseRow->addLayout(searchColumn, 4);
 
     auto* webSearch = new QPushButton(QStringLiteral("百度搜一下"), this);
     webSearch->setObjectName(QStringLiteral("按钮百度搜一下"));
@@ -132,7 +132,7 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(buildDynastyButtons());
-    page->addLayout(browse, 3);
+    page->addLayout(m_browseRow, 3);
     page->addWidget(m_nameArea, 2);
     page->addLayout(buttons);
 
@@ -224,7 +224,20 @@ void PoetryBrowser::showSearchHit(int row) {
 
 void PoetryBrowser::setPoemBox(QPlainTextEdit* box) {
     if (!box || box == m_poemBox) return;
-    m_ownPoemBox->hide();
+    // The box leaves wherever it stood (its layout lets it go) and may grow like the lists here.
+    box->setMinimumHeight(0);
+    box->setMaximumHeight(QWIDGETSIZE_MAX);
+    box->setFont(m_poemBox->font());
+    m_browseRow->replaceWidget(m_poemBox, box);
+    box->show();
+    // The browser's own box goes, so that one box of that name remains; a box given before stays
+    // with its owner, hidden.
+    if (m_poemBox == m_ownPoemBox) {
+        delete m_ownPoemBox;
+        m_ownPoemBox = nullptr;
+    } else {
+        m_poemBox->hide();
+    }
     m_poemBox = box;
 }
 

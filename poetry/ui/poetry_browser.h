@@ -13,6 +13,7 @@
 #include "poetry/poem_library.h"
 #include "poetry/poem_source.h"
 
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -70,7 +71,8 @@ public:
     // Looks up the search box's text in the library and lists the poems found.
     void searchPoems();
 
-    // The poem box: the page's own one, or the one given here (its text is replaced on each poem).
+    // The poem box: the browser's own one, or the one given here, which takes the own box's place
+    // between the titles and the search (its text is replaced on each poem).
     QPlainTextEdit& poemBox() const { return *m_poemBox; }
     void setPoemBox(QPlainTextEdit* box);
 
@@ -109,6 +111,7 @@ private:
 
     QTableWidget* m_poets;
     QTableWidget* m_titles;
+    QHBoxLayout* m_browseRow;
     QPlainTextEdit* m_ownPoemBox;
     QPlainTextEdit* m_poemBox;
     QLineEdit* m_searchBox;
