@@ -36,6 +36,7 @@ PoemNamesPanel::PoemNamesPanel(const SancaiTable& sancai, ElementPools& pools, Q
     splitter->addWidget(m_list);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
+    splitter->setSizes({600, 400});  // shared three to two, whatever the page's height
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
