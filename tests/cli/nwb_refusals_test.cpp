@@ -12,8 +12,9 @@ using test::NwbRun;
 
 // Under AddressSanitizer nwb cannot start with a small address-space limit (its shadow memory)
 // nor with a library preloaded ahead of the sanitizer's runtime, so the two tests that need those
-// run in the ordinary build only.
-#if defined(__SANITIZE_ADDRESS__)
+// run in the ordinary build only. (The test code itself is not instrumented: NWB_SANITIZED says
+// that the program is.)
+#if defined(NWB_SANITIZED)
 constexpr bool kAddressSanitizer = true;
 #else
 constexpr bool kAddressSanitizer = false;
