@@ -37,13 +37,16 @@ inline NwbRun runCommandLine(const std::string& command, const std::filesystem::
     return run;
 }
 
-// Runs `nwb ARGUMENTS` (already shell-quoted) with `input` on its standard input.
-inline NwbRun runNwb(const std::string& arguments, const std::string& input = "") {
+// Runs `nwb ARGUMENTS` (already shell-quoted) with `input` on its standard input and, when given,
+// `environment` (NAME=value pairs, already shell-quoted) added to its environment only.
+inline NwbRun runNwb(const std::string& arguments, const std::string& input = "",
+                     const std::string& environment = "") {
     TemporaryFolder scratch;
     const auto inFile = scratch.path() / "stdin", errFile = scratch.path() / "stderr";
     std::ofstream(inFile, std::ios::binary) << input;
-    const std::string command = std::string(NWB_BINARY_DIR) + "/nwb " + arguments + " <'" + inFile.string() +
-                                "' 2>'" + errFile.string() + "'";
+    const std::string command = environment + (environment.empty() ? "" : " ") + std::string(NWB_BINARY_DIR) +
+                                "/nwb " + arguments + " <'" + inFile.string() + "' 2>'" + errFile.string() +
+                                "'";
     NwbRun run = runCommandLine(command, errFile);
     std::istringstream outLines(run.out);
     for (std::string line; std::getline(outLines, line);)

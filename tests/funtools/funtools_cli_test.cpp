@@ -1,8 +1,6 @@
 // The fun tools on the command line: analyze, pair, number-luck, fingerprint, acrostic and days.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "tests/nwb_process.h"
 
 namespace nwb {
@@ -52,9 +50,7 @@ TEST(FunToolsCli, LookupsAnswerOrRefuseClearly) {
     ASSERT_EQ(poem.lines.size(), 1u) << poem.err;
     ASSERT_EQ(poem.lines[0]["lines"].size(), 4u);
     EXPECT_EQ(poem.lines[0]["lines"][0].get<std::string>().substr(0, 3), "平");
-    ::setenv("NWB_POEM_LIBRARY", "/nonexistent/poems.db", 1);
-    const auto noLibrary = runNwb("acrostic 平安喜乐");
-    ::unsetenv("NWB_POEM_LIBRARY");
+    const auto noLibrary = runNwb("acrostic 平安喜乐", "", "NWB_POEM_LIBRARY=/nonexistent/poems.db");
     EXPECT_EQ(noLibrary.exitCode, 1);
     EXPECT_NE(noLibrary.err.find("没有安装诗词库"), std::string::npos) << noLibrary.err;
 
