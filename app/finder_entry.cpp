@@ -15,7 +15,6 @@
 #include "knowledge/data_folder.h"
 #include "knowledge/ui/qt_text.h"
 #include "poetry/poem_library.h"
-#include "poetry/poem_library_file.h"
 
 namespace nwb::app {
 
@@ -70,12 +69,10 @@ void NameFinderOpener::open() {
     m_window->activateWindow();
 }
 
-NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window) {
+NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window, const SharedPoemLibrary& poems) {
     auto* opener = new NameFinderOpener(context, window);
-    // The library is read by the first search that lists names, on its worker thread; without it
-    // the 出处 column stays empty.
-    opener->setOriginLookup(
-        originsInLibraryFile(poemLibraryFile(context.deployment.poemLibrary, executableFolder())));
+    // Without a library the 出处 column stays empty.
+    opener->setOriginLookup(originsInLibrary(poems ? poems.value() : nullptr));
     if (auto* toolbar = window.findChild<QToolBar*>(QStringLiteral("工具条1"))) {
         QAction* action = toolbar->addAction(glyphIcon(QStringLiteral("精"), QColor(0xc0, 0x39, 0x2b)),
                                              QStringLiteral("精选名字"));

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/app_context.h"
+#include "app/poem_library_entry.h"
 #include "finder/name_judge.h"
 
 namespace nwb::ui {
@@ -40,6 +41,6 @@ private:
 
 // Adds the toolbar button "精选名字" (工具条1_精选名字) and the naming page's button
 // "精选名字" (按钮精选名字), both opening the finder. Returns the opener, owned by the main window.
-NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window);
+NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window, const SharedPoemLibrary& poems);
 
 }  // namespace nwb::app

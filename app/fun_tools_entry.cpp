@@ -12,7 +12,6 @@
 #include "funtools/ui/knowledge_page.h"
 #include "funtools/ui/name_analysis_panel.h"
 #include "knowledge/ui/qt_text.h"
-#include "poetry/poem_library_file.h"
 #include "remote/ui/qt_event_pump.h"
 
 namespace nwb::app {
@@ -22,9 +21,9 @@ namespace {
 // library of the acrostics (when it opens), and the outside sites, asked while the window keeps
 // working.
 struct LookupParts {
-    LookupParts(const AppContext& context)
-        : library(PoemLibrary::open(poemLibraryFile(context.deployment.poemLibrary, executableFolder()))),
-          lines(library ? std::make_unique<PoemLibraryLines>(*library.value()) : nullptr),
+    LookupParts(const AppContext& context, std::shared_ptr<const PoemLibrary> poems)
+        : library(std::move(poems)),
+          lines(library ? std::make_unique<PoemLibraryLines>(*library) : nullptr),
           sites(sitesOf(context.deployment), remote::HttpClient(pump), context.sancai),
           lookups(context.sancai, lines.get(), &sites),
           content(context.deployment.contentSite, remote::HttpClient(pump)) {}
@@ -34,7 +33,7 @@ struct LookupParts {
                 d.bloodAppId,  d.bloodAppSerial, d.bloodUser,         d.bloodSignature};
     }
 
-    Result<std::unique_ptr<PoemLibrary>> library;
+    std::shared_ptr<const PoemLibrary> library;  // null when it cannot be read
     std::unique_ptr<PoemLibraryLines> lines;
     remote_ui::QtEventPump pump;
     SiteLookups sites;
@@ -59,8 +58,9 @@ void FiveElementOpener::open() {
     m_open->raise();
 }
 
-void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener& calendarTool) {
-    auto parts = std::make_shared<const LookupParts>(context);
+void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener& calendarTool,
+                    const SharedPoemLibrary& poems) {
+    auto parts = std::make_shared<const LookupParts>(context, poems ? poems.value() : nullptr);
     const std::shared_ptr<const FortuneLookups> lookups(parts, &parts->lookups);
     const std::shared_ptr<const ContentSite> contentSite(parts, &parts->content);
     auto* tools = new funtools_ui::FunToolsPage(

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app/app_context.h"
+#include "app/poem_library_entry.h"
 #include "funtools/ui/five_element_window.h"
 
 namespace nwb::app {
@@ -29,7 +30,8 @@ private:
 };
 
 // Builds the pages and hands the toolbar its opener. `calendarTool` opens the calendar tool from
-// the fun-tools page.
-void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener& calendarTool);
+// the fun-tools page; the acrostics take their lines from `poems`.
+void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener& calendarTool,
+                    const SharedPoemLibrary& poems);
 
 }  // namespace nwb::app

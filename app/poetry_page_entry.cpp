@@ -16,7 +16,7 @@ namespace {
 // Keeps the library (may be null) and the page's source alive as long as the page.
 class PoetryPageParts final : public QObject {
 public:
-    PoetryPageParts(std::unique_ptr<PoemLibrary> library, remote::RemoteService& service, QObject* page)
+    PoetryPageParts(std::shared_ptr<const PoemLibrary> library, remote::RemoteService& service, QObject* page)
         : QObject(page),
           m_library(std::move(library)),
           m_source(
@@ -28,7 +28,7 @@ public:
     SelectPoemSource& source() { return m_source; }
 
 private:
-    std::unique_ptr<PoemLibrary> m_library;
+    std::shared_ptr<const PoemLibrary> m_library;
     SelectPoemSource m_source;
 };
 
@@ -60,13 +60,13 @@ ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window) {
 
 }  // namespace
 
-void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::RemoteSession& remote) {
+void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::RemoteSession& remote,
+                      const SharedPoemLibrary& poems) {
     QWidget& page = window.page(Page::Poetry);
     auto* layout = page.layout() ? page.layout() : new QVBoxLayout(&page);
-    auto library = PoemLibrary::open(remote.settings().library);
-    if (!library && !remote.service().hasServiceAddress()) {
+    if (!poems && !remote.service().hasServiceAddress()) {
         auto* note =
-            new QLabel(QStringLiteral("诗词库无法打开：") + QString::fromStdString(library.error()), &page);
+            new QLabel(QStringLiteral("诗词库无法打开：") + QString::fromStdString(poems.error()), &page);
         note->setObjectName(QStringLiteral("标签诗词库"));
         note->setWordWrap(true);
         layout->addWidget(note);
@@ -74,8 +74,7 @@ void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::Remote
     }
     // With a service host the page browses the service even when the library (which only the
     // search box needs then) cannot be read.
-    auto* parts =
-        new PoetryPageParts(library ? std::move(library).value() : nullptr, remote.service(), &page);
+    auto* parts = new PoetryPageParts(poems ? poems.value() : nullptr, remote.service(), &page);
 
     ui::PoetryBrowserOptions options;
     options.searchPage = context.deployment.searchPage;

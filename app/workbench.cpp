@@ -119,10 +119,12 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     window.naming().run().setPeriod(options.generatorPeriod);
     attachSavedListPage(shared, window);
     NamingModes::attach(shared, window);
-    attachFunTools(shared, window, attachCalendarToolEntry(shared, window));
-    attachPoetryPage(shared, window, *workbench->m_remote);
+    // One copy of the poem library, kept by the parts that read it.
+    const SharedPoemLibrary poems = openSharedPoemLibrary(workbench->m_remote->settings().library);
+    attachFunTools(shared, window, attachCalendarToolEntry(shared, window), poems);
+    attachPoetryPage(shared, window, *workbench->m_remote, poems);
     attachUpdateCheck(shared, window, *workbench->m_remote);
-    attachNameFinder(shared, window);
+    attachNameFinder(shared, window, poems);
     window.showPage(Page::Intro);
     window.show();
     return workbench;
