@@ -6,8 +6,13 @@
 #include "app/database_messages.h"
 #include "app/profile_panel.h"
 #include "evaluation/report_birth.h"
+#include "evaluation/score_tag.h"
 #include "evaluation/ui/score_report_window.h"
+#include "finder/birth_fit.h"
+#include "finder/name_judge.h"
 #include "generation/ui/saved_list_page.h"
+#include "knowledge/gbk_text.h"
+#include "knowledge/name_reading.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -32,6 +37,21 @@ void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report) {
     context.messages.tell(&report, QMessageBox::Warning, QStringLiteral("保存失败"),
                           QStringLiteral("评分报告没有保存，文件未能写入：\n%1\n\n%2")
                               .arg(*path, QString::fromStdString(written.error())));
+}
+
+// The closing section of a report opened outside the finder: the name's warnings and meanings.
+std::vector<std::string> warningAndMeaningSection(const SancaiTable& sancai, const std::string& subject,
+                                                  int zodiacAnimal) {
+    const std::string name(splitTaggedName(subject).name);
+    NameJudge judge(sancai);
+    judge.setZodiacAnimal(zodiacAnimal);
+    auto explained = judge.explain(name, surnameLength(name), 0);
+    if (!explained) return {};
+    std::vector<std::string> lines = {
+        utf8ToGbkLossy("----------------------提示与字义--------------------------------")};
+    const std::vector<std::string> notes = warningAndMeaningLines(explained.value());
+    lines.insert(lines.end(), notes.begin(), notes.end());
+    return lines;
 }
 
 }  // namespace
@@ -60,8 +80,18 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
                               databaseProblemText(file, lines.errorKind(), lines.error()));
         return;
     }
-    for (const std::string& extra : extraLines)
-        lines.value().push_back({extra, report_colour::kNoteBlue, 10});
+    // The report ends with what the finder would say of the name: its warnings and the meanings of
+    // its given characters (the finder hands over its whole explanation instead).
+    std::vector<std::string> ending = extraLines;
+    if (ending.empty()) {
+        const int zodiac =
+            birth.status == BirthStatus::Charted || birth.status == BirthStatus::Expected
+                ? zodiacAnimalOfBirth(toGbk(profile.year()), toGbk(profile.month()), toGbk(profile.day()),
+                                      toGbk(profile.hour()), toGbk(profile.minute()))
+                : -1;
+        ending = warningAndMeaningSection(context.sancai, subject, zodiac);
+    }
+    for (const std::string& extra : ending) lines.value().push_back({extra, report_colour::kNoteBlue, 10});
     auto* report = new ui::ScoreReportWindow(lines.value(), &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
                      [&context, report] { saveReportAsPdf(context, *report); });

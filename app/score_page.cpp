@@ -11,6 +11,7 @@
 #include "app/glyph_picture.h"
 #include "app/profile_panel.h"
 #include "evaluation/name_score.h"
+#include "finder/name_judge.h"
 #include "knowledge/name_input.h"
 #include "knowledge/ui/qt_text.h"
 
@@ -45,12 +46,19 @@ ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const Pr
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_result->setStyleSheet(QStringLiteral("font-size: 20px; color: #c0392b;"));
 
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("标签评分提示"));
+    m_notes->setTextFormat(Qt::PlainText);
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->addWidget(hint);
     column->addWidget(box);
     column->addWidget(m_result);
+    column->addWidget(m_notes);
     top->addLayout(column, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
@@ -64,8 +72,15 @@ ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const Pr
 void ScorePage::scoreTypedName() {
     // An earlier name's score must not stay on screen as if it belonged to this input.
     m_result->clear();
+    m_notes->clear();
     const std::string surname = toGbk(m_profile.surname());
-    const std::string given = toGbk(m_givenName->text());
+    std::string given = toGbk(m_givenName->text());
+    // A whole name typed into the given-name box (王 and 王小明): a given name has at most two
+    // characters, so a longer one that starts with the surname had the surname typed twice.
+    if (!surname.empty() && given.size() > 4 && given.starts_with(surname)) {
+        given.erase(0, surname.size());
+        m_givenName->setText(fromGbk(given));
+    }
     Status usable = checkSurname(surname);
     if (usable && given.empty()) usable = Error{"请输入宝宝的名字"};
     if (usable) usable = checkFullName(surname + given);
@@ -75,9 +90,16 @@ void ScorePage::scoreTypedName() {
         return;
     }
     const std::string fullName = surname + given;
-    const std::string subject = fullName + scoreTag(scoreName(fullName, m_sancai));
+    const std::string subject =
+        fullName + scoreTag(scoreName(fullName, static_cast<int>(surname.size() / 2), m_sancai));
     // The page keeps the name and its score in view while the report opens.
     m_result->setText(fromGbk(subject));
+    NameJudge judge(m_sancai);
+    if (auto explained = judge.explain(fullName, static_cast<int>(surname.size() / 2), 0)) {
+        QStringList lines{QString::fromStdString(explained.value().pinyinText())};
+        for (const std::string& line : warningAndMeaningLines(explained.value())) lines << fromGbk(line);
+        m_notes->setText(lines.join(QLatin1Char('\n')));
+    }
     if (m_openReport) m_openReport(subject);
 }
 

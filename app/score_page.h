@@ -30,8 +30,9 @@ public:
 
     // "开始评分": full name = surname box + given name. The surname must be one or two Chinese
     // characters and the full name two to four characters the tables know; otherwise the reason
-    // is told and the page shows no score. Then it scores the name, shows the name with its score
-    // and opens its report.
+    // is told and the page shows no score. A whole name typed into the given-name box (王 and
+    // 王小明) has the surname taken off. Then it scores the name, shows the name with its score,
+    // its warnings and the meanings of its given characters, and opens its report.
     void scoreTypedName();
 
 private:
@@ -42,6 +43,7 @@ private:
     QLineEdit* m_givenName;
     QPushButton* m_score;
     QLabel* m_result;
+    QLabel* m_notes;  // the name's reading, warnings and the meanings of its given characters
 };
 
 }  // namespace nwb::app

@@ -2,6 +2,7 @@
 // (995 characters, 990,025 names): scored, filtered and ranked, the best 500 kept.
 #include <benchmark/benchmark.h>
 
+#include "finder/finder_data.h"
 #include "finder/name_finder.h"
 #include "finder/poem_origins.h"
 #include "generation/character_pools.h"
@@ -62,6 +63,26 @@ void BM_FinderWholeBoysPoolNoWarningsFitAny(benchmark::State& state) {
     runFinder(state, 0, true, nwb::FitRule::AtLeastOne);
 }
 
+// `nwb best --common`: every pairing of the first-level common characters that carry a meaning and
+// are not poor for a name (about nine million names), sound check and varied head included, the
+// best 20 kept.
+void BM_FinderCommonChars(benchmark::State& state) {
+    nwb::FinderOptions options;
+    options.surname = nwb::utf8ToGbkLossy("王");
+    options.chars = nwb::meaningfulCommonChars();
+    options.top = 20;
+    std::uint64_t names = 0;
+    for (auto _ : state) {
+        nwb::NameJudge judge(seededTable());
+        auto found = nwb::findNames(options, judge);
+        if (!found || found.value().names.size() < options.top) state.SkipWithError("the search failed");
+        names = found.value().candidates;
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(names * state.iterations()));
+    state.counters["names"] = static_cast<double>(names);
+}
+
 // What the window adds after the search: the 500 names explained for the table.
 void BM_FinderExplainTop500(benchmark::State& state) {
     nwb::FinderOptions options = wholeBoysPool();
@@ -95,5 +116,6 @@ void BM_FinderExplainTop500WithOrigins(benchmark::State& state) {
 BENCHMARK(BM_FinderWholeBoysPool)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FinderWholeBoysPoolOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FinderWholeBoysPoolNoWarningsFitAny)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FinderCommonChars)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FinderExplainTop500)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FinderExplainTop500WithOrigins)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "knowledge/char_meanings.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/pinyin_syllable.h"
@@ -37,10 +38,18 @@ void addCharCommands(CLI::App& app, CliContext& context) {
                         {"element", gbkToUtf8(elementOfChar(ch))},
                         {"kangxi", kangxiStrokes(ch)},
                         {"simplified", simplifiedStrokes(ch)}};
+            const CharMeaning* meaning = charMeaning(ch);
+            row["meaning"] = meaning ? Json(gbkToUtf8(meaning->text)) : Json(nullptr);
+            row["feel"] = meaning ? Json(gbkToUtf8(genderFeelText(meaning->feel))) : Json(nullptr);
+            row["quality"] = meaning ? Json(gbkToUtf8(meaningQualityText(meaning->quality))) : Json(nullptr);
             std::ostringstream human;
             human << row["char"].get<std::string>() << "  pinyin " << row["pinyinMarked"].get<std::string>()
                   << "  element " << row["element"].get<std::string>() << "  kangxi " << row["kangxi"]
                   << "  simplified " << row["simplified"] << (isHanzi(ch) ? "" : "  (not a GB2312 hanzi)");
+            if (meaning) {
+                human << "\n    字义（" << gbkToUtf8(meaningQualityText(meaning->quality)) << "，"
+                      << gbkToUtf8(genderFeelText(meaning->feel)) << "）" << gbkToUtf8(meaning->text);
+            }
             context.print(row, human.str());
         }
     });

@@ -10,6 +10,7 @@
 #include "finder/finder_export.h"
 #include "finder/name_finder.h"
 #include "finder/poem_origins.h"
+#include "knowledge/char_meanings.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
@@ -26,6 +27,8 @@ struct BestArguments {
     int minScore = 0;
     std::size_t top = 20;
     bool commonOnly = false, noWarnings = false, andDefault = false, wholePool = false;
+    bool common = false, noVary = false, avoidZodiac = false;
+    std::string feel;
 };
 
 std::string u(std::string_view gbk) { return gbkToUtf8(gbk); }
@@ -33,6 +36,13 @@ std::string u(std::string_view gbk) { return gbkToUtf8(gbk); }
 // Origins from the programs' poem library; without it every origin is null and nothing is said.
 OriginLookup libraryOrigins(const CliContext& context) {
     return originsInLibraryFile(poemLibraryFile(context.deployment().poemLibrary, executableFolder()));
+}
+
+// The zodiac animal of --birth (0 鼠 … 11 猪), -1 without one.
+int zodiacOfBirth(const std::string& birth) {
+    if (birth.empty()) return -1;
+    const ProfileTexts texts = profileTextsOf(readBirthMoment(birth, "--birth"));
+    return zodiacAnimalOfBirth(texts.year, texts.month, texts.day, texts.hour, texts.minute);
 }
 
 ElementMask favourableOfBirth(const std::string& birth) {
@@ -72,26 +82,32 @@ nlohmann::json nameJson(const NameExplanation& e) {
                             {"points", e.breakdown.verdictPoints}};
     nlohmann::json warnings = nlohmann::json::array();
     for (const NameWarning& w : e.warnings)
-        warnings.push_back(
-            {{"kind", std::string(warningKindKey(w.kind))}, {"strong", w.strong}, {"reason", u(w.reason)}});
+        warnings.push_back({{"kind", std::string(warningKindKey(w.kind))},
+                            {"level", std::string(warningLevelKey(w))},
+                            {"strong", w.strong && !w.note},
+                            {"reason", u(w.reason)}});
+    nlohmann::json meanings = nlohmann::json::array();
+    for (const std::string& meaning : e.meanings) meanings.push_back(u(meaning));
     nlohmann::json origin = nullptr;
     if (e.origin)
         origin = {
             {"title", u(e.origin->title)}, {"author", u(e.origin->author)}, {"line", u(e.origin->line)}};
-    return {{"name", u(e.name)},          {"score", e.score()},
-            {"pinyin", e.pinyinText()},   {"elements", elements},
-            {"kangxi", e.kangxi},         {"favourable", elementNames(e.favourable)},
-            {"fit", elementNames(e.fit)}, {"deductions", deductions},
-            {"warnings", warnings},       {"origin", origin}};
+    return {
+        {"name", u(e.name)},          {"score", e.score()},       {"pinyin", e.pinyinText()},
+        {"elements", elements},       {"kangxi", e.kangxi},       {"favourable", elementNames(e.favourable)},
+        {"fit", elementNames(e.fit)}, {"deductions", deductions}, {"warnings", warnings},
+        {"meanings", meanings},       {"origin", origin}};
 }
 
 std::string humanRow(const NameExplanation& e) {
     const std::vector<std::string> cells = finderRowCells(e);
     std::ostringstream line;
     line << cells[0] << "  " << cells[1] << "分  " << cells[2] << "  " << cells[3] << "  " << cells[4];
+    // Cells 5 to 8: fit, meanings, origin, warnings; the meanings are left to `explain` and --json,
+    // so a row stays one readable line.
     if (!cells[5].empty()) line << "  " << cells[5];
-    if (!cells[6].empty()) line << "  " << cells[6];
-    if (!cells[7].empty()) line << "  提示：" << cells[7];
+    if (!cells[7].empty()) line << "  " << cells[7];
+    if (!cells[8].empty()) line << "  提示：" << cells[8];
     return line.str();
 }
 
@@ -100,7 +116,11 @@ void runBest(const BestArguments& a, CliContext& context) {
     options.surname = CliContext::toGbk(a.surname, "--surname");
     if (a.given != 1 && a.given != 2) throw CliError("--given wants 1 or 2");
     options.givenLength = a.given;
-    if (a.gender.empty() && a.chars.empty()) throw CliError("give --gender (男 or 女) or --chars");
+    if (a.gender.empty() && a.chars.empty() && !a.common)
+        throw CliError("give --gender (男 or 女), --chars or --common");
+    if (a.common && (!a.chars.empty() || a.andDefault || a.wholePool))
+        throw CliError(
+            "--common pairs the common characters: leave out --chars, --and-default, --whole-pool");
     if (!a.gender.empty() && a.gender != "男" && a.gender != "女")
         throw CliError("--gender wants 男 or 女, got " + quoteInput(a.gender));
     if ((a.andDefault || a.wholePool) && a.gender.empty())
@@ -108,7 +128,21 @@ void runBest(const BestArguments& a, CliContext& context) {
     const Gender gender = a.gender == "男" ? Gender::Male : Gender::Female;
     const std::string pool = a.wholePool ? CharacterPools::builtIn().of(gender) : defaultFinderChars(gender);
     const std::string typed = CliContext::toGbk(a.chars, "--chars");
-    options.chars = a.chars.empty() ? pool : (a.andDefault || a.wholePool ? typed + pool : typed);
+    options.chars = a.common          ? meaningfulCommonChars()
+                    : a.chars.empty() ? pool
+                                      : (a.andDefault || a.wholePool ? typed + pool : typed);
+    if (!a.feel.empty()) {
+        const auto feel = genderFeelFromText(a.feel);
+        if (!feel) throw CliError("--feel wants 男, 女 or 通, got " + quoteInput(a.feel));
+        options.feel = *feel;
+    } else if (a.common && !a.gender.empty()) {
+        // The common characters hold no gender of their own: the gender picks their feel.
+        options.feel = gender == Gender::Male ? GenderFeel::Boy : GenderFeel::Girl;
+    }
+    options.vary = !a.noVary;
+    options.zodiacAnimal = zodiacOfBirth(a.birth);
+    if (a.avoidZodiac && options.zodiacAnimal < 0) throw CliError("--avoid-zodiac needs --birth");
+    options.avoidZodiacClash = a.avoidZodiac;
     if (a.minScore < 0 || a.minScore > 100) throw CliError("--min-score wants 0 to 100");
     options.minScore = a.minScore;
     options.favourable = favourableOfBirth(a.birth);
@@ -148,6 +182,7 @@ void runExplain(const std::string& name, const std::string& birth, CliContext& c
     if (Status checked = checkFullName(gbk); !checked)
         throw CliError("the name " + quoteInput(name) + ": " + checked.error());
     NameJudge judge(context.sancai());
+    judge.setZodiacAnimal(zodiacOfBirth(birth));
     auto e = judge.explain(gbk, surnameLength(gbk), favourableOfBirth(birth), libraryOrigins(context));
     if (!e) throw CliError("the name " + quoteInput(name) + ": " + e.error());
     std::string lines;
@@ -179,6 +214,13 @@ void addFinderCommands(CLI::App& app, CliContext& context) {
     best->add_option("--fixed", a->fixed, "A fixed given character, POSITION:CHARACTER, e.g. 2:玉");
     best->add_option("--avoid", a->avoid, "Characters no name may use");
     best->add_option("--top", a->top, "How many names to list (default 20)");
+    best->add_flag("--common", a->common,
+                   "Pair the 3,500 common characters that carry a meaning and are not poor for a name");
+    best->add_option("--feel", a->feel, "男 or 女: only characters that read as this gender's or either");
+    best->add_flag("--avoid-zodiac", a->avoidZodiac,
+                   "With --birth: leave out characters whose radical the zodiac custom says clashes");
+    best->add_flag("--no-vary", a->noVary,
+                   "Strict rank order (by default no character leads more than 3 of the first 30)");
     best->callback([&context, a] { runBest(*a, context); });
 
     auto* explain =

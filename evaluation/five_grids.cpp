@@ -1,17 +1,15 @@
-// Five grids from Kangxi stroke counts.
+// Five grids from Kangxi stroke counts, through the scoring engine's grid rules.
 #include "evaluation/five_grids.h"
 
 #include <cstdlib>
 
+#include "evaluation/stroke_score.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb {
 namespace {
-
-int strokesAt(std::string_view name, std::size_t characterIndex) {
-    return kangxiStrokesByCode(gbkCode(name.substr(characterIndex * 2, 2)));
-}
 
 std::string digitText(const std::string& grid) {
     double number = std::strtod(grid.c_str(), nullptr);
@@ -19,38 +17,37 @@ std::string digitText(const std::string& grid) {
     return std::to_string(gridDigit(static_cast<int>(number + 1e-7)));
 }
 
-}  // namespace
-
-GridNumbers gridNumbers(std::string_view name) {
-    GridNumbers g;
-    switch (name.size()) {
-        case 4: {
-            int s = strokesAt(name, 0), given = strokesAt(name, 1);
-            g = {true, s + 1, given + 1, 2, s + given, s + given};
-            break;
-        }
-        case 6: {
-            int s = strokesAt(name, 0), g1 = strokesAt(name, 1), g2 = strokesAt(name, 2);
-            g = {true, s + 1, g1 + g2, g2 + 1, s + g1 + g2, s + g1};
-            break;
-        }
-        case 8: {
-            int c1 = strokesAt(name, 0), c2 = strokesAt(name, 1), c3 = strokesAt(name, 2),
-                c4 = strokesAt(name, 3);
-            g = {true, c1 + c2, c3 + c4, c1 + c4, c1 + c2 + c3 + c4, c2 + c3};
-            break;
-        }
-        default:
-            break;
-    }
-    return g;
-}
-
-FiveGrids fiveGrids(std::string_view name) {
-    GridNumbers g = gridNumbers(name);
+FiveGrids textsOf(const GridNumbers& g) {
     if (!g.valid) return {};
     return {std::to_string(g.heaven), std::to_string(g.earth), std::to_string(g.outer),
             std::to_string(g.total), std::to_string(g.person)};
+}
+
+}  // namespace
+
+std::size_t nameStrokes(std::string_view name, std::array<int, 4>& out) {
+    if (name.size() < 4 || name.size() > 8 || name.size() % 2 != 0) return 0;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < name.size(); at += 2) {
+        if (gbkCharLength(name, at) != 2) return 0;
+        out[count++] = kangxiStrokesByCode(gbkCode(name.substr(at, 2)));
+    }
+    return count;
+}
+
+GridNumbers gridNumbers(std::string_view name, int surnameLength) {
+    std::array<int, 4> strokes{};
+    const std::size_t count = nameStrokes(name, strokes);
+    return count == 0 ? GridNumbers{}
+                      : gridNumbersOf(std::span<const int>(strokes.data(), count), surnameLength);
+}
+
+GridNumbers gridNumbers(std::string_view name) { return gridNumbers(name, surnameLength(name)); }
+
+FiveGrids fiveGrids(std::string_view name) { return textsOf(gridNumbers(name)); }
+
+FiveGrids fiveGrids(std::string_view name, int surnameLength) {
+    return textsOf(gridNumbers(name, surnameLength));
 }
 
 int gridDigit(int gridNumber) {

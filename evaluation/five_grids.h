@@ -23,14 +23,22 @@ struct GridNumbers {
     int heaven = 0, earth = 0, outer = 0, total = 0, person = 0;
 };
 
-// Splits the GBK name by byte length and sums Kangxi strokes:
-//   4 bytes S+G:         heaven k(S)+1, earth k(G)+1, outer 2, total = person = k(S)+k(G)
-//   6 bytes S+G1+G2:     heaven k(S)+1, earth k(G1)+k(G2), outer k(G2)+1, total all, person k(S)+k(G1)
-//   8 bytes C1C2+C3C4:   heaven k(C1)+k(C2), earth k(C3)+k(C4), outer k(C1)+k(C4), total all,
-//                        person k(C2)+k(C3)
-// A six-byte name is always one surname character and two given ones.
+// The grids of a GBK full name from its Kangxi stroke counts (the rules: gridNumbersOf in
+// stroke_score.h). Without a surname length the name is read as surnameLength (name_reading.h)
+// reads it: two characters are surname + given, three are one surname character + two given ones
+// unless the first two form a compound surname (欧阳修 = 欧阳 + 修), four are two + two. With a
+// surname length (the surname is known: the profile, --surname) that split holds. A text that is
+// not two to four two-byte characters, or a split that leaves no or three given characters, gives
+// invalid (all-empty) grids.
 GridNumbers gridNumbers(std::string_view name);
+GridNumbers gridNumbers(std::string_view name, int surnameLength);
 FiveGrids fiveGrids(std::string_view name);
+FiveGrids fiveGrids(std::string_view name, int surnameLength);
+
+// The Kangxi stroke counts of the characters of a GBK text of two to four two-byte characters
+// (0 for a character the tables lack), written into `out`; returns how many, or 0 for any other
+// text. Allocation-free, for the generator's millions of names.
+std::size_t nameStrokes(std::string_view name, std::array<int, 4>& out);
 
 // The digit of a grid number: the last decimal digit for 11 and up (10 when it is 0), the number
 // itself below 11.

@@ -30,6 +30,14 @@ Result<ElementMask> favourableElementsOfBirth(std::string_view year, std::string
     return favourableElements(chartBirth(year, month, day, hour, minute));
 }
 
+int zodiacAnimalOfBirth(std::string_view year, std::string_view month, std::string_view day,
+                        std::string_view hour, std::string_view minute) {
+    if (!checkBirthMoment(year, month, day, hour, minute).ok()) return -1;
+    const BirthChart chart = chartBirth(year, month, day, hour, minute);
+    if (chart.pillars.empty()) return -1;
+    return ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).position - 1;
+}
+
 std::string elementsText(ElementMask mask, std::string_view separator) {
     std::string text;
     for (Element e : kFiveElements) {

@@ -29,6 +29,12 @@ Result<ElementMask> favourableElementsOfBirth(std::string_view year, std::string
                                               std::string_view day, std::string_view hour,
                                               std::string_view minute);
 
+// The baby's zodiac animal from the profile's five texts: the branch of the year pillar (a birth
+// before 立春 has the year before's animal), 0 鼠 … 11 猪; -1 when the texts name no moment the
+// calendar charts.
+int zodiacAnimalOfBirth(std::string_view year, std::string_view month, std::string_view day,
+                        std::string_view hour, std::string_view minute);
+
 // The elements of a mask as GBK text in the order 金 木 水 火 土, separated by `separator`.
 std::string elementsText(ElementMask mask, std::string_view separator = "");
 

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "finder/finder_files.h"
+#include "knowledge/char_meanings.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
@@ -38,6 +39,20 @@ CommonChars::CommonChars(std::string_view utf8Lines) {
 const CommonChars& CommonChars::firstLevel() {
     static const CommonChars set(commonCharsFile());
     return set;
+}
+
+const std::string& meaningfulCommonChars() {
+    static const std::string chars = [] {
+        const std::string all = charactersOfLines(commonCharsFile());
+        std::string kept;
+        for (std::size_t at = 0; at + 1 < all.size(); at += 2) {
+            const std::string_view ch = std::string_view(all).substr(at, 2);
+            const CharMeaning* meaning = charMeaning(ch);
+            if (meaning && meaning->quality != MeaningQuality::Poor) kept += ch;
+        }
+        return kept;
+    }();
+    return chars;
 }
 
 const std::string& defaultFinderChars(Gender gender) {

@@ -33,6 +33,10 @@ private:
 // start with "#" and blanks are skipped.
 std::string charactersOfLines(std::string_view utf8Lines);
 
+// The first-level common characters that carry a meaning for naming and are not marked poor for a
+// name (char_meanings.h), as one GBK run in the table's order: the set of `nwb best --common`.
+const std::string& meaningfulCommonChars();
+
 // The finder's default character set for a gender (GBK run): the reviewed set compiled in from
 // data/finder/default_boys.txt or default_girls.txt, or the generator's whole pool when the build
 // has no reviewed set.

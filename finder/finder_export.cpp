@@ -30,8 +30,8 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 }  // namespace
 
 const std::vector<std::string>& finderColumnTitles() {
-    static const std::vector<std::string> titles = {"名字",     "评分", "拼音", "五行",
-                                                    "康熙笔画", "补益", "出处", "提示"};
+    static const std::vector<std::string> titles = {"名字", "评分", "拼音", "五行", "康熙笔画",
+                                                    "补益", "字义", "出处", "提示"};
     return titles;
 }
 
@@ -51,6 +51,7 @@ std::vector<std::string> finderRowCells(const NameExplanation& name) {
             joined(elements, "-"),
             joined(strokes, "-"),
             gbkToUtf8(fitText(name)),
+            gbkToUtf8(meaningsText(name)),
             origin,
             joined(warnings, "；")};
 }

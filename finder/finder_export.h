@@ -10,7 +10,7 @@
 
 namespace nwb {
 
-// The table's columns, in order: 名字, 评分, 拼音, 五行, 康熙笔画, 补益, 出处, 提示.
+// The table's columns, in order: 名字, 评分, 拼音, 五行, 康熙笔画, 补益, 字义, 出处, 提示.
 const std::vector<std::string>& finderColumnTitles();  // UTF-8
 
 // The cells of one row (UTF-8), in the order of finderColumnTitles.

@@ -6,7 +6,6 @@
 namespace nwb {
 
 std::string_view commonCharsFile();   // first-level common characters, one a line
-std::string_view unluckyWordsFile();  // word<TAB>pinyin<TAB>category, with a header line
 std::string_view defaultBoysFile();   // the finder's default boys' characters, one a line; may be empty
 std::string_view defaultGirlsFile();  // the same for girls
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "knowledge/gbk_text.h"
@@ -15,17 +16,30 @@ namespace {
 
 constexpr int kStrokeLimit = 64;  // stroke counts of the tables stay far below this
 
-// The ranking key of a name: higher is better. Score, then fit, then commonness, then the earlier
-// place in the set, so equal names keep the set's order and every run ranks alike.
+// The ranking key of a name: higher is better. A name that sounds like a word of the list in the
+// same tones comes after every other; then the score, a mild sound warning before none, the fit,
+// the commonness, and the earlier place in the set, so equal names keep the set's order and every
+// run ranks alike.
 constexpr int kOrdinalBits = 36;
-std::uint64_t rankKey(int score, int fitCount, int common, std::uint64_t ordinal) {
+constexpr int kCommonShift = kOrdinalBits, kFitShift = kOrdinalBits + 2, kMildShift = kOrdinalBits + 5,
+              kScoreShift = kOrdinalBits + 6, kStrongShift = kOrdinalBits + 13;
+std::uint64_t rankKey(int score, SoundLevel sound, int fitCount, int common, std::uint64_t ordinal) {
     const std::uint64_t place = ((std::uint64_t{1} << kOrdinalBits) - 1) - ordinal;
-    return (std::uint64_t(score) << (kOrdinalBits + 5)) | (std::uint64_t(fitCount) << (kOrdinalBits + 2)) |
-           (std::uint64_t(common) << kOrdinalBits) | place;
+    return (std::uint64_t(sound != SoundLevel::Strong) << kStrongShift) |
+           (std::uint64_t(score) << kScoreShift) | (std::uint64_t(sound == SoundLevel::None) << kMildShift) |
+           (std::uint64_t(fitCount) << kFitShift) | (std::uint64_t(common) << kCommonShift) | place;
 }
 std::uint64_t ordinalOf(std::uint64_t key) {
     return ((std::uint64_t{1} << kOrdinalBits) - 1) - (key & ((std::uint64_t{1} << kOrdinalBits) - 1));
 }
+int scoreOf(std::uint64_t key) { return static_cast<int>((key >> kScoreShift) & 0x7F); }
+
+// For the varied head of the list: the best few names of every first character are kept aside, so
+// a head with each character at most kVariedRepeats times can be drawn even when the overall best
+// names all share one first character.
+constexpr std::size_t kKeptPerRow = 12;
+constexpr std::size_t kVariedHead = 30;
+constexpr int kVariedRepeats = 3;
 
 // The best `capacity` keys seen, as a min-heap.
 class TopKeys {
@@ -61,10 +75,12 @@ struct Search {
 };
 
 // The per-character filters (avoided characters never enter the set). A fixed character is the
-// user's own choice: "common characters only" does not throw it out.
+// user's own choice: "common characters only", the feel and the zodiac custom do not throw it out.
 bool charPasses(const FinderChar& c, const FinderOptions& options, bool fixedByUser) {
     if (c.kangxi == 0 || c.kangxi >= kStrokeLimit) return false;
-    return fixedByUser || !options.commonOnly || c.common;
+    if (fixedByUser) return true;
+    return (!options.commonOnly || c.common) && feelSuits(c.feel, options.feel) &&
+           !(options.avoidZodiacClash && c.zodiacClash);
 }
 
 // Scores every stroke combination once with the engine's rules.
@@ -78,13 +94,13 @@ std::vector<std::uint8_t> scoreTable(const std::vector<FinderChar>& surname, int
         strokes[s] = k1;
         if (givenLength == 1) {
             table[k1] =
-                static_cast<std::uint8_t>(scoreFromStrokes(std::span<const int>(strokes, s + 1), sancai));
+                static_cast<std::uint8_t>(scoreFromStrokes(std::span<const int>(strokes, s + 1), s, sancai));
             continue;
         }
         for (int k2 = 0; k2 < kStrokeLimit; ++k2) {
             strokes[s + 1] = k2;
             table[k1 * kStrokeLimit + k2] =
-                static_cast<std::uint8_t>(scoreFromStrokes(std::span<const int>(strokes, s + 2), sancai));
+                static_cast<std::uint8_t>(scoreFromStrokes(std::span<const int>(strokes, s + 2), s, sancai));
         }
     }
     return table;
@@ -92,6 +108,7 @@ std::vector<std::uint8_t> scoreTable(const std::vector<FinderChar>& surname, int
 
 struct WorkerResult {
     std::vector<std::uint64_t> keys;
+    std::vector<std::uint64_t> rowKeys;  // the best kKeptPerRow of each row, for the varied head
     std::uint64_t candidates = 0, matches = 0;
 };
 
@@ -107,6 +124,13 @@ WorkerResult searchRows(const Search& search, unsigned offset, unsigned stride, 
     for (int i = 0; i < surnameCount; ++i) chars[i] = &search.surname[i];
     const bool two = options.givenLength == 2;
     const std::size_t columns = two ? search.second.size() : 1;
+    NameSyllables syllables;
+    syllables.count = surnameCount + (two ? 2 : 1);
+    for (int i = 0; i < surnameCount; ++i) {
+        syllables.syllable[i] = search.surname[i].syllable;
+        syllables.tone[i] = search.surname[i].tone;
+    }
+    TopKeys rowTop(options.vary ? kKeptPerRow : 0);
 
     auto consider = [&](const FinderChar& a, const FinderChar* b, std::uint64_t ordinal) {
         const int score = b ? search.scores[a.kangxi * kStrokeLimit + b->kangxi] : search.scores[a.kangxi];
@@ -121,13 +145,26 @@ WorkerResult searchRows(const Search& search, unsigned offset, unsigned stride, 
             if (hasWarning(nameFacts(chars, surnameCount + (b ? 2 : 1), surnameCount), *search.sounds))
                 return;
         }
+        syllables.syllable[surnameCount] = a.syllable;
+        syllables.tone[surnameCount] = a.tone;
+        if (b) {
+            syllables.syllable[surnameCount + 1] = b->syllable;
+            syllables.tone[surnameCount + 1] = b->tone;
+        }
+        SoundLevel sound = search.sounds->find(syllables).level;
+        // A zodiac clash is a custom, not a fault: it ranks like a mild sound warning.
+        if (sound == SoundLevel::None && (a.zodiacClash || (b && b->zodiacClash))) sound = SoundLevel::Mild;
         ++out.matches;
-        top.offer(rankKey(score, fitCount, int(a.common) + int(b && b->common), ordinal));
+        const std::uint64_t key =
+            rankKey(score, sound, fitCount, int(a.common) + int(b && b->common), ordinal);
+        top.offer(key);
+        rowTop.offer(key);
     };
 
     for (std::size_t row = offset; row < search.first.size(); row += stride) {
         if (progress && progress->cancel.load(std::memory_order_relaxed)) break;
         const std::uint64_t matchesBefore = out.matches;
+        rowTop.keys().clear();
         if (search.firstOk[row]) {
             const FinderChar& a = search.first[row];
             if (!two) {
@@ -138,6 +175,7 @@ WorkerResult searchRows(const Search& search, unsigned offset, unsigned stride, 
                 }
             }
         }
+        out.rowKeys.insert(out.rowKeys.end(), rowTop.keys().begin(), rowTop.keys().end());
         out.candidates += columns;
         if (progress) {
             progress->candidates.fetch_add(columns, std::memory_order_relaxed);
@@ -146,6 +184,38 @@ WorkerResult searchRows(const Search& search, unsigned offset, unsigned stride, 
     }
     out.keys = std::move(top.keys());
     return out;
+}
+
+// The list with a varied head: the best names, drawn in rank order from the list and from every
+// first character's best few, such that no character stands more than kVariedRepeats times as
+// first or as second given character (a fixed position is exempt); then the rest in rank order, up
+// to `top` names. The whole ranking is only reordered: a name the head pushes past `top` is still
+// there for a longer list.
+std::vector<std::uint64_t> variedOrder(std::vector<std::uint64_t> listed, std::vector<std::uint64_t> rowBest,
+                                       std::size_t columns, bool fixedFirst, bool fixedSecond,
+                                       std::size_t top) {
+    std::vector<std::uint64_t> candidates = rowBest;
+    candidates.insert(candidates.end(), listed.begin(), listed.end());
+    std::sort(candidates.begin(), candidates.end(), std::greater<>());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    std::unordered_map<std::uint64_t, int> firstUses, secondUses;
+    std::vector<std::uint64_t> head;
+    const std::size_t headSize = std::min(kVariedHead, top);
+    for (std::uint64_t key : candidates) {
+        if (head.size() >= headSize) break;
+        const std::uint64_t ordinal = ordinalOf(key);
+        int& first = firstUses[ordinal / columns];
+        int& second = secondUses[ordinal % columns];
+        if ((!fixedFirst && first >= kVariedRepeats) || (!fixedSecond && second >= kVariedRepeats)) continue;
+        ++first, ++second;
+        head.push_back(key);
+    }
+    std::unordered_set<std::uint64_t> inHead(head.begin(), head.end());
+    for (std::uint64_t key : listed) {
+        if (head.size() >= top) break;
+        if (!inHead.contains(key)) head.push_back(key);
+    }
+    return head;
 }
 
 std::string charText(const FinderChar& c) {
@@ -165,6 +235,7 @@ Result<FinderResult> findNames(const FinderOptions& options, NameJudge& judge, F
             return Error{"固定字的位置须在名字之内"};
     }
 
+    judge.setZodiacAnimal(options.zodiacAnimal);
     Search search;
     search.options = &options;
     search.sounds = &judge.sounds();
@@ -212,25 +283,32 @@ Result<FinderResult> findNames(const FinderOptions& options, NameJudge& judge, F
 
     FinderResult result;
     result.setSize = set.size();
-    std::vector<std::uint64_t> keys;
+    std::vector<std::uint64_t> keys, rowKeys;
     for (WorkerResult& part : parts) {
         result.candidates += part.candidates;
         result.matches += part.matches;
         keys.insert(keys.end(), part.keys.begin(), part.keys.end());
+        rowKeys.insert(rowKeys.end(), part.rowKeys.begin(), part.rowKeys.end());
     }
     result.cancelled = progress && progress->cancel.load();
     std::sort(keys.begin(), keys.end(), std::greater<>());
     if (keys.size() > options.top) keys.resize(options.top);
     const std::size_t columns = options.givenLength == 2 ? search.second.size() : 1;
+    if (options.vary && options.givenLength == 2)
+        keys =
+            variedOrder(std::move(keys), std::move(rowKeys), columns, fixedFirst, fixedSecond, options.top);
     for (std::uint64_t key : keys) {
         const std::uint64_t ordinal = ordinalOf(key);
         const FinderChar& a = search.first[ordinal / columns];
         const FinderChar* b = options.givenLength == 2 ? &search.second[ordinal % columns] : nullptr;
         FoundName found;
         found.name = options.surname + charText(a) + (b ? charText(*b) : std::string());
-        found.score = static_cast<int>(key >> (kOrdinalBits + 5));
+        found.score = scoreOf(key);
         found.fit = (a.elementBit() | (b ? b->elementBit() : 0)) & options.favourable;
         found.commonCount = int(a.common) + int(b && b->common);
+        found.sound = !((key >> kStrongShift) & 1) ? SoundLevel::Strong
+                      : !((key >> kMildShift) & 1) ? SoundLevel::Mild
+                                                   : SoundLevel::None;
         result.names.push_back(std::move(found));
     }
     return result;

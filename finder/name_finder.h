@@ -26,12 +26,17 @@ struct FinderOptions {
     ElementMask favourable = 0;  // the chart's favourable elements; 0 without a chart
     FitRule fit = FitRule::Off;  // needs `favourable` to mean anything
     bool commonOnly = false;     // given characters among the first-level common characters only
-    bool noWarnings = false;     // drop every name with a warning
-    std::string fixedChar;       // GBK: one character that must stand at `fixedPosition`; "" for none
-    int fixedPosition = 0;       // 0 = first given character, 1 = second
-    std::string avoidChars;      // GBK run of characters no name may use
-    std::size_t top = 500;       // how many of the best names to keep
-    unsigned threads = 0;        // worker threads; 0 = one per core
+    GenderFeel feel = GenderFeel::Either;  // given characters that read as this gender's or either
+    int zodiacAnimal = -1;          // the baby's zodiac animal, 0 鼠 … 11 猪; -1 unknown (no advice)
+    bool avoidZodiacClash = false;  // drop given characters whose radical the custom says clashes
+    bool noWarnings = false;        // drop every name with a warning
+    std::string fixedChar;          // GBK: one character that must stand at `fixedPosition`; "" for none
+    int fixedPosition = 0;          // 0 = first given character, 1 = second
+    std::string avoidChars;         // GBK run of characters no name may use
+    std::size_t top = 500;          // how many of the best names to keep
+    bool vary = true;               // the first 30 of the list repeat no given character (first or
+                                    // second) more than three times; the rest keep the rank order
+    unsigned threads = 0;           // worker threads; 0 = one per core
 };
 
 // Shared with a window while a search runs: counts that grow as it works, and a request to stop.
@@ -44,12 +49,17 @@ struct FinderProgress {
 struct FoundName {
     std::string name;  // GBK full name
     int score = 0;
-    ElementMask fit = 0;  // favourable elements the given characters bring
-    int commonCount = 0;  // given characters among the common ones
+    ElementMask fit = 0;                  // favourable elements the given characters bring
+    int commonCount = 0;                  // given characters among the common ones
+    SoundLevel sound = SoundLevel::None;  // how it sounds against the word list (a zodiac clash
+                                          // counts as mild)
 };
 
 struct FinderResult {
-    std::vector<FoundName> names;  // best first: score, then fit, then commonness, then set order
+    // Best first: names that sound like a listed word in the same tones last; then score, a mild
+    // sound warning after none, fit, commonness, set order. With `vary`, the first 30 are varied
+    // first (the ranking reordered, no match dropped from it), the rest follow in rank order.
+    std::vector<FoundName> names;
     std::uint64_t candidates = 0;  // every name of the set (n or n² names, fewer with a fixed character)
     std::uint64_t matches = 0;     // names that passed the filters
     std::size_t setSize = 0;       // characters in the set after removing repeats and avoided ones

@@ -1,11 +1,13 @@
 // One name judged: breakdown, fit, warnings, origin, and the lines that explain them.
 #include "finder/name_judge.h"
 
+#include "knowledge/char_meanings.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/pinyin_syllable.h"
+#include "knowledge/zodiac_radicals.h"
 
 namespace nwb {
 namespace {
@@ -27,10 +29,17 @@ NameJudge::NameJudge(const SancaiTable& sancai, const CommonChars& common,
                      const std::vector<UnluckyWord>& words)
     : m_sancai(sancai), m_common(common), m_sounds(words) {}
 
+FinderChar NameJudge::givenFacts(std::string_view ch) {
+    FinderChar c = charFacts(ch, m_sounds, m_common);
+    c.zodiacClash = zodiacFitOfChar(ch, m_zodiac).fit == ZodiacFit::Clashes;
+    return c;
+}
+
 std::vector<FinderChar> NameJudge::surnameFacts(std::string_view surname) {
     std::vector<FinderChar> facts;
+    // The surname is not chosen: the zodiac custom never judges it.
     for (std::size_t at = 0; at + 1 < surname.size(); at += 2)
-        facts.push_back(givenFacts(surname.substr(at, 2)));
+        facts.push_back(charFacts(surname.substr(at, 2), m_sounds, m_common));
     if (auto reading = listedSurnameReading(surname); reading && reading->size() == facts.size()) {
         for (std::size_t i = 0; i < facts.size(); ++i) {
             facts[i].syllable = m_sounds.idOf((*reading)[i].plain);
@@ -40,8 +49,9 @@ std::vector<FinderChar> NameJudge::surnameFacts(std::string_view surname) {
     return facts;
 }
 
-NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength) {
+NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength, int zodiacAnimal) {
     NameFacts facts;
+    facts.zodiacAnimal = zodiacAnimal;
     facts.count = count;
     facts.surnameLength = surnameLength;
     facts.syllables.count = count;
@@ -80,12 +90,16 @@ Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnam
     const std::vector<Syllable> readings = fullNameReadings(fullName);
     for (int i = 0; i < surnameLength && i < static_cast<int>(readings.size()); ++i)
         e.pinyin[i] = markedPinyin(readings[i].plain, readings[i].tone);
-    e.breakdown = scoreBreakdown(std::span<const int>(strokes, count), m_sancai);
+    e.breakdown = scoreBreakdown(std::span<const int>(strokes, count), surnameLength, m_sancai);
     for (int i = surnameLength; i < count; ++i) {
         e.fit |= chars[i].elementBit() & favourable;
         e.commonCount += chars[i].common ? 1 : 0;
     }
-    e.warnings = describeWarnings(nameFacts(pointers, count, surnameLength), m_sounds);
+    e.warnings = describeWarnings(nameFacts(pointers, count, surnameLength, m_zodiac), m_sounds);
+    for (int i = surnameLength; i < count; ++i) {
+        const CharMeaning* meaning = charMeaning(fullName.substr(i * 2, 2));
+        e.meanings.push_back(meaning ? meaning->text : std::string());
+    }
     if (origin && count - surnameLength == 2) {
         const auto found = origin({e.givenName()});
         if (!found.empty()) e.origin = found.front();
@@ -105,6 +119,32 @@ std::string fitText(const NameExplanation& e) {
     if (e.favourable == 0) return {};
     if (e.fit == 0) return g("无");
     return g("补") + elementsText(e.fit);
+}
+
+std::string meaningsText(const NameExplanation& e) {
+    std::string text;
+    for (std::size_t i = 0; i < e.meanings.size(); ++i) {
+        if (e.meanings[i].empty()) continue;
+        if (!text.empty()) text += g("  ");
+        text += e.name.substr((e.surnameLength + i) * 2, 2) + g("：") + e.meanings[i];
+    }
+    return text;
+}
+
+std::vector<std::string> warningAndMeaningLines(const NameExplanation& e) {
+    std::vector<std::string> lines;
+    if (e.warnings.empty()) {
+        lines.push_back(g("【提示】无"));
+    } else {
+        for (const NameWarning& w : e.warnings)
+            lines.push_back(g(w.note ? "【备注】" : "【提示】") + w.reason);
+    }
+    for (std::size_t i = 0; i < e.meanings.size(); ++i) {
+        const std::string ch = e.name.substr((e.surnameLength + i) * 2, 2);
+        lines.push_back(g("【字义】") + ch + g("：") +
+                        (e.meanings[i].empty() ? g("字义表未收此字") : e.meanings[i]));
+    }
+    return lines;
 }
 
 std::vector<std::string> explanationLines(const NameExplanation& e) {
@@ -141,11 +181,8 @@ std::vector<std::string> explanationLines(const NameExplanation& e) {
         lines.push_back(g("【补益】八字喜用：") + elementsText(e.favourable, g("、")) + g("；") + given +
                         g("；") + (e.fit ? g("补") + elementsText(e.fit, g("、")) : g("未补所喜之五行")));
     }
-    if (e.warnings.empty()) {
-        lines.push_back(g("【提示】无"));
-    } else {
-        for (const NameWarning& w : e.warnings) lines.push_back(g("【提示】") + w.reason);
-    }
+    const std::vector<std::string> notes = warningAndMeaningLines(e);
+    lines.insert(lines.end(), notes.begin(), notes.end());
     if (e.origin) {
         lines.push_back(g("【出处】《") + e.origin->title + g("》") + e.origin->author + g("：") +
                         e.origin->line);

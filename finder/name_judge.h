@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "evaluation/sancai.h"
+#include "evaluation/stroke_score.h"
 #include "finder/birth_fit.h"
 #include "finder/finder_data.h"
 #include "finder/name_warnings.h"
-#include "finder/stroke_score.h"
 
 namespace nwb {
 
@@ -42,6 +42,7 @@ struct NameExplanation {
     ElementMask fit = 0;              // the favourable elements the given characters bring
     int commonCount = 0;              // given characters among the common ones
     std::vector<NameWarning> warnings;
+    std::vector<std::string> meanings;  // each given character's meaning for naming (GBK); "" for none
     std::optional<PoemOrigin> origin;
 
     int score() const { return breakdown.score; }
@@ -55,9 +56,14 @@ public:
     explicit NameJudge(const SancaiTable& sancai, const CommonChars& common = CommonChars::firstLevel(),
                        const std::vector<UnluckyWord>& words = builtInUnluckyWords());
 
+    // The baby's zodiac animal (0 鼠 … 11 猪, -1 unknown): given characters whose radical the custom
+    // says clashes with it are marked, and the name draws a mild warning. Set-up only.
+    void setZodiacAnimal(int animal) { m_zodiac = animal; }
+    int zodiacAnimal() const { return m_zodiac; }
+
     // The facts of a given character (GBK, two bytes). Set-up only: not safe while another thread
     // judges.
-    FinderChar givenFacts(std::string_view ch) { return charFacts(ch, m_sounds, m_common); }
+    FinderChar givenFacts(std::string_view ch);
     // The facts of a surname's characters, each read as the surname is read (曾 zēng).
     std::vector<FinderChar> surnameFacts(std::string_view surname);
 
@@ -74,17 +80,26 @@ private:
     const SancaiTable& m_sancai;
     const CommonChars& m_common;
     SoundMatcher m_sounds;
+    int m_zodiac = -1;
 };
 
-// The facts of a full name for the warning check: surname characters, then given ones.
-NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength);
+// The facts of a full name for the warning check: surname characters, then given ones; the zodiac
+// animal names the custom in a clash's warning.
+NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength, int zodiacAnimal = -1);
 
 // The explanation as GBK lines for the end of the score report and for the command line: the
 // points each grid and the verdict cost, the luck classes, the fit, the warnings and the origin.
 std::vector<std::string> explanationLines(const NameExplanation& explanation);
 
+// The warnings, notes and given characters' meanings as GBK lines ("【提示】…", "【备注】…",
+// "【字义】思：…"): the end of explanationLines, and the section the score report ends with.
+std::vector<std::string> warningAndMeaningLines(const NameExplanation& explanation);
+
 // Short texts for tables (GBK): luck class of a grid "人格12 凶(-12)", the fit "补金水".
 std::string gridCostText(const GridCost& cost);
 std::string fitText(const NameExplanation& explanation);
+
+// The given characters' meanings in one line (GBK): "思：想念、思考；寓意…  涵：…"; "" when none has one.
+std::string meaningsText(const NameExplanation& explanation);
 
 }  // namespace nwb

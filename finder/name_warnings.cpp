@@ -1,15 +1,29 @@
 // Finding a name's warnings; one walk serves both the quick test and the full description.
 #include "finder/name_warnings.h"
 
+#include "evaluation/dictionary_words.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/pinyin_syllable.h"
+#include "knowledge/zodiac_radicals.h"
 
 namespace nwb {
 namespace {
 
 std::string charText(const FinderChar& c) {
     return {static_cast<char>(c.code >> 8), static_cast<char>(c.code & 0xFF)};
+}
+
+// What kind of word it is, for the reason: "，属侮辱、愚笨之词".
+std::string categoryText(std::string_view category) {
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"insult", "侮辱、愚笨"}, {"body", "身体、性、秽物"},       {"death", "死亡、疾病"},
+        {"crime", "灾祸、罪案"},  {"poverty", "贫穷、失败"},        {"animal", "骂人的动物"},
+        {"slang", "网络俚语"},    {"brand", "品牌、名人或名字谐音"}};
+    for (const auto& [key, name] : kNames) {
+        if (key == category) return "，属" + std::string(name) + "之词";
+    }
+    return {};
 }
 
 std::string wordReading(const UnluckyWord& word) {
@@ -35,12 +49,25 @@ void walkWarnings(const NameFacts& name, const SoundMatcher& sounds, Report&& re
             return;
     }
     const SoundMatcher::Match match = sounds.find(name.syllables);
-    if (match.word >= 0 && !report(WarningKind::UnluckySound, match.exact, [&] {
+    const bool strongSound = match.level == SoundLevel::Strong;
+    if (match.word >= 0 && !report(WarningKind::UnluckySound, strongSound, [&] {
             const UnluckyWord& word = sounds.word(match.word);
-            return std::string(match.exact ? "谐音不雅：读音同“" : "谐音不雅（声调不同）：读音近“") +
-                   gbkToUtf8(word.word) + "”（" + wordReading(word) + "）";
+            return std::string(strongSound ? "谐音不雅：读音同“" : "谐音不雅（音近）：读音近“") +
+                   gbkToUtf8(word.word) + "”（" + wordReading(word) + "）" + categoryText(word.category);
         }))
         return;
+    for (int i = first; i < name.count; ++i) {
+        const FinderChar& c = *name.chars[i];
+        if (!c.zodiacClash) continue;
+        if (!report(WarningKind::ZodiacClash, false, [&] {
+                const ZodiacRadicalRow* row = zodiacRadicalRow(name.zodiacAnimal);
+                const std::string component = zodiacFitOfChar(charText(c), name.zodiacAnimal).component;
+                return "生肖用字：“" + gbkToUtf8(charText(c)) + "”属“" + gbkToUtf8(component) +
+                       "”部，按习俗属" + (row ? gbkToUtf8(row->animal) : std::string()) + "者忌用此部" +
+                       gbkToUtf8(zodiacCustomNote());
+            }))
+            return;
+    }
     const NameSyllables& s = name.syllables;
     bool sameTone = s.count >= 3 && s.tone[0] != 0;
     for (int i = 1; i < s.count && sameTone; ++i) sameTone = s.tone[i] == s.tone[0];
@@ -92,9 +119,17 @@ std::string_view warningKindKey(WarningKind kind) {
         case WarningKind::RepeatedCharacter:
             return "repeat";
         case WarningKind::HardToWrite:
+            return "strokes";
+        case WarningKind::ZodiacClash:
+            return "zodiac";
+        case WarningKind::OrdinaryWord:
             break;
     }
-    return "strokes";
+    return "word";
+}
+
+std::string_view warningLevelKey(const NameWarning& warning) {
+    return warning.note ? "note" : warning.strong ? "strong" : "mild";
 }
 
 bool hasWarning(const NameFacts& name, const SoundMatcher& sounds) {
@@ -109,9 +144,19 @@ bool hasWarning(const NameFacts& name, const SoundMatcher& sounds) {
 std::vector<NameWarning> describeWarnings(const NameFacts& name, const SoundMatcher& sounds) {
     std::vector<NameWarning> warnings;
     walkWarnings(name, sounds, [&](WarningKind kind, bool strong, auto&& reason) {
-        warnings.push_back({kind, strong, utf8ToGbkLossy(reason())});
+        warnings.push_back({kind, strong, false, utf8ToGbkLossy(reason())});
         return true;
     });
+    // The note: the given name, or the surname's last character with the first given one, is an
+    // ordinary word (海藻; 杜邦 and 王子 across the boundary).
+    const int first = name.surnameLength;
+    for (int i = first - 1; i + 1 < name.count; ++i) {
+        const std::string pair = charText(*name.chars[i]) + charText(*name.chars[i + 1]);
+        if (!isDictionaryWord(pair)) continue;
+        warnings.push_back(
+            {WarningKind::OrdinaryWord, false, true,
+             utf8ToGbkLossy("词语：名字里有常用词“" + gbkToUtf8(pair) + "”，读者会先想到这个词")});
+    }
     return warnings;
 }
 

@@ -18,15 +18,21 @@ enum class WarningKind : std::uint8_t {
     AlikeSyllables,     // two neighbouring syllables sound alike (a doubled given name excepted)
     RepeatedCharacter,  // a surname character again in the given name
     HardToWrite,        // a given character of more than kHardStrokes modern strokes
+    ZodiacClash,        // mild: a given character's radical clashes with the zodiac animal by custom
+    OrdinaryWord,       // a note, not a warning: the name holds an ordinary word (海藻, 王子)
 };
 
 inline constexpr int kHardStrokes = 25;
 
 struct NameWarning {
     WarningKind kind;
-    bool strong = true;  // false for the mild warning of an unlucky word heard in other tones
+    bool strong = true;  // false for a mild warning (a word heard in other tones or a merged accent)
+    bool note = false;   // a plain note rather than a warning (OrdinaryWord)
     std::string reason;  // GBK, for a person to read
 };
+
+// "strong", "mild" or "note", for files and the command line.
+std::string_view warningLevelKey(const NameWarning& warning);
 
 // The kind as a short English word for files and the command line ("rare", "sound", …).
 std::string_view warningKindKey(WarningKind kind);
@@ -37,13 +43,14 @@ struct NameFacts {
     int count = 0;
     int surnameLength = 1;
     NameSyllables syllables;  // the surname read as a surname, the given characters by first reading
+    int zodiacAnimal = -1;    // for the reason of a zodiac clash (0 鼠 … 11 猪)
 };
 
-// True when the name draws any warning; stops at the first. Allocation-free; safe from any thread
-// once the matcher is built.
+// True when the name draws any warning (notes aside); stops at the first. Allocation-free; safe
+// from any thread once the matcher is built.
 bool hasWarning(const NameFacts& name, const SoundMatcher& sounds);
 
-// Every warning of the name with its reason.
+// Every warning of the name with its reason, then the notes.
 std::vector<NameWarning> describeWarnings(const NameFacts& name, const SoundMatcher& sounds);
 
 }  // namespace nwb

@@ -10,6 +10,7 @@
 #include "funtools/table_rows.h"
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/zodiac_radicals.h"
 
 namespace nwb {
 namespace {
@@ -37,14 +38,13 @@ int countCharacter(std::string_view text, std::string_view ch) {
 std::string yearRadicalEntry(int index) {
     if (index < 1 || index > 60) return {};
     const SixtyCycle cycle = SixtyCycle::fromIndex(index - 1);
-    const std::string animal = utf8ToGbkLossy(kZodiacAnimals[cycle.branch().index()]);
-    static const std::vector<TableRow> rows = tableRows(yearRadicalsTsv(), 3);
-    const auto row =
-        std::find_if(rows.begin(), rows.end(), [&](const TableRow& r) { return r[0] == animal; });
-    if (row == rows.end()) return {};
+    const ZodiacRadicalRow* row = zodiacRadicalRow(static_cast<int>(cycle.branch().index()));
+    if (!row) return {};
+    const std::string& animal = row->animal;
     std::string entry = ChineseCalendar::pillarName(index) + "年，属相(生肖)："_gbk + animal + "<br>" +
-                        animal + "年出生的人取名偏旁部首：<br>宜："_gbk + (*row)[1] +
-                        "等部首为吉<br>忌："_gbk + (*row)[2] + "等部首"_gbk;
+                        animal + "年出生的人取名偏旁部首：<br>宜："_gbk + row->suitable +
+                        "等部首为吉<br>忌："_gbk + row->unsuitable + "等部首"_gbk + "<br>"_gbk +
+                        zodiacCustomNote();
     // The snake and horse entries have always ended with one more blank.
     if (animal == "蛇"_gbk || animal == "马"_gbk) entry += ' ';
     return entry;

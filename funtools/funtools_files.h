@@ -7,7 +7,6 @@
 
 namespace nwb {
 
-std::string_view yearRadicalsTsv();      // data/funtools/year_radicals.tsv
 std::string_view boyGirlChartTsv();      // data/funtools/boy_girl_chart.tsv
 std::string_view zodiacRelationsTsv();   // data/funtools/zodiac_relations.tsv
 std::string_view bloodPairsTsv();        // data/funtools/blood_pairs.tsv

@@ -195,7 +195,8 @@ Result<std::string> SiteLookups::nameAnalysis(std::string_view surname, std::str
     t = cleaned(t, {{"</font></b>", ""}, {"<font color=green><b>", ""}, {"&nbsp;", ""}});
     // The site's score gives way to the program's own wherever it stands.
     const std::string siteScore = textBetween(t, "总评数理得分："_gbk, "分 "_gbk);
-    const std::string ownScore = scoreName(std::string(surname) + std::string(givenName), m_sancai);
+    const std::string ownScore = scoreName(std::string(surname) + std::string(givenName),
+                                           static_cast<int>(surname.size() / 2), m_sancai);
     return cleaned(t, {{siteScore, ownScore}, {"更多信息："_gbk, ""}});
 }
 

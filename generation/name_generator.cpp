@@ -50,7 +50,10 @@ std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& option
             pickGivenPair(pool, options.firstElement, options.secondElement, m_elementPools, m_random);
         if (options.fixedCharacter) applyFixedCharacter(entry.name, *options.fixedCharacter);
     }
-    entry.score = scoreNameValue(entry.name, m_sancai);
+    // The surname as given splits the name (上官 + 昂), not the name's shape.
+    entry.score = options.surname.empty()
+                      ? scoreNameValue(entry.name, m_sancai)
+                      : scoreNameValue(entry.name, static_cast<int>(options.surname.size() / 2), m_sancai);
     entry.tag = scoreTag(entry.score);
     if (options.minScore && !passesThreshold(entry.tag, *options.minScore)) return std::nullopt;
     // Only a candidate that passed the threshold is recorded: one dropped under a high threshold

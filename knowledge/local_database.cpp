@@ -119,12 +119,54 @@ bool isComplete(sqlite3* db) {
     return saved && numerology && numerology.value() > 0 && sancai && sancai.value() > 0;
 }
 
+// True when SC holds exactly the rows of the seed text `tsv` (same count, every field equal).
+bool sancaiHoldsExactly(sqlite3* db, std::string_view tsv) {
+    auto rows = parseSeedRows(tsv, 4);
+    auto count = countRows(db, "SC");
+    if (!rows || !count || count.value() != static_cast<std::int64_t>(rows.value().size())) return false;
+    Statement select(
+        db, "SELECT count(*) FROM SC WHERE title = ? AND lead = ? AND verdict = ? AND explanation = ?");
+    if (!select.prepared()) return false;
+    for (const SeedRow& fields : rows.value()) {
+        for (int i = 0; i < 4; ++i) select.bind(i + 1, fields[static_cast<std::size_t>(i)]);
+        if (select.step() != SQLITE_ROW || select.intColumn(0) != 1) return false;
+        select.reset();
+    }
+    return true;
+}
+
+// A database whose SC rows are exactly the rows shipped before the three-talent verdicts were
+// re-decided gets the new rows, in one transaction; one the user edited is left alone, and so is a
+// file opened read-only (it keeps its rows until it can be written).
+Status upgradeShippedSancai(sqlite3* db) {
+    if (previousSancaiSeedTsv() == sancaiSeedTsv() || sqlite3_db_readonly(db, "main") == 1 ||
+        !sancaiHoldsExactly(db, previousSancaiSeedTsv()))
+        return {};
+    if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+    Status done;
+    if (int rc = execute(db, "DELETE FROM SC"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
+    if (done)
+        done = insertSeed(db, "SC", "INSERT INTO SC (title, lead, verdict, explanation) VALUES (?,?,?,?)",
+                          sancaiSeedTsv(), 4);
+    if (done) {
+        if (int rc = execute(db, "COMMIT"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
+    }
+    if (!done) execute(db, "ROLLBACK");
+    return done;
+}
+
 // Creates the tables that are missing and fills N81 and SC with the built-in texts when they are
 // empty, in one transaction; the error's kind is the SQLite result code. Existing rows are never
-// touched.
+// touched, but for the shipped three-talent rows of an earlier version (upgradeShippedSancai).
 Status ensureSchemaAndSeed(sqlite3* db) {
     // A complete database is only read, so a read-only file still opens.
-    if (isComplete(db)) return {};
+    if (isComplete(db)) {
+        // An upgrade that cannot be written (a full disk, a lock) leaves the old rows in use; the
+        // database still opens, and the next start tries again.
+        const Status upgraded = upgradeShippedSancai(db);
+        (void)upgraded;
+        return {};
+    }
     if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
     Status done;
     if (int rc = execute(db, kSchema); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};

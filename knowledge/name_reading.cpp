@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "knowledge/char_tables.h"
+#include "knowledge/compound_surnames.h"
 #include "knowledge/embedded_tables.h"
 #include "knowledge/gbk_text.h"
 
@@ -60,7 +61,9 @@ int surnameLength(std::string_view fullNameGbk) {
     if (!isTwoByteText(fullNameGbk)) return 0;
     const std::size_t characters = fullNameGbk.size() / 2;
     if (characters == 4) return 2;
-    if (characters >= 3 && listedSurnameReading(fullNameGbk.substr(0, 4))) return 2;
+    if (characters >= 3 &&
+        (isCompoundSurname(fullNameGbk.substr(0, 4)) || listedSurnameReading(fullNameGbk.substr(0, 4))))
+        return 2;
     return 1;
 }
 

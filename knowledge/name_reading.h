@@ -20,7 +20,8 @@ namespace nwb {
 std::optional<std::vector<Syllable>> listedSurnameReading(std::string_view surnameGbk);
 
 // How many characters of a full name form its surname: two for a name of four characters and
-// for a longer name that starts with a two-character surname of the table (尉迟恭), else one.
+// for a longer name that starts with a two-character surname (欧阳修, 尉迟恭; the compound-surname
+// table or the surname-reading table), else one.
 // 0 for a text that is not made of two-byte characters only, or shorter than two characters.
 int surnameLength(std::string_view fullNameGbk);
 

@@ -33,13 +33,18 @@ EMBED_DELIMITER = ")nwbtext"  # closes the raw string the build embeds the files
 
 
 def sancai_verdict(heaven: str, person: str, earth: str) -> str:
-    """吉 when neither neighbour controls the person talent and the person controls neither;
-    凶 when heaven or earth controls the person; 平 when only the person controls a neighbour."""
-    attacked = CONTROLS[heaven] == person or CONTROLS[earth] == person
-    attacking = CONTROLS[person] in (heaven, earth)
-    if attacked:
+    """凶 when heaven or earth controls the person talent; 凶 also when the person controls a
+    neighbour and the other neighbour does not generate the person; 平 when the person controls one
+    neighbour and the other generates it; 吉 when no control touches the person."""
+    if CONTROLS[heaven] == person or CONTROLS[earth] == person:
         return "凶"
-    return "平" if attacking else "吉"
+    if CONTROLS[person] == heaven and CONTROLS[person] == earth:
+        return "凶"
+    if CONTROLS[person] == heaven:
+        return "平" if GENERATES[earth] == person else "凶"
+    if CONTROLS[person] == earth:
+        return "平" if GENERATES[heaven] == person else "凶"
+    return "吉"
 
 
 def read_rows(path: Path, header: list[str], faults: list[str]) -> list[list[str]]:

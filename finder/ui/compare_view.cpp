@@ -20,7 +20,7 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
                               QStringLiteral("康熙笔画"), QStringLiteral("天格"), QStringLiteral("人格"),
                               QStringLiteral("地格"),     QStringLiteral("总格"), QStringLiteral("外格"),
                               QStringLiteral("三才"),     QStringLiteral("补益"), QStringLiteral("提示"),
-                              QStringLiteral("出处")};
+                              QStringLiteral("出处"),     QStringLiteral("字义")};
     m_table = new QTableWidget(rows.size(), static_cast<int>(names.size()), this);
     m_table->setObjectName(QStringLiteral("比较表"));
     m_table->setVerticalHeaderLabels(rows);
@@ -59,8 +59,17 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
         for (const NameWarning& w : name.warnings)
             warnings += (warnings.isEmpty() ? "" : "\n") + fromGbk(w.reason);
         set(11, warnings.isEmpty() ? QStringLiteral("无") : warnings);
-        set(12, cells[6].empty() ? QStringLiteral("—") : QString::fromStdString(cells[6]));
-        m_table->item(12, column)->setToolTip(QString::fromStdString(cells[6]));
+        set(12, cells[7].empty() ? QStringLiteral("—") : QString::fromStdString(cells[7]));
+        m_table->item(12, column)->setToolTip(QString::fromStdString(cells[7]));
+        QString meanings;
+        for (std::size_t i = 0; i < name.meanings.size(); ++i) {
+            if (name.meanings[i].empty()) continue;
+            const std::size_t at = (static_cast<std::size_t>(name.surnameLength) + i) * 2;
+            meanings += (meanings.isEmpty() ? "" : "\n") + fromGbk(name.name.substr(at, 2)) +
+                        QStringLiteral("：") + fromGbk(name.meanings[i]);
+        }
+        set(13, meanings.isEmpty() ? QStringLiteral("—") : meanings);
+        m_table->item(13, column)->setToolTip(meanings);
     }
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // One line a row; the warnings row as tall as the most warnings a name has.
@@ -73,6 +82,7 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
     const bool anyOrigin =
         std::any_of(names.begin(), names.end(), [](const NameExplanation& n) { return n.origin; });
     m_table->setRowHeight(12, anyOrigin ? 8 + 22 * 2 : 28);
+    m_table->setRowHeight(13, 8 + 22 * 4);  // a meaning a given character, each about two lines
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -11,7 +11,7 @@
 namespace nwb::ui {
 namespace {
 
-enum Column { Name, Score, Pinyin, Elements, Strokes, Fit, Origin, Warnings };
+enum Column { Name, Score, Pinyin, Elements, Strokes, Fit, Meanings, Origin, Warnings };
 
 }  // namespace
 
@@ -47,12 +47,20 @@ QVariant FinderTableModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             return text;
         case Qt::ToolTipRole:
-            return index.column() == Warnings || index.column() == Origin ? text : QVariant();
+            return index.column() == Warnings || index.column() == Origin || index.column() == Meanings
+                       ? text
+                       : QVariant();
         case Qt::ForegroundRole:
             if (index.column() == Warnings && !name.warnings.empty()) {
-                const bool strong = std::any_of(name.warnings.begin(), name.warnings.end(),
-                                                [](const NameWarning& w) { return w.strong; });
-                return QBrush(strong ? QColor(0xC0, 0x30, 0x20) : QColor(0xB0, 0x70, 0x00));
+                // Red for a strong warning, amber for a mild one, grey for notes only.
+                const auto has = [&](auto test) {
+                    return std::any_of(name.warnings.begin(), name.warnings.end(), test);
+                };
+                if (has([](const NameWarning& w) { return w.strong && !w.note; }))
+                    return QBrush(QColor(0xC0, 0x30, 0x20));
+                if (has([](const NameWarning& w) { return !w.note; }))
+                    return QBrush(QColor(0xB0, 0x70, 0x00));
+                return QBrush(QColor(0x70, 0x70, 0x70));
             }
             if (index.column() == Fit && name.fit) return QBrush(QColor(0x20, 0x80, 0x30));
             return {};

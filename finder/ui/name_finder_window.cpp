@@ -160,6 +160,21 @@ void NameFinderWindow::buildLayout() {
     grid->addLayout(fixed, 2, 5);
     grid->addWidget(label("避开"), 2, 6);
     grid->addWidget(m_avoid, 2, 7, 1, 3);
+    m_feel = new QComboBox(filters);
+    m_feel->setObjectName(QStringLiteral("精选_字感"));
+    m_feel->addItems(
+        {QStringLiteral("字感不限"), QStringLiteral("偏男孩的字"), QStringLiteral("偏女孩的字")});
+    m_feel->setToolTip(QStringLiteral("只用读来像男孩名或女孩名的字，以及男女皆宜的字"));
+    m_avoidZodiac = new QCheckBox(QStringLiteral("避开生肖忌用的部首"), filters);
+    m_avoidZodiac->setObjectName(QStringLiteral("精选_避生肖"));
+    m_avoidZodiac->setToolTip(QStringLiteral("按出生时间的生肖；生肖用字是民间习俗，并无科学依据"));
+    m_vary = new QCheckBox(QStringLiteral("前30名用字多样"), filters);
+    m_vary->setObjectName(QStringLiteral("精选_多样"));
+    m_vary->setChecked(true);
+    m_vary->setToolTip(QStringLiteral("前30个名字里，每个字作名字首字或末字各不超过3次；其余名字仍在表中"));
+    grid->addWidget(m_feel, 3, 0, 1, 2);
+    grid->addWidget(m_avoidZodiac, 3, 2, 1, 2);
+    grid->addWidget(m_vary, 3, 4);
     grid->setColumnStretch(9, 1);
 
     m_start = actionButton(QStringLiteral("开始精选"), QStringLiteral("按钮精选"), this);
@@ -275,12 +290,20 @@ std::optional<FinderOptions> NameFinderWindow::readOptions() {
             return std::nullopt;
         }
         o.favourable = favourable.value();
+        o.zodiacAnimal = zodiacAnimalOfBirth(std::to_string(birth.date().year()), two(birth.date().month()),
+                                             two(birth.date().day()), two(birth.time().hour()),
+                                             two(birth.time().minute()));
+        o.avoidZodiacClash = m_avoidZodiac->isChecked();
         o.fit = m_fit->currentIndex() == 1   ? FitRule::AtLeastOne
                 : m_fit->currentIndex() == 2 ? FitRule::All
                                              : FitRule::Off;
     }
     o.commonOnly = m_commonOnly->isChecked();
     o.noWarnings = m_noWarnings->isChecked();
+    o.feel = m_feel->currentIndex() == 1   ? GenderFeel::Boy
+             : m_feel->currentIndex() == 2 ? GenderFeel::Girl
+                                           : GenderFeel::Either;
+    o.vary = m_vary->isChecked();
     o.fixedChar = toGbk(m_fixedChar->text().trimmed());
     o.fixedPosition = m_fixedPosition->currentIndex();
     if (!o.fixedChar.empty() && o.fixedPosition >= o.givenLength) o.fixedPosition = 0;

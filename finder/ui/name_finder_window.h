@@ -108,6 +108,9 @@ private:
     QLabel* m_favourable;
     QCheckBox* m_commonOnly;
     QCheckBox* m_noWarnings;
+    QComboBox* m_feel;         // characters that read as a boy's, a girl's, or either
+    QCheckBox* m_avoidZodiac;  // leave out characters the zodiac custom says clash
+    QCheckBox* m_vary;         // a varied head of the list
     QLineEdit* m_fixedChar;
     QComboBox* m_fixedPosition;
     QLineEdit* m_avoid;

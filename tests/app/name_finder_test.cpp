@@ -178,9 +178,9 @@ private slots:
         };
         const int famous = rowOf(QStringLiteral("王窈窕")), plain = rowOf(QStringLiteral("王窕窈"));
         QVERIFY(famous >= 0 && plain >= 0);
-        QVERIFY2(o.cell(famous, 6).startsWith(QStringLiteral("《关雎》")), qPrintable(o.cell(famous, 6)));
-        QVERIFY(o.cell(famous, 6).endsWith(QStringLiteral("：窈窕淑女，君子好逑。")));
-        QCOMPARE(o.cell(plain, 6), QString());
+        QVERIFY2(o.cell(famous, 7).startsWith(QStringLiteral("《关雎》")), qPrintable(o.cell(famous, 7)));
+        QVERIFY(o.cell(famous, 7).endsWith(QStringLiteral("：窈窕淑女，君子好逑。")));
+        QCOMPARE(o.cell(plain, 7), QString());
 
         o.selectRows({famous, plain});
         ui::CompareView* compare = o.finder->compareSelected();
@@ -188,7 +188,7 @@ private slots:
         QTableWidget& table = compare->table();
         QCOMPARE(table.verticalHeaderItem(12)->text(), QStringLiteral("出处"));
         const int famousColumn = table.horizontalHeaderItem(0)->text() == QStringLiteral("王窈窕") ? 0 : 1;
-        QCOMPARE(table.item(12, famousColumn)->text(), o.cell(famous, 6));
+        QCOMPARE(table.item(12, famousColumn)->text(), o.cell(famous, 7));
         QCOMPARE(table.item(12, 1 - famousColumn)->text(), QStringLiteral("—"));
         compare->close();
 
@@ -199,7 +199,7 @@ private slots:
         const std::vector<std::string> cells = nwb::test::workbookTextCells(file);
         const std::string row = std::to_string(famous + 2);
         QVERIFY(std::find(cells.begin(), cells.end(), "A" + row + "=王窈窕") != cells.end());
-        QVERIFY(std::find(cells.begin(), cells.end(), "G" + row + "=" + o.cell(famous, 6).toStdString()) !=
+        QVERIFY(std::find(cells.begin(), cells.end(), "G" + row + "=" + o.cell(famous, 7).toStdString()) !=
                 cells.end());
     }
 

@@ -19,7 +19,8 @@ TEST(FiveGrids, ByNameLength) {
         {"王小明", {"5", "11", "9", "15", "7"}},
         {"王明", {"5", "9", "2", "12", "12"}},
         {"欧阳小明", {"32", "11", "23", "43", "20"}},
-        {"欧阳修", {"16", "27", "11", "42", "32"}},  // always one surname character in six bytes
+        {"欧阳修", {"32", "11", "16", "42", "27"}},  // a compound surname of the table and one given
+        {"东方明", {"12", "9", "9", "20", "12"}},
         {"王", {}},
         {"欧阳小明明", {}},
     };
@@ -33,10 +34,28 @@ TEST(FiveGrids, ByNameLength) {
     }
 }
 
+// Where the surname is known, it splits the name, whatever its shape.
+TEST(FiveGrids, KnownSurnameLengthHolds) {
+    const GridCase cases[] = {
+        {"欧阳修", {"16", "27", "11", "42", "32"}},  // surname 欧, given name 阳修
+        {"上官昂", {"11", "9", "4", "19", "16"}},    // surname 上官, given name 昂
+    };
+    const int surnameLengths[] = {1, 2};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        FiveGrids g = fiveGrids(gbk(cases[i].name), surnameLengths[i]);
+        EXPECT_EQ(g.heaven, cases[i].grids.heaven) << cases[i].name;
+        EXPECT_EQ(g.earth, cases[i].grids.earth) << cases[i].name;
+        EXPECT_EQ(g.outer, cases[i].grids.outer) << cases[i].name;
+        EXPECT_EQ(g.total, cases[i].grids.total) << cases[i].name;
+        EXPECT_EQ(g.person, cases[i].grids.person) << cases[i].name;
+    }
+    EXPECT_FALSE(gridNumbers(gbk("王明"), 2).valid);  // no given character left
+}
+
 TEST(FiveGrids, DigitsInHeavenPersonEarthTotalOuterOrder) {
     using Digits = std::array<std::string, 5>;
     EXPECT_EQ(gridDigits(fiveGrids(gbk("王小明"))), (Digits{"5", "7", "1", "5", "9"}));
-    EXPECT_EQ(gridDigits(fiveGrids(gbk("欧阳修"))), (Digits{"6", "2", "7", "2", "1"}));
+    EXPECT_EQ(gridDigits(fiveGrids(gbk("欧阳修"))), (Digits{"2", "7", "1", "2", "6"}));
     EXPECT_EQ(gridDigits(FiveGrids{"10", "20", "", "11", "3"}), (Digits{"10", "3", "10", "1", ""}));
     EXPECT_EQ(gridDigits(FiveGrids{}), (Digits{"", "", "", "", ""}));
 }

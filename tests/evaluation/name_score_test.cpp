@@ -29,6 +29,16 @@ TEST(NameScore, ThreeTalentVerdictIsDeducted) {
     EXPECT_EQ(scoreNameValue(gbk("王小明"), table("其他")), 88);
 }
 
+// A compound surname is the surname, given or read off the name: 上官昂 has the grids 11 16 9 19 4
+// and talents 木土水 (heaven overcomes person), so 100 - 12 - 11 - 12 - 29 = 36.
+TEST(NameScore, CompoundSurnameSplitsTheName) {
+    const SancaiTable table({SancaiRow{gbk("木土水"), gbk("引"), gbk("凶"), gbk("说明")}});
+    EXPECT_EQ(scoreNameValue(gbk("上官昂"), 2, table), 36);
+    EXPECT_EQ(scoreNameValue(gbk("上官昂"), table), 36);  // 上官 is in the compound-surname table
+    // With the surname given as 上 the name is 上 + 官昂, as the user said.
+    EXPECT_NE(scoreNameValue(gbk("上官昂"), 1, table), 36);
+}
+
 TEST(NameScore, ScoresStayWithinTheDeductionBounds) {
     // At most 19+17+13 off a two-character name (outer grid not counted), 19+17+13+17 otherwise.
     const SancaiTable empty;

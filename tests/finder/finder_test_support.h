@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "evaluation/sancai.h"
-#include "finder/unlucky_words.h"
+#include "evaluation/unlucky_words.h"
 #include "knowledge/seed_content.h"
 #include "knowledge/seed_rows.h"
 #include "tests/test_support.h"

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "evaluation/name_score.h"
+#include "finder/finder_data.h"
 #include "finder/finder_export.h"
 #include "finder/name_finder.h"
 #include "tests/finder/finder_test_support.h"
@@ -99,7 +101,9 @@ TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
                 const int fixedRare =
                     o.fixedChar.size() && !CommonChars::firstLevel().contains(gbkCode(o.fixedChar));
                 if (o.commonOnly && x.commonCount + fixedRare < 2) continue;
-                if (o.noWarnings && !x.warnings.empty()) continue;
+                const bool warned = std::any_of(x.warnings.begin(), x.warnings.end(),
+                                                [](const NameWarning& w) { return !w.note; });
+                if (o.noWarnings && warned) continue;
                 expected.push_back(x.name);
             }
         }
@@ -116,9 +120,11 @@ TEST_F(NameFinderTest, RanksByScoreFitCommonnessThenSetOrderWhateverTheThreads) 
     FinderOptions o = options(2);
     o.favourable = elementBit(Element::Metal) | elementBit(Element::Water);
     o.threads = 1;
+    o.vary = false;
     const auto single = findNames(o, judge).value().names;
     auto key = [](const FoundName& f) {
-        return std::make_tuple(f.score, elementCount(f.fit), f.commonCount);
+        return std::make_tuple(f.sound != SoundLevel::Strong, f.score, f.sound == SoundLevel::None,
+                               elementCount(f.fit), f.commonCount);
     };
     for (std::size_t i = 1; i < single.size(); ++i) ASSERT_GE(key(single[i - 1]), key(single[i])) << i;
     // Ties keep the set's order: among equal keys the first given character comes earlier in the set.
@@ -137,11 +143,50 @@ TEST_F(NameFinderTest, RanksByScoreFitCommonnessThenSetOrderWhateverTheThreads) 
         ASSERT_EQ(several.size(), single.size());
         for (std::size_t i = 0; i < single.size(); ++i) EXPECT_EQ(several[i].name, single[i].name);
     }
-    // Keeping the top K gives the first K of the full ranking.
+    // Keeping the top K gives the first K of the full ranking (in strict order).
     o.top = 7;
     const auto top = findNames(o, judge).value().names;
     ASSERT_EQ(top.size(), 7u);
     for (std::size_t i = 0; i < top.size(); ++i) EXPECT_EQ(top[i].name, single[i].name);
+}
+
+// By default the head of the list is varied: in the first 30 no character stands more than three
+// times as first or as second given character, and no name of the strict ranking is lost.
+TEST_F(NameFinderTest, VariedHeadRepeatsNoCharacterMoreThanThreeTimes) {
+    FinderOptions o = options(2);
+    o.chars = defaultFinderChars(Gender::Female);
+    o.top = 100000;
+    o.vary = false;
+    const auto strict = findNames(o, judge).value().names;
+    o.top = 200;
+    o.vary = true;
+    const auto varied = findNames(o, judge).value().names;
+    ASSERT_EQ(varied.size(), 200u);
+    auto headUses = [](const std::vector<FoundName>& names, std::size_t at) {
+        std::map<std::string, int> uses;
+        for (std::size_t i = 0; i < 30 && i < names.size(); ++i) ++uses[names[i].name.substr(at, 2)];
+        int most = 0;
+        for (const auto& [ch, n] : uses) most = std::max(most, n);
+        return most;
+    };
+    ASSERT_GT(headUses(strict, 2), 3);  // the fixture shows the fault: one first character leads
+    EXPECT_LE(headUses(varied, 2), 3);
+    EXPECT_LE(headUses(varied, 4), 3);
+    // Only reordered: every listed name is a match, and after the head the rank order holds.
+    std::map<std::string, std::size_t> rank;
+    for (std::size_t i = 0; i < strict.size(); ++i) rank[strict[i].name] = i;
+    for (std::size_t i = 0; i < varied.size(); ++i) {
+        ASSERT_TRUE(rank.contains(varied[i].name)) << gbkToUtf8(varied[i].name);
+        if (i > 30) {
+            EXPECT_LT(rank[varied[i - 1].name], rank[varied[i].name]) << i;
+        }
+    }
+    // A fixed character is exempt: it may stand in every name.
+    o.fixedChar = gbk("思");
+    o.fixedPosition = 0;
+    const auto fixed = findNames(o, judge).value().names;
+    ASSERT_EQ(fixed.size(), 200u);
+    EXPECT_LE(headUses(fixed, 4), 3);
 }
 
 TEST_F(NameFinderTest, TwoCharacterSurnameScoresAsTheEngineReadsIt) {
@@ -202,7 +247,7 @@ TEST_F(NameFinderTest, CsvHasBomHeaderAndQuotedFields) {
             return origins;
         });
     const std::string csv = finderCsv(names);
-    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF名字,评分,拼音,五行,康熙笔画,补益,出处,提示\r\n"));
+    ASSERT_TRUE(csv.starts_with("\xEF\xBB\xBF名字,评分,拼音,五行,康熙笔画,补益,字义,出处,提示\r\n"));
     EXPECT_NE(csv.find("\"\"x\"\""), std::string::npos);  // a quote doubled inside a quoted field
     EXPECT_NE(csv.find("谐音不雅"), std::string::npos);
     test::TemporaryFolder folder;

@@ -4,11 +4,14 @@
 
 #include <numeric>
 
+#include "evaluation/evaluation_files.h"
 #include "evaluation/name_score.h"
 #include "finder/finder_data.h"
 #include "finder/finder_files.h"
 #include "finder/name_judge.h"
 #include "generation/character_pools.h"
+#include "knowledge/char_meanings.h"
+#include "knowledge/zodiac_radicals.h"
 #include "tests/finder/finder_test_support.h"
 
 namespace nwb {
@@ -26,11 +29,14 @@ TEST(StrokeScore, EqualsTheEngineOverWholePools) {
             std::vector<int> strokes;
             for (std::size_t i = 0; i < one.size(); i += 2)
                 strokes.push_back(judge.givenFacts(one.substr(i, 2)).kangxi);
-            ASSERT_EQ(scoreFromStrokes(strokes, sancai), scoreNameValue(one, sancai)) << gbkToUtf8(one);
+            const int surnameLength = static_cast<int>(surname.size() / 2);
+            ASSERT_EQ(scoreFromStrokes(strokes, surnameLength, sancai), scoreNameValue(one, sancai))
+                << gbkToUtf8(one);
             for (std::size_t b = 0; b < pool.size(); b += 2) {
                 const std::string two = one + pool.substr(b, 2);
                 strokes.push_back(judge.givenFacts(pool.substr(b, 2)).kangxi);
-                ASSERT_EQ(scoreFromStrokes(strokes, sancai), scoreNameValue(two, sancai)) << gbkToUtf8(two);
+                ASSERT_EQ(scoreFromStrokes(strokes, surnameLength, sancai), scoreNameValue(two, sancai))
+                    << gbkToUtf8(two);
                 strokes.pop_back();
             }
         }
@@ -112,6 +118,101 @@ TEST(NameWarnings, EachKindWithANameThatHasItAndOneThatDoesNot) {
     };
     EXPECT_TRUE(strongOf("范统"));
     EXPECT_FALSE(strongOf("范通"));
+}
+
+// The sound check over the built-in list: names that sound like something a child would be teased
+// for warn (strongly when the tones match too), ordinary good names draw no warning at all.
+TEST(SoundCheck, EmbarrassingNamesWarnAndGoodNamesDoNot) {
+    const SancaiTable sancai = test::seedSancai();
+    NameJudge judge(sancai);
+    struct Case {
+        const char* name;
+        int surnameLength;
+        const char* level;  // "strong", "mild" or "" for no sound warning
+    };
+    const Case cases[] = {
+        {"杜子腾", 1, "strong"},  // 肚子疼: 子 is zǐ in a name, the word's neutral tone matches it
+        {"史珍香", 1, "strong"},  // 屎真香
+        {"吴望", 1, "strong"},    // 无望
+        {"范纯", 1, "mild"},      // 犯蠢 in another tone
+        {"吴丽", 1, "mild"},      // 无理 (wú lǐ): same syllables, other tone
+        {"王思涵", 1, ""},       {"李明轩", 1, ""}, {"张雨桐", 1, ""},
+        {"刘子轩", 1, ""},       {"陈欣怡", 1, ""}, {"欧阳娜娜", 2, ""},
+    };
+    for (const Case& c : cases) {
+        const NameExplanation e = judge.explain(gbk(c.name), c.surnameLength, 0).value();
+        std::string level;
+        for (const NameWarning& w : e.warnings)
+            if (w.kind == WarningKind::UnluckySound) level = std::string(warningLevelKey(w));
+        EXPECT_EQ(level, c.level) << c.name;
+    }
+}
+
+TEST(SoundCheck, AccentMergersAndOrdinaryWords) {
+    const std::pair<const char*, const char*> merged[] = {
+        {"zhang", "zan"},  {"ning", "lin"},   {"shen", "sen"},  {"cheng", "cen"},
+        {"liang", "lian"}, {"guang", "guan"}, {"long", "long"}, {"n", "n"},
+    };
+    for (const auto& [plain, sound] : merged) EXPECT_EQ(mergedSound(plain), sound) << plain;
+
+    const SancaiTable sancai = test::seedSancai();
+    NameJudge judge(sancai);
+    auto notes = [&](const char* name) {
+        std::vector<std::string> words;
+        const NameExplanation e = judge.explain(gbk(name), 1, 0).value();
+        for (const NameWarning& w : e.warnings)
+            if (w.note) words.push_back(gbkToUtf8(w.reason));
+        return words;
+    };
+    EXPECT_EQ(notes("李海藻").size(), 1u);  // the given name is a word
+    EXPECT_EQ(notes("王子豪").size(), 1u);  // the surname and the first given character are one
+    EXPECT_TRUE(notes("王思涵").empty());
+}
+
+// Every character the finder or the generator offers has a meaning for naming, and the table's
+// feel and quality read as written.
+TEST(CharMeanings, EveryOfferedCharacterHasOne) {
+    std::string offered = CharacterPools::builtIn().male + CharacterPools::builtIn().female +
+                          defaultFinderChars(Gender::Male) + defaultFinderChars(Gender::Female) +
+                          charactersOfLines(commonCharsFile());
+    for (std::size_t at = 0; at + 1 < offered.size(); at += 2) {
+        const std::string ch = offered.substr(at, 2);
+        const CharMeaning* meaning = charMeaning(ch);
+        ASSERT_NE(meaning, nullptr) << gbkToUtf8(ch);
+        EXPECT_GE(gbkToUtf8(meaning->text).size(), 8u * 3) << gbkToUtf8(ch);
+    }
+    EXPECT_EQ(charMeaning(gbk("瑶"))->feel, GenderFeel::Girl);
+    EXPECT_EQ(charMeaning(gbk("死"))->quality, MeaningQuality::Poor);
+    EXPECT_EQ(charMeaning(gbk("龘")), nullptr);  // not offered anywhere: no row
+    // The set of `nwb best --common`: common, with a meaning, never poor.
+    const std::string& common = meaningfulCommonChars();
+    EXPECT_GT(common.size() / 2, 2500u);
+    for (std::size_t at = 0; at + 1 < common.size(); at += 2)
+        ASSERT_NE(charMeaning(common.substr(at, 2))->quality, MeaningQuality::Poor)
+            << gbkToUtf8(common.substr(at, 2));
+}
+
+// One zodiac table for the analysis window, the finder and the report: a character clashes or
+// suits by the radical it is filed under, and the warning says it is a custom.
+TEST(ZodiacRadicals, CharactersFitByTheirRadical) {
+    constexpr int kRat = 0, kSnake = 5;
+    EXPECT_EQ(zodiacFitOfChar(gbk("红"), kSnake).fit, ZodiacFit::Clashes);
+    EXPECT_EQ(gbkToUtf8(zodiacFitOfChar(gbk("红"), kSnake).component), "纟");
+    EXPECT_EQ(zodiacFitOfChar(gbk("芳"), kSnake).fit, ZodiacFit::Suits);
+    EXPECT_EQ(zodiacFitOfChar(gbk("琳"), kRat).fit, ZodiacFit::Suits);  // 王 as a radical is 玉
+    EXPECT_EQ(zodiacFitOfChar(gbk("红"), -1).fit, ZodiacFit::Neutral);
+    ASSERT_NE(zodiacRadicalRow(kSnake), nullptr);
+    EXPECT_EQ(gbkToUtf8(zodiacRadicalRow(kSnake)->animal), "蛇");
+
+    const SancaiTable sancai = test::seedSancai();
+    NameJudge judge(sancai);
+    judge.setZodiacAnimal(kSnake);
+    const NameExplanation e = judge.explain(gbk("王红"), 1, 0).value();
+    const auto clash = std::find_if(e.warnings.begin(), e.warnings.end(),
+                                    [](const NameWarning& w) { return w.kind == WarningKind::ZodiacClash; });
+    ASSERT_NE(clash, e.warnings.end());
+    EXPECT_FALSE(clash->strong);
+    EXPECT_NE(gbkToUtf8(clash->reason).find("民间习俗"), std::string::npos);
 }
 
 TEST(UnluckyWords, ReadsTonesAndNamesTheFaultyLine) {

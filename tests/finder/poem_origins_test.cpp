@@ -95,9 +95,9 @@ TEST_F(PoemOriginsTest, WorkbookHoldsTheTableWithOrigins) {
     const auto file = folder.path() / "names.xlsx";
     ASSERT_TRUE(writeFinderWorkbook(file, names));
     const auto cells = test::workbookTextCells(file);
-    EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 8),
+    EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 9),
               (std::vector<std::string>{"A1=名字", "B1=评分", "C1=拼音", "D1=五行", "E1=康熙笔画", "F1=补益",
-                                        "G1=出处", "H1=提示"}));
+                                        "G1=字义", "H1=出处", "I1=提示"}));
     std::vector<std::string> expected;
     for (std::size_t row = 0; row < names.size(); ++row) {
         const auto texts = finderRowCells(names[row]);
@@ -107,7 +107,7 @@ TEST_F(PoemOriginsTest, WorkbookHoldsTheTableWithOrigins) {
                                texts[column]);
         }
     }
-    EXPECT_EQ(std::vector<std::string>(cells.begin() + 8, cells.end()), expected);
+    EXPECT_EQ(std::vector<std::string>(cells.begin() + 9, cells.end()), expected);
     const std::string sheet = test::workbookMember(file, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("<c r=\"B2\"><v>" + std::to_string(names[0].score()) + "</v></c>"),
               std::string::npos);

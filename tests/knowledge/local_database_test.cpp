@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include "knowledge/seed_content.h"
+#include "knowledge/seed_rows.h"
 #include "tests/test_support.h"
 
 namespace nwb {
@@ -220,6 +222,51 @@ TEST(LocalDatabase, AFailedQueryIsAnErrorAndNotAMissingRow) {
     EXPECT_FALSE(reopened.value()->numerologyText("1").ok());
     EXPECT_FALSE(reopened.value()->sancaiRow(gbk("木火土")).ok());
     EXPECT_FALSE(reopened.value()->allSancaiRows().ok());
+}
+
+}  // namespace
+}  // namespace nwb
+
+namespace nwb {
+namespace {
+
+// Writes the three-talent rows of a seed text into SC, replacing what is there; `edit` changes
+// one row's explanation first when set.
+void putSancaiRows(const std::filesystem::path& file, std::string_view tsv, bool edit) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM SC", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO SC VALUES (?,?,?,?)", -1, &insert, nullptr);
+    const auto rows = parseSeedRows(tsv, 4);
+    for (const SeedRow& row : rows.value()) {
+        for (int i = 0; i < 4; ++i) {
+            std::string text(row[static_cast<std::size_t>(i)]);
+            if (edit && i == 3 && row[0] == "木金木") text += "（家里人改过）";
+            sqlite3_bind_text(insert, i + 1, text.c_str(), -1, SQLITE_TRANSIENT);
+        }
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+// A database still holding the rows shipped before the verdicts were re-decided gets the new rows;
+// one the user edited keeps every row as it was.
+TEST(LocalDatabase, ShippedThreeTalentRowsAreUpgradedEditedOnesKept) {
+    for (bool edited : {false, true}) {
+        test::TemporaryFolder folder;
+        const auto file = folder.path() / "data.dll";
+        ASSERT_TRUE(LocalDatabase::open(file).ok());
+        putSancaiRows(file, previousSancaiSeedTsv(), edited);
+        auto db = LocalDatabase::open(file);
+        ASSERT_TRUE(db.ok()) << db.error();
+        const auto row = db.value()->sancaiRow(gbk("木金木")).value();
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(gbkToUtf8(row->verdict), edited ? "平" : "凶") << (edited ? "edited" : "as shipped");
+        EXPECT_EQ(db.value()->allSancaiRows().value().size(), 125u);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Reading the unlucky-word list.
-#include "finder/unlucky_words.h"
+#include "evaluation/unlucky_words.h"
 
 #include <cctype>
 
-#include "finder/finder_files.h"
+#include "evaluation/evaluation_files.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb {
