@@ -11,7 +11,9 @@
 #include "app/glyph_picture.h"
 #include "app/profile_panel.h"
 #include "evaluation/name_score.h"
+#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
+#include "knowledge/name_reading.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -44,6 +46,11 @@ ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const Pr
     m_result->setObjectName(QStringLiteral("标签评分结果"));
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_result->setStyleSheet(QStringLiteral("font-size: 20px; color: #c0392b;"));
+    // The name's reading with tone marks, surname and given name each read as such.
+    m_reading = new QLabel(this);
+    m_reading->setObjectName(QStringLiteral("标签评分拼音"));
+    m_reading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_reading->setStyleSheet(QStringLiteral("font-size: 16px; color: #555555;"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);
@@ -51,6 +58,7 @@ ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const Pr
     column->addWidget(hint);
     column->addWidget(box);
     column->addWidget(m_result);
+    column->addWidget(m_reading);
     top->addLayout(column, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
@@ -64,6 +72,7 @@ ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const Pr
 void ScorePage::scoreTypedName() {
     // An earlier name's score must not stay on screen as if it belonged to this input.
     m_result->clear();
+    m_reading->clear();
     const std::string surname = toGbk(m_profile.surname());
     const std::string given = toGbk(m_givenName->text());
     Status usable = checkSurname(surname);
@@ -78,6 +87,8 @@ void ScorePage::scoreTypedName() {
     const std::string subject = fullName + scoreTag(scoreName(fullName, m_sancai));
     // The page keeps the name and its score in view while the report opens.
     m_result->setText(fromGbk(subject));
+    const int surnameChars = static_cast<int>(splitGbkChars(surname).size());
+    m_reading->setText(QString::fromStdString(fullNameMarkedPinyin(fullName, surnameChars)));
     if (m_openReport) m_openReport(subject);
 }
 

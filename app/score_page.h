@@ -31,7 +31,7 @@ public:
     // "开始评分": full name = surname box + given name. The surname must be one or two Chinese
     // characters and the full name two to four characters the tables know; otherwise the reason
     // is told and the page shows no score. Then it scores the name, shows the name with its score
-    // and opens its report.
+    // and its reading with tone marks, and opens its report.
     void scoreTypedName();
 
 private:
@@ -42,6 +42,7 @@ private:
     QLineEdit* m_givenName;
     QPushButton* m_score;
     QLabel* m_result;
+    QLabel* m_reading;  // the scored name's pinyin with tone marks
 };
 
 }  // namespace nwb::app

@@ -23,14 +23,25 @@ std::string NameExplanation::pinyinText() const {
     return text;
 }
 
+std::string NameExplanation::plainPinyinText() const { return nwb::plainPinyinText(readings); }
+
 NameJudge::NameJudge(const SancaiTable& sancai, const CommonChars& common,
                      const std::vector<UnluckyWord>& words)
     : m_sancai(sancai), m_common(common), m_sounds(words) {}
 
+FinderChar NameJudge::givenFacts(std::string_view ch) {
+    FinderChar facts = charFacts(ch, m_sounds, m_common);
+    if (const auto reading = listedGivenNameReading(ch)) {
+        facts.syllable = m_sounds.idOf(reading->plain);
+        facts.tone = static_cast<std::uint8_t>(reading->tone);
+    }
+    return facts;
+}
+
 std::vector<FinderChar> NameJudge::surnameFacts(std::string_view surname) {
     std::vector<FinderChar> facts;
     for (std::size_t at = 0; at + 1 < surname.size(); at += 2)
-        facts.push_back(givenFacts(surname.substr(at, 2)));
+        facts.push_back(charFacts(surname.substr(at, 2), m_sounds, m_common));
     if (auto reading = listedSurnameReading(surname); reading && reading->size() == facts.size()) {
         for (std::size_t i = 0; i < facts.size(); ++i) {
             facts[i].syllable = m_sounds.idOf((*reading)[i].plain);
@@ -73,13 +84,10 @@ Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnam
         strokes[i] = chars[i].kangxi;
         e.kangxi.push_back(chars[i].kangxi);
         e.elements.push_back(chars[i].element);
-        const std::string_view ch = fullName.substr(i * 2, 2);
-        e.pinyin.push_back(markedPinyin(pinyinOfChar(ch), toneOfChar(ch)));
     }
-    // The surname reads as a surname (曾 zēng).
-    const std::vector<Syllable> readings = fullNameReadings(fullName);
-    for (int i = 0; i < surnameLength && i < static_cast<int>(readings.size()); ++i)
-        e.pinyin[i] = markedPinyin(readings[i].plain, readings[i].tone);
+    // The surname reads as a surname (曾 zēng), the given name as a given name (朝 zhāo).
+    e.readings = fullNameReadings(fullName, surnameLength);
+    for (const Syllable& reading : e.readings) e.pinyin.push_back(markedPinyin(reading.plain, reading.tone));
     e.breakdown = scoreBreakdown(std::span<const int>(strokes, count), m_sancai);
     for (int i = surnameLength; i < count; ++i) {
         e.fit |= chars[i].elementBit() & favourable;
@@ -109,7 +117,8 @@ std::string fitText(const NameExplanation& e) {
 
 std::vector<std::string> explanationLines(const NameExplanation& e) {
     std::vector<std::string> lines;
-    lines.push_back(g("【名字解析】") + e.name + g("  ") + std::to_string(e.score()) + g("分"));
+    lines.push_back(g("【名字解析】") + e.name + g("（") + utf8ToGbkLossy(e.pinyinText()) + g("）  ") +
+                    std::to_string(e.score()) + g("分"));
     int taken = 0;
     for (const GridCost& cost : e.breakdown.grids) {
         std::string line = g("  ") + gridName(cost.grid) + " " + std::to_string(cost.number);
