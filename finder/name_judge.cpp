@@ -14,14 +14,7 @@ std::string g(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
 
 }  // namespace
 
-std::string NameExplanation::pinyinText() const {
-    std::string text;
-    for (const std::string& syllable : pinyin) {
-        if (!text.empty()) text += ' ';
-        text += syllable;
-    }
-    return text;
-}
+std::string NameExplanation::pinyinText() const { return markedPinyinText(readings); }
 
 std::string NameExplanation::plainPinyinText() const { return nwb::plainPinyinText(readings); }
 

@@ -54,6 +54,17 @@ bool isTwoByteText(std::string_view gbk) {
     return true;
 }
 
+// The readings joined by one blank, each with its tone mark or plain; empty readings left out.
+std::string joinedReadings(const std::vector<Syllable>& readings, bool marked) {
+    std::string text;
+    for (const Syllable& syllable : readings) {
+        if (syllable.plain.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += marked ? markedPinyin(syllable.plain, syllable.tone) : syllable.plain;
+    }
+    return text;
+}
+
 Syllable firstReading(std::string_view ch) { return {std::string(pinyinOfChar(ch)), toneOfChar(ch)}; }
 
 }  // namespace
@@ -109,25 +120,9 @@ std::vector<Syllable> fullNameReadings(std::string_view fullNameGbk, int surname
     return readings;
 }
 
-std::string markedPinyinText(const std::vector<Syllable>& readings) {
-    std::string text;
-    for (const Syllable& syllable : readings) {
-        if (syllable.plain.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += markedPinyin(syllable.plain, syllable.tone);
-    }
-    return text;
-}
+std::string markedPinyinText(const std::vector<Syllable>& readings) { return joinedReadings(readings, true); }
 
-std::string plainPinyinText(const std::vector<Syllable>& readings) {
-    std::string text;
-    for (const Syllable& syllable : readings) {
-        if (syllable.plain.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += syllable.plain;
-    }
-    return text;
-}
+std::string plainPinyinText(const std::vector<Syllable>& readings) { return joinedReadings(readings, false); }
 
 std::string fullNameMarkedPinyin(std::string_view fullNameGbk, int surnameChars) {
     std::vector<Syllable> readings = fullNameReadings(fullNameGbk, surnameChars);
