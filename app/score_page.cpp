@@ -12,7 +12,9 @@
 #include "app/profile_panel.h"
 #include "evaluation/name_score.h"
 #include "finder/name_judge.h"
+#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
+#include "knowledge/name_reading.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -45,6 +47,11 @@ ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const Pr
     m_result->setObjectName(QStringLiteral("标签评分结果"));
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_result->setStyleSheet(QStringLiteral("font-size: 20px; color: #c0392b;"));
+    // The name's reading with tone marks, surname and given name each read as such.
+    m_reading = new QLabel(this);
+    m_reading->setObjectName(QStringLiteral("标签评分拼音"));
+    m_reading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_reading->setStyleSheet(QStringLiteral("font-size: 16px; color: #555555;"));
 
     m_notes = new QLabel(this);
     m_notes->setObjectName(QStringLiteral("标签评分提示"));
@@ -59,6 +66,7 @@ ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const Pr
     column->addWidget(box);
     column->addWidget(m_result);
     column->addWidget(m_notes);
+    column->addWidget(m_reading);
     top->addLayout(column, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
@@ -73,6 +81,7 @@ void ScorePage::scoreTypedName() {
     // An earlier name's score must not stay on screen as if it belonged to this input.
     m_result->clear();
     m_notes->clear();
+    m_reading->clear();
     const std::string surname = toGbk(m_profile.surname());
     std::string given = toGbk(m_givenName->text());
     // A whole name typed into the given-name box (王 and 王小明): a given name has at most two
@@ -94,9 +103,11 @@ void ScorePage::scoreTypedName() {
         fullName + scoreTag(scoreName(fullName, static_cast<int>(surname.size() / 2), m_sancai));
     // The page keeps the name and its score in view while the report opens.
     m_result->setText(fromGbk(subject));
+    const int surnameChars = static_cast<int>(splitGbkChars(surname).size());
+    m_reading->setText(QString::fromStdString(fullNameMarkedPinyin(fullName, surnameChars)));
     NameJudge judge(m_sancai);
     if (auto explained = judge.explain(fullName, static_cast<int>(surname.size() / 2), 0)) {
-        QStringList lines{QString::fromStdString(explained.value().pinyinText())};
+        QStringList lines;
         for (const std::string& line : warningAndMeaningLines(explained.value())) lines << fromGbk(line);
         m_notes->setText(lines.join(QLatin1Char('\n')));
     }

@@ -32,7 +32,8 @@ public:
     // characters and the full name two to four characters the tables know; otherwise the reason
     // is told and the page shows no score. A whole name typed into the given-name box (王 and
     // 王小明) has the surname taken off. Then it scores the name, shows the name with its score,
-    // its warnings and the meanings of its given characters, and opens its report.
+    // its reading with tone marks, its warnings and the meanings of its given characters, and opens
+    // its report.
     void scoreTypedName();
 
 private:
@@ -43,7 +44,8 @@ private:
     QLineEdit* m_givenName;
     QPushButton* m_score;
     QLabel* m_result;
-    QLabel* m_notes;  // the name's reading, warnings and the meanings of its given characters
+    QLabel* m_notes;  // the name's warnings and the meanings of its given characters
+    QLabel* m_reading;  // the scored name's pinyin with tone marks
 };
 
 }  // namespace nwb::app

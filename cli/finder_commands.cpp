@@ -92,11 +92,18 @@ nlohmann::json nameJson(const NameExplanation& e) {
     if (e.origin)
         origin = {
             {"title", u(e.origin->title)}, {"author", u(e.origin->author)}, {"line", u(e.origin->line)}};
-    return {
-        {"name", u(e.name)},          {"score", e.score()},       {"pinyin", e.pinyinText()},
-        {"elements", elements},       {"kangxi", e.kangxi},       {"favourable", elementNames(e.favourable)},
-        {"fit", elementNames(e.fit)}, {"deductions", deductions}, {"warnings", warnings},
-        {"meanings", meanings},       {"origin", origin}};
+    return {{"name", u(e.name)},
+            {"score", e.score()},
+            {"pinyin", e.plainPinyinText()},
+            {"pinyinMarked", e.pinyinText()},
+            {"elements", elements},
+            {"kangxi", e.kangxi},
+            {"favourable", elementNames(e.favourable)},
+            {"fit", elementNames(e.fit)},
+            {"deductions", deductions},
+            {"warnings", warnings},
+            {"meanings", meanings},
+            {"origin", origin}};
 }
 
 std::string humanRow(const NameExplanation& e) {

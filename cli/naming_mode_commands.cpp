@@ -11,6 +11,7 @@
 #include "generation/small_names.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb::cli {
 namespace {
@@ -29,10 +30,12 @@ std::string surnameArgument(const std::string& utf8) {
     return gbk;
 }
 
-// Prints GBK cells as one JSON object (under `keys`) or one line of TAB-separated cells.
+// Prints GBK cells as one JSON object (under `keys`, then the fields of `extra`) or one line of
+// TAB-separated cells.
 template <std::size_t N>
 void printRow(CliContext& context, const std::array<const char*, N>& keys,
-              const std::array<std::string, N>& cells) {
+              const std::array<std::string, N>& cells,
+              const nlohmann::json& extra = nlohmann::json::object()) {
     nlohmann::json object;
     std::string line;
     for (std::size_t i = 0; i < N; ++i) {
@@ -45,13 +48,19 @@ void printRow(CliContext& context, const std::array<const char*, N>& keys,
         if (i > 0) line += '\t';
         line += text;
     }
+    object.update(extra);
     context.print(object, line);
 }
 
+// The rows show the pinyin with tone marks; JSON keeps the plain form under "pinyin" as well.
 void printPairs(CliContext& context, const NamePairs& pairs) {
-    for (std::uint64_t row = 0; row < pairs.size(); ++row)
-        printRow(context, kNameRowKeys,
-                 nameRowOf(pairs.name(row), static_cast<int>(row + 1), context.sancai()));
+    for (std::uint64_t row = 0; row < pairs.size(); ++row) {
+        const std::string name = pairs.name(row);
+        const auto cells = nameRowOf(name, static_cast<int>(row + 1), context.sancai());
+        const nlohmann::json pinyin = {{"pinyin", plainPinyinText(fullNameReadings(name))},
+                                       {"pinyinMarked", fullNameMarkedPinyin(name)}};
+        printRow(context, kNameRowKeys, cells, pinyin);
+    }
 }
 
 void addCombine(CLI::App& app, CliContext& context) {

@@ -23,12 +23,6 @@ std::vector<SavedName> savedNames(CliContext& context) {
     return std::move(saved).value();
 }
 
-std::string pinyinOf(std::string_view gbk) {
-    std::string pinyin = fullNamePinyinLine(gbk, true);
-    if (!pinyin.empty() && pinyin.back() == ' ') pinyin.pop_back();
-    return pinyin;
-}
-
 void addSaved(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("saved", "The saved names in table order, with their pinyin and score");
@@ -36,13 +30,16 @@ void addSaved(CLI::App& app, CliContext& context) {
         int number = 1;  // counted from 1, as the saved-names page shows them
         for (const SavedName& saved : savedNames(context)) {
             const std::string score = scoreName(saved.name, context.sancai());
+            const std::vector<Syllable> readings = fullNameReadings(saved.name);
             const Json row = {{"number", number},
                               {"name", gbkToUtf8(saved.name)},
-                              {"pinyin", pinyinOf(saved.name)},
+                              {"pinyin", plainPinyinText(readings)},
+                              {"pinyinMarked", markedPinyinText(readings)},
                               {"score", score},
                               {"tag", gbkToUtf8(scoreTag(score))}};
             context.print(row, std::to_string(number) + "  " + row["name"].get<std::string>() + "  " +
-                                   row["pinyin"].get<std::string>() + "  " + row["tag"].get<std::string>());
+                                   row["pinyinMarked"].get<std::string>() + "  " +
+                                   row["tag"].get<std::string>());
             ++number;
         }
     });

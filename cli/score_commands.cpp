@@ -24,10 +24,10 @@ Json scoreReport(std::string_view name, const SancaiTable& sancai) {
     SancaiEntry entry = sancai.lookup(heaven, person, earth);
     std::string score = scoreName(name, sancai);
     auto u = [](std::string_view gbk) { return gbkToUtf8(gbk); };
-    std::string pinyin = fullNamePinyinLine(name, true);
-    if (!pinyin.empty() && pinyin.back() == ' ') pinyin.pop_back();
+    const std::vector<Syllable> readings = fullNameReadings(name);
     return {{"name", u(name)},
-            {"pinyin", pinyin},
+            {"pinyin", plainPinyinText(readings)},
+            {"pinyinMarked", markedPinyinText(readings)},
             {"grids",
              {{"heaven", grids.heaven},
               {"person", grids.person},
@@ -52,7 +52,7 @@ std::string humanReport(const Json& r) {
     const auto& g = r["grids"];
     const auto& luck = r["luck"];
     std::ostringstream out;
-    out << s(r["name"]) << s(r["tag"]) << "  " << s(r["pinyin"]) << '\n'
+    out << s(r["name"]) << s(r["tag"]) << "  " << s(r["pinyinMarked"]) << '\n'
         << "  天格 " << s(g["heaven"]) << "\n"
         << "  人格 " << s(g["person"]) << "  " << s(luck["person"]) << '\n'
         << "  地格 " << s(g["earth"]) << "  " << s(luck["earth"]) << '\n'

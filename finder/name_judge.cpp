@@ -16,23 +16,22 @@ std::string g(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
 
 }  // namespace
 
-std::string NameExplanation::pinyinText() const {
-    std::string text;
-    for (const std::string& syllable : pinyin) {
-        if (!text.empty()) text += ' ';
-        text += syllable;
-    }
-    return text;
-}
+std::string NameExplanation::pinyinText() const { return markedPinyinText(readings); }
+
+std::string NameExplanation::plainPinyinText() const { return nwb::plainPinyinText(readings); }
 
 NameJudge::NameJudge(const SancaiTable& sancai, const CommonChars& common,
                      const std::vector<UnluckyWord>& words)
     : m_sancai(sancai), m_common(common), m_sounds(words) {}
 
 FinderChar NameJudge::givenFacts(std::string_view ch) {
-    FinderChar c = charFacts(ch, m_sounds, m_common);
-    c.zodiacClash = zodiacFitOfChar(ch, m_zodiac).fit == ZodiacFit::Clashes;
-    return c;
+    FinderChar facts = charFacts(ch, m_sounds, m_common);
+    if (const auto reading = listedGivenNameReading(ch)) {
+        facts.syllable = m_sounds.idOf(reading->plain);
+        facts.tone = static_cast<std::uint8_t>(reading->tone);
+    }
+    facts.zodiacClash = zodiacFitOfChar(ch, m_zodiac).fit == ZodiacFit::Clashes;
+    return facts;
 }
 
 std::vector<FinderChar> NameJudge::surnameFacts(std::string_view surname) {
@@ -83,13 +82,10 @@ Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnam
         strokes[i] = chars[i].kangxi;
         e.kangxi.push_back(chars[i].kangxi);
         e.elements.push_back(chars[i].element);
-        const std::string_view ch = fullName.substr(i * 2, 2);
-        e.pinyin.push_back(markedPinyin(pinyinOfChar(ch), toneOfChar(ch)));
     }
-    // The surname reads as a surname (曾 zēng).
-    const std::vector<Syllable> readings = fullNameReadings(fullName);
-    for (int i = 0; i < surnameLength && i < static_cast<int>(readings.size()); ++i)
-        e.pinyin[i] = markedPinyin(readings[i].plain, readings[i].tone);
+    // The surname reads as a surname (曾 zēng), the given name as a given name (朝 zhāo).
+    e.readings = fullNameReadings(fullName, surnameLength);
+    for (const Syllable& reading : e.readings) e.pinyin.push_back(markedPinyin(reading.plain, reading.tone));
     e.breakdown = scoreBreakdown(std::span<const int>(strokes, count), surnameLength, m_sancai);
     for (int i = surnameLength; i < count; ++i) {
         e.fit |= chars[i].elementBit() & favourable;
@@ -149,7 +145,8 @@ std::vector<std::string> warningAndMeaningLines(const NameExplanation& e) {
 
 std::vector<std::string> explanationLines(const NameExplanation& e) {
     std::vector<std::string> lines;
-    lines.push_back(g("【名字解析】") + e.name + g("  ") + std::to_string(e.score()) + g("分"));
+    lines.push_back(g("【名字解析】") + e.name + g("（") + utf8ToGbkLossy(e.pinyinText()) + g("）  ") +
+                    std::to_string(e.score()) + g("分"));
     int taken = 0;
     for (const GridCost& cost : e.breakdown.grids) {
         std::string line = g("  ") + gridName(cost.grid) + " " + std::to_string(cost.number);

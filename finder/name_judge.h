@@ -13,6 +13,7 @@
 #include "finder/birth_fit.h"
 #include "finder/finder_data.h"
 #include "finder/name_warnings.h"
+#include "knowledge/pinyin_syllable.h"
 
 namespace nwb {
 
@@ -35,7 +36,8 @@ struct NameExplanation {
     std::string name;  // GBK full name
     int surnameLength = 1;
     ScoreBreakdown breakdown;
-    std::vector<std::string> pinyin;  // each character's reading with its tone mark (UTF-8)
+    std::vector<Syllable> readings;   // each character's reading, surname and given name each as such
+    std::vector<std::string> pinyin;  // the same readings with their tone marks (UTF-8)
     std::vector<Element> elements;    // each character's element
     std::vector<int> kangxi;          // each character's name-study strokes
     ElementMask favourable = 0;       // what the chart wants; 0 without a chart
@@ -47,7 +49,8 @@ struct NameExplanation {
 
     int score() const { return breakdown.score; }
     std::string givenName() const { return name.substr(static_cast<std::size_t>(surnameLength) * 2); }
-    std::string pinyinText() const;  // the readings joined by blanks (UTF-8)
+    std::string pinyinText() const;       // the marked readings joined by blanks (UTF-8): "wáng xiǎo míng"
+    std::string plainPinyinText() const;  // the readings without marks: "wang xiao ming"
 };
 
 // The data a judge uses. Build it once, then share it read-only.
@@ -61,8 +64,8 @@ public:
     void setZodiacAnimal(int animal) { m_zodiac = animal; }
     int zodiacAnimal() const { return m_zodiac; }
 
-    // The facts of a given character (GBK, two bytes). Set-up only: not safe while another thread
-    // judges.
+    // The facts of a given character (GBK, two bytes), read as given names read it (朝 zhāo).
+    // Set-up only: not safe while another thread judges.
     FinderChar givenFacts(std::string_view ch);
     // The facts of a surname's characters, each read as the surname is read (曾 zēng).
     std::vector<FinderChar> surnameFacts(std::string_view surname);

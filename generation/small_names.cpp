@@ -10,6 +10,7 @@
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
+#include "knowledge/name_reading.h"
 
 namespace nwb {
 namespace {
@@ -17,10 +18,12 @@ namespace {
 // The bound of a pet-name draw: fixed, below CombinedPool's 1411 characters.
 constexpr int kPetDrawBound = 1307;
 
+// A pet name is read as a given name is (朝朝 zhao zhao, 长长 chang chang), one blank between syllables.
 std::string pinyinOf(std::string_view text) {
-    std::string pinyin = pinyinLine(text, true);
-    if (!pinyin.empty() && pinyin.back() == ' ') pinyin.pop_back();
-    return pinyin;
+    std::vector<Syllable> readings;
+    for (std::string_view ch : splitGbkChars(text))
+        if (ch.size() == 2) readings.push_back(givenNameReading(ch));
+    return plainPinyinText(readings);
 }
 
 // The stroke addition of the characters, "4+4=8"; a single count stands alone.

@@ -20,5 +20,7 @@ std::string_view charMeaningsTsv();
 std::string_view zodiacRadicalsTsv();
 std::string_view radicalNumbersTsv();
 std::string_view charRadicalsTsv();
+// data/name_readings.tsv: UTF-8, "#" notes, then "character<TAB>marked syllable<TAB>why" lines.
+std::string_view nameReadingsTsv();
 
 }  // namespace nwb

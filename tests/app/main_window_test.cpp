@@ -378,6 +378,7 @@ private slots:
         // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
         QCOMPARE(subject, gbk("王小明【 86分】"));
         QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), QStringLiteral("王小明【 86分】"));
+        QCOMPARE(m_run->find<QLabel>("标签评分拼音")->text(), QStringLiteral("wáng xiǎo míng"));
         QVERIFY(m_run->messages.history().empty());
     }
 

@@ -68,16 +68,18 @@ private slots:
     }
 
     void savedListShowsEveryRecordInTableOrder() {
-        for (const char* name : {"王小明", "李白", "杜甫", "曾单"})
+        for (const char* name : {"王小明", "李白", "杜甫", "曾单", "张朝阳"})
             QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
         showSavedListPage();
         QCOMPARE(m_bench->window().currentPage(), Page::SavedList);
-        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫", "曾单"}));
+        QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫", "曾单", "张朝阳"}));
         QCOMPARE(savedModel()->index(0, 0).data().toString(), QStringLiteral("1"));  // counted from 1
         QCOMPARE(savedModel()->index(2, 0).data().toString(), QStringLiteral("3"));
-        QCOMPARE(savedModel()->index(0, 2).data().toString(), QStringLiteral("wang xiao ming "));
-        // The surname is read as a surname (曾 zeng), the given name by its first reading (单 dan).
-        QCOMPARE(savedModel()->index(3, 2).data().toString(), QStringLiteral("zeng dan "));
+        // The pinyin with tone marks: the surname read as a surname (曾 zēng), the given name as a
+        // given name (朝 zhāo), a character no name table lists by its first reading (单 dān).
+        QCOMPARE(savedModel()->index(0, 2).data().toString(), QStringLiteral("wáng xiǎo míng"));
+        QCOMPARE(savedModel()->index(3, 2).data().toString(), QStringLiteral("zēng dān"));
+        QCOMPARE(savedModel()->index(4, 2).data().toString(), QStringLiteral("zhāng zhāo yáng"));
         // The grids in the order the header names, the order of the score report.
         QCOMPARE(savedModel()->headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("五格(天人地总外)"));

@@ -107,6 +107,7 @@ TEST_F(NwbCli, GlobalOptionsOnEitherSideOfTheSubcommand) {
         const auto report = nlohmann::json::parse(run.out);
         EXPECT_EQ(report["name"], "曾小明") << arguments;
         EXPECT_EQ(report["pinyin"], "zeng xiao ming") << arguments;  // the surname's own reading
+        EXPECT_EQ(report["pinyinMarked"], "zēng xiǎo míng") << arguments;
     }
     EXPECT_TRUE(std::filesystem::exists(m_data.path() / "data.dll"));
 }
@@ -171,6 +172,7 @@ TEST_F(NwbCli, SavedNames) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]["name"], "曾小明");
     EXPECT_EQ(rows[0]["pinyin"], "zeng xiao ming");
+    EXPECT_EQ(rows[0]["pinyinMarked"], "zēng xiǎo míng");
     EXPECT_EQ(rows[0]["number"], 1);
     EXPECT_EQ(rows[1]["name"], "王小明");
     EXPECT_EQ(rows[1]["tag"], "【 " + rows[1]["score"].get<std::string>() + "分】");
@@ -183,7 +185,7 @@ TEST_F(NwbCli, SavedNames) {
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find("名字须为二到四个汉字"), std::string::npos) << bad.err;
     NwbRun left = runNwb("saved", m_data.path());
-    EXPECT_EQ(left.out.substr(0, left.out.find('\n')).rfind("1  王小明  wang xiao ming  【", 0), 0u)
+    EXPECT_EQ(left.out.substr(0, left.out.find('\n')).rfind("1  王小明  wáng xiǎo míng  【", 0), 0u)
         << left.out;
 }
 

@@ -50,7 +50,8 @@ TEST(FinderCli, ExplainSaysWhyAndWarns) {
     ASSERT_EQ(json.exitCode, 0) << json.err;
     ASSERT_EQ(json.lines.size(), 1u);
     EXPECT_EQ(json.lines[0]["warnings"][0]["kind"], "rare");
-    EXPECT_EQ(json.lines[0]["pinyin"], "wáng miǎo");
+    EXPECT_EQ(json.lines[0]["pinyin"], "wang miao");
+    EXPECT_EQ(json.lines[0]["pinyinMarked"], "wáng miǎo");
     // The built-in unlucky-word list: 王霸 reads like 王八.
     auto pun = runNwb("explain 王霸 --json" + dir);
     ASSERT_EQ(pun.lines.size(), 1u);

@@ -74,6 +74,14 @@ TEST(NameExplanation, DeductionsAddUpToWhatTheScoreLacks) {
     EXPECT_EQ(wang.breakdown.grids[4].luck, LuckClass::Bad);
     EXPECT_EQ(wang.breakdown.grids[4].points, 12);
     EXPECT_EQ(wang.pinyinText(), "wáng xiǎo míng");
+    EXPECT_EQ(wang.plainPinyinText(), "wang xiao ming");
+    // Surname and given name each read as such, with the surname's length as given; the warnings
+    // hear the given name's reading too (王长明: wáng cháng míng, every syllable in the second tone).
+    EXPECT_EQ(judge.explain(gbk("欧阳朝阳"), 2, 0).value().pinyinText(), "ōu yáng zhāo yáng");
+    const auto flat = judge.explain(gbk("王长明"), 1, 0).value();
+    EXPECT_EQ(flat.pinyinText(), "wáng cháng míng");
+    ASSERT_FALSE(flat.warnings.empty());
+    EXPECT_EQ(flat.warnings.front().kind, WarningKind::SameTone);
     EXPECT_FALSE(judge.explain(gbk("王"), 1, 0));
     EXPECT_FALSE(judge.explain(gbk("王小明"), 3, 0));
 }

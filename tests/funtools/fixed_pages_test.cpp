@@ -140,7 +140,10 @@ TEST(ReferencePages, HundredSurnamesInOrderWithReadings) {
     EXPECT_EQ(utf8(surnames[0]) + utf8(surnames[1]) + utf8(surnames[2]) + utf8(surnames[3]), "赵钱孙李");
     EXPECT_EQ(utf8(surnames.back()), "福");
     const std::string page = referencePageHtml(ReferencePage::HundredSurnames);
-    EXPECT_NE(page.find("<b>单于</b></td><td>chán yú"), std::string::npos);
+    for (const char* cell :
+         {"<b>单于</b></td><td>chán yú", "<b>罗</b></td><td>luó", "<b>任</b></td><td>rén",
+          "<b>薄</b></td><td>bó", "<b>子车</b></td><td>zǐ jū", "<b>夹谷</b></td><td>jiá gǔ"})
+        EXPECT_NE(page.find(cell), std::string::npos) << cell;
     EXPECT_EQ(page.find("<script"), std::string::npos);
     const std::string strokes = referencePageHtml(ReferencePage::ByStrokes);
     EXPECT_NE(strokes.find("<h2>1画</h2>"), std::string::npos);

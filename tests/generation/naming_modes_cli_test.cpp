@@ -28,6 +28,8 @@ TEST_F(NwbNamingModes, CombineListsEveryPairInTheListsColumns) {
     for (const char* key : {"pinyin", "elements", "strokes", "kangxi", "grids"})
         EXPECT_FALSE(first[key].get<std::string>().empty()) << key;
     EXPECT_TRUE(first["score"].is_number());
+    EXPECT_EQ(first["pinyin"], "wang sheng sheng");
+    EXPECT_EQ(first["pinyinMarked"], "wáng shèng shèng");
     EXPECT_EQ(all.lines.back()["name"], "王宇宇");
 
     const test::NwbRun plain = run("combine --surname 李 'x 王 1 李 y'");

@@ -13,7 +13,8 @@ using test::gbk;
 // the form the character has in names: its own where it is a traditional character in its own
 // right (周 干 台 郁 欣 修 吁), otherwise its common traditional form (宝 寶, 发 發, 钟 鍾); the
 // strokes as written where the dictionary files one short (政 泰 紫 露), the dictionary's glyph
-// where it counts more (成 城 盛 晟 建 敬).
+// where it counts more (成 城 盛 晟 建 敬), a radical standing alone its own strokes (龟 龜 16). First
+// readings as read today (子 zǐ, 罗 luó, 卓 zhuó, 地 dì).
 struct NameCharCase {
     const char* character;
     int kangxi;
@@ -26,16 +27,19 @@ TEST(CharTables, NameCharactersAndSurnames) {
     const NameCharCase cases[] = {
         {"王", 4, "wang", 2, "土"},   {"李", 7, "li", 3, "木"},     {"张", 11, "zhang", 1, "金"},
         {"刘", 15, "liu", 2, "金"},   {"陈", 16, "chen", 2, "金"},  {"周", 8, "zhou", 1, "金"},
-        {"干", 3, "gan", 4, "木"},    {"台", 5, "tai", 2, "火"},    {"郁", 13, "yu", 4, "土"},
+        {"干", 3, "gan", 1, "木"},    {"台", 5, "tai", 2, "火"},    {"郁", 13, "yu", 4, "土"},
         {"欣", 8, "xin", 1, "水"},    {"修", 10, "xiu", 1, "水"},   {"吁", 6, "xu", 1, "水"},
         {"宝", 20, "bao", 3, "水"},   {"发", 12, "fa", 1, "水"},    {"钟", 17, "zhong", 1, "金"},
         {"胜", 12, "sheng", 4, "金"}, {"政", 9, "zheng", 4, "金"},  {"泰", 10, "tai", 4, "水"},
         {"紫", 12, "zi", 3, "火"},    {"露", 21, "lu", 4, "水"},    {"成", 7, "cheng", 2, "金"},
-        {"城", 10, "cheng", 2, "土"}, {"晟", 11, "cheng", 2, "火"}, {"敬", 13, "jing", 4, "木"},
+        {"城", 10, "cheng", 2, "土"}, {"晟", 11, "sheng", 4, "火"}, {"敬", 13, "jing", 4, "木"},
         {"夏", 10, "xia", 4, "火"},   {"秋", 9, "qiu", 1, "金"},    {"东", 8, "dong", 1, "木"},
         {"黄", 12, "huang", 2, "土"}, {"兰", 23, "lan", 2, "木"},   {"刚", 10, "gang", 1, "金"},
         {"泊", 9, "bo", 2, "水"},     {"珩", 11, "heng", 2, "木"},  {"翟", 14, "zhai", 2, "金"},
         {"覃", 12, "qin", 2, "木"},   {"绿", 14, "lv", 4, "木"},    {"的", 8, "de", 0, "火"},
+        {"子", 3, "zi", 3, "水"},     {"罗", 20, "luo", 2, "火"},   {"卓", 8, "zhuo", 2, "金"},
+        {"地", 6, "di", 4, "土"},     {"龟", 16, "gui", 1, "木"},   {"御", 11, "yu", 4, "土"},
+        {"涩", 18, "se", 4, "水"},    {"夕", 3, "xi", 1, "金"},
     };
     for (const auto& c : cases) {
         const std::string ch = gbk(c.character);

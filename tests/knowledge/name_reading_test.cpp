@@ -35,47 +35,83 @@ TEST(PinyinSyllable, TheMarkGoesOnTheRightVowel) {
     EXPECT_FALSE(readMarkedSyllable("zēngā"));  // two tone marks
 }
 
-// Every line of the surname table is read: a surname of one or two characters, as many marked
-// syllables as characters, each a known reading.
-TEST(SurnameReadings, EveryTableLineIsRead) {
-    std::istringstream in{std::string(surnameReadingsTsv())};
-    int surnames = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::string surname = gbk(line.substr(0, line.find('\t')));
-        EXPECT_TRUE(listedSurnameReading(surname)) << line;
-        ++surnames;
+// Every line of both reading tables is read: one or two characters, as many marked syllables as
+// characters, each a known reading.
+TEST(NameReadings, EveryTableLineIsRead) {
+    for (const auto& [tsv, surnames] : {std::pair{surnameReadingsTsv(), true}, {nameReadingsTsv(), false}}) {
+        std::istringstream in{std::string(tsv)};
+        int rows = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::string characters = gbk(line.substr(0, line.find('\t')));
+            EXPECT_TRUE(surnames ? listedSurnameReading(characters).has_value()
+                                 : listedGivenNameReading(characters).has_value())
+                << line;
+            ++rows;
+        }
+        EXPECT_GT(rows, 50);
     }
-    EXPECT_GT(surnames, 50);
 }
 
-TEST(SurnameReadings, TheSurnameIsReadAsASurname) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"曾小明", "zeng xiao ming"},  // 曾 céng as a word, zēng as a surname
-        {"单田芳", "shan tian fang"},
-        {"朴树", "piao shu"},
-        {"解放", "xie fang"},
-        {"区明", "ou ming"},
-        {"查良镛", "zha liang yong"},
-        {"翟明", "zhai ming"},
-        {"乐嘉", "yue jia"},
-        {"尉迟恭", "yu chi gong"},  // the compound surname as a whole
-        {"万俟明", "mo qi ming"},
-        {"欧阳小明", "ou yang xiao ming"},
-        {"王曾", "wang ceng"},                // the given name keeps the first reading
-        {"曾单小明", "zeng shan xiao ming"},  // two surname characters, each read as a surname
+// How full names are read: the surname as a surname, the given name as a given name, written plain
+// (the report's pinyin line) and with tone marks (every other place a person reads a name).
+TEST(NameReadings, SurnameAndGivenNameAreEachReadAsSuch) {
+    const struct {
+        const char* name;
+        int surnameChars;  // 0: found from the name
+        const char* marked;
+    } cases[] = {
+        {"曾小明", 0, "zēng xiǎo míng"},  // 曾 céng as a word, zēng as a surname
+        {"单田芳", 0, "shàn tián fāng"},
+        {"朴树", 0, "piáo shù"},
+        {"查良镛", 0, "zhā liáng yōng"},
+        {"乐嘉", 0, "yuè jiā"},
+        {"罗明", 0, "luó míng"},
+        {"卓越", 0, "zhuó yuè"},
+        {"任正", 0, "rén zhèng"},
+        {"宁静", 0, "nìng jìng"},
+        {"薄熙", 0, "bó xī"},
+        {"都明", 0, "dū míng"},
+        {"哈文", 0, "hǎ wén"},
+        {"乜明", 0, "niè míng"},
+        {"于谦", 0, "yú qiān"},
+        {"於明", 0, "yū míng"},
+        {"干宝", 0, "gān bǎo"},
+        {"晟明", 0, "chéng míng"},
+        {"尉迟恭", 0, "yù chí gōng"},
+        {"万俟明", 0, "mò qí míng"},
+        {"子车明", 0, "zǐ jū míng"},
+        {"夹谷明", 0, "jiá gǔ míng"},
+        {"段干木", 0, "duàn gān mù"},
+        {"欧阳小明", 0, "ōu yáng xiǎo míng"},
+        {"曾单小明", 0, "zēng shàn xiǎo míng"},  // two surname characters, each read as a surname
+        {"欧阳修", 2, "ōu yáng xiū"},            // the surname's length as the caller knows it
+        {"王子轩", 0, "wáng zǐ xuān"},           // given names read 子 zǐ, never neutral
+        {"李晟", 0, "lǐ shèng"},                 // and 晟 shèng
+        {"王朝阳", 0, "wáng zhāo yáng"},         // 朝 in a name is the morning
+        {"李春朝", 0, "lǐ chūn zhāo"},
+        {"张长风", 0, "zhāng cháng fēng"},  // 长 long, not grow
+        {"王乐乐", 0, "wáng lè lè"},
+        {"李兴华", 0, "lǐ xīng huá"},
+        {"王曾", 0, "wáng céng"},  // a given character the table does not list keeps its first reading
     };
-    for (const auto& [name, reading] : cases) {
-        std::string line = fullNamePinyinLine(gbk(name), true);
-        ASSERT_FALSE(line.empty()) << name;
-        line.pop_back();
-        EXPECT_EQ(line, reading) << name;
+    for (const auto& c : cases) {
+        const std::string name = gbk(c.name);
+        EXPECT_EQ(fullNameMarkedPinyin(name, c.surnameChars), c.marked) << c.name;
+        const std::vector<Syllable> readings = fullNameReadings(name, c.surnameChars);
+        EXPECT_EQ(markedPinyinText(readings), c.marked) << c.name;
+        // The plain line drops the marks and nothing else.
+        std::string plain;
+        for (const Syllable& s : readings) plain += s.plain + ' ';
+        if (c.surnameChars == 0) {
+            EXPECT_EQ(fullNamePinyinLine(name, true), plain) << c.name;
+        }
     }
     EXPECT_EQ(fullNamePinyinLine(gbk("曾小明"), false), "zengxiaoming");
-    const auto readings = fullNameReadings(gbk("曾小明"));
-    ASSERT_EQ(readings.size(), 3u);
-    EXPECT_EQ(readings[0], (Syllable{"zeng", 1}));
-    EXPECT_EQ(readings[2], (Syllable{"ming", 2}));
+    EXPECT_EQ(plainPinyinText(fullNameReadings(gbk("张长风"))), "zhang chang feng");
+    EXPECT_EQ(fullNameMarkedPinyin(gbk("长")), "zhǎng");  // not a full name: the first reading
+    EXPECT_EQ(givenNameReading(gbk("朝")), (Syllable{"zhao", 1}));
+    EXPECT_FALSE(listedGivenNameReading(gbk("明")));
 }
 
 TEST(SurnameReadings, WhatIsNotAFullNameIsWrittenAsBefore) {

@@ -191,7 +191,10 @@ REQUIRED_KANGXI = {
     "注": 9, "制": 8, "芸": 10, "弦": 8, "璇": 16, "蒙": 16, "杰": 12,
     "云": 12, "叶": 15,
     # Written strokes where the dictionary files one short.
-    "政": 9, "求": 7, "泰": 10, "紫": 12, "露": 21, "兴": 16, "御": 12, "卸": 9,
+    "政": 9, "求": 7, "泰": 10, "紫": 12, "露": 21, "兴": 16, "卸": 9,
+    # The dictionary's own shape where the written rule would add a modern stroke (御 彳+8),
+    # a radical standing alone (龜 16) and 澀 counted as written (水 4 + 歰 14).
+    "御": 11, "龟": 16, "涩": 18, "澀": 18,
     # The dictionary's glyph shape counts more than the modern shape.
     "建": 9, "敬": 13, "晟": 11, "诚": 14, "盛": 12,
     # Counts of common name characters as naming books give them.
@@ -204,11 +207,14 @@ REQUIRED_ELEMENT = {"文": "Water", "章": "Fire", "自": "Fire", "引": "Earth"
                     "王": "Earth", "干": "Wood", "丁": "Fire", "刀": "Metal", "子": "Water",
                     "夏": "Fire", "秋": "Metal", "冬": "Water", "东": "Wood", "西": "Metal",
                     "南": "Fire", "北": "Water", "黄": "Earth", "黑": "Water", "紫": "Fire",
-                    "绿": "Wood", "红": "Fire", "兰": "Wood", "刚": "Metal", "利": "Metal"}
+                    "绿": "Wood", "红": "Fire", "兰": "Wood", "刚": "Metal", "利": "Metal",
+                    "夕": "Metal"}
 REQUIRED_PINYIN = {"王": "wang", "小": "xiao", "明": "ming", "绿": "lv", "女": "nv", "啊": "a",
                    "泊": "bo", "卜": "bu", "拓": "tuo", "著": "zhu", "琢": "zhuo", "翟": "zhai",
-                   "帧": "zhen", "珩": "heng", "覃": "qin"}
-REQUIRED_TONE = {"王": 2, "小": 3, "明": 2, "绿": 4, "的": 0, "泊": 2, "珩": 2, "张": 1}
+                   "帧": "zhen", "珩": "heng", "覃": "qin",
+                   "地": "di", "佛": "fo", "勒": "le", "似": "si", "晟": "sheng"}
+REQUIRED_TONE = {"王": 2, "小": 3, "明": 2, "绿": 4, "的": 0, "泊": 2, "珩": 2, "张": 1,
+                 "子": 3, "罗": 2, "卓": 2, "干": 1, "晟": 4, "地": 4}
 
 
 # ---------------------------------------------------------------- sources
@@ -390,11 +396,16 @@ class Builder:
         return info.get("kRSKangXi") or info.get("kRSUnicode")
 
     def writtenResidual(self, form: str, radical: int, residual: int) -> int | None:
-        """The residual as written when it is one more than the dictionary's."""
+        """The residual as written when it is one more than the dictionary's.  A
+        radical standing as a character (龜, 龍, 齒) counts the radical's own
+        strokes: Unihan's total for 龜 (17) is a glyph count one above the
+        radical table's 16, not a written residual.  A variant shape filed
+        under a radical with nothing beside it (髙 under 高) still counts as
+        written."""
         info = self.unihan.get(form, {})
-        if "kTotalStrokes" not in info:
-            return None
         name, full = RADICALS[radical - 1]
+        if "kTotalStrokes" not in info or form == name:
+            return None
         sizes = (full,) + WRITTEN_RADICAL_STROKES.get(name, ())
         totals = {int(v) for v in info["kTotalStrokes"].split()}
         written = {t - size for t in totals for size in sizes}
