@@ -64,7 +64,7 @@ NamingModes::NamingModes(AppContext& context, MainWindow& window)
       m_petRandom(std::make_unique<ReseedingRandomSource>(&ReseedingRandomSource::clockMillis)) {
     m_combination = place(window, Page::Combination, new ui::CombinationPage(context.sancai));
     m_english = place(window, Page::EnglishNames, new ui::EnglishNamesPage);
-    m_poem = place(window, Page::Poetry, new ui::PoemNamesPanel(context.sancai, context.elementPools));
+    m_poem = place(window, Page::Poetry, new ui::PoemNamesPanel(context.sancai));
     m_smallNames =
         place(window, Page::SmallNames, new ui::SmallNamesPage(*m_petRandom, SmallNameVerdicts::builtIn()));
 }
@@ -145,7 +145,10 @@ void NamingModes::judgeSmallName() {
         return;
     }
     m_context.currentSurname = surname;
-    m_smallNames->judge(surname);
+    if (Status judged = m_smallNames->judge(surname); !judged) {
+        tellProblem(judged.error());
+        m_smallNames->judgeBox().setFocus();
+    }
 }
 
 void NamingModes::connectList(ui::PairedNameList& list) {

@@ -79,8 +79,7 @@ void addPoemNames(CLI::App& app, CliContext& context) {
     command->add_option("--poem", *poem, "The poem's text; its characters with an element are paired")
         ->required();
     command->callback([&context, surname, poem] {
-        ElementPools pools;
-        auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"), pools);
+        auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"));
         if (!pairs) throw CliError(pairs.error());
         printPairs(context, pairs.value());
     });
@@ -115,8 +114,9 @@ void addSmall(CLI::App& app, CliContext& context) {
         const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
         if (arguments->judge) {
             const std::string petName = CliContext::toGbk(*arguments->judge, "--judge");
-            if (petName.empty()) throw CliError("--judge wants a pet name, got an empty text");
-            printRow(context, kPetRowKeys, judgedPetNameRow(surname, petName, verdicts));
+            auto row = judgedPetNameRow(surname, petName, verdicts);
+            if (!row) throw CliError("--judge: " + row.error() + " (got " + quoteInput(*arguments->judge) + ")");
+            printRow(context, kPetRowKeys, row.value());
             return;
         }
         if (!arguments->pattern) throw CliError("small wants --pattern or --judge");

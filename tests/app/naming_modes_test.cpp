@@ -12,6 +12,8 @@
 #include <QTableWidget>
 
 #include "evaluation/ui/score_report_window.h"
+#include "generation/element_pools.h"
+#include "generation/small_names.h"
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/paired_name_model.h"
 #include "knowledge/ui/qt_text.h"
@@ -129,22 +131,30 @@ private slots:
         QCOMPARE(cell(&list->view(), 3999999, 0), QStringLiteral("4000000"));
     }
 
-    void poemNamesGrowWithEveryClick() {
+    void poemNamesAreThoseOfThePoemShownEachOnce() {
         auto* poem = m_run->find<QPlainTextEdit>("编辑框诗内容");
         QTableView* list = pairedList("超级列表框诗词模式");
         generateOn(Page::Poetry);  // an empty poem box: nothing happens
         QVERIFY(generateButton(*m_run)->isEnabled());
         QCOMPARE(rows(list), 0);
 
+        // What a generator run with an element ticked put into the program's pools stays out.
+        distributeByElement(gbk("森淼"), m_run->context().elementPools);
         poem->setPlainText(QStringLiteral("林江，\n金。"));
+        for (int press = 0; press < 2; ++press) {
+            clickGenerate(*m_run);
+            QTRY_VERIFY(generateButton(*m_run)->isEnabled());
+            QCOMPARE(rows(list), 9);
+            QCOMPARE(cell(list, 0, 1), QStringLiteral("王金金"));
+            QCOMPARE(cell(list, 8, 1), QStringLiteral("王江江"));
+            QCOMPARE(m_run->find<QProgressBar>("进度条诗词模式")->value(), 9);
+        }
+        poem->setPlainText(QStringLiteral("明月松间照"));
         clickGenerate(*m_run);
         QTRY_VERIFY(generateButton(*m_run)->isEnabled());
-        QCOMPARE(rows(list), 9);
-        QCOMPARE(cell(list, 0, 1), QStringLiteral("王金金"));
-        clickGenerate(*m_run);
-        QTRY_VERIFY(generateButton(*m_run)->isEnabled());
-        QCOMPARE(rows(list), 36);
-        QCOMPARE(m_run->find<QProgressBar>("进度条诗词模式")->value(), 36);
+        QVERIFY(rows(list) > 0);
+        for (int row = 0; row < rows(list); ++row)
+            for (QChar c : cell(list, row, 1).mid(1)) QVERIFY2(QStringLiteral("明月松间照").contains(c), qPrintable(cell(list, row, 1)));
     }
 
     void smallNamesGenerateAndJudge() {
@@ -162,10 +172,21 @@ private slots:
         QVERIFY(judgeBox->isVisibleTo(&m_run->window()));
         QCOMPARE(list->rowCount(), 0);  // an empty box: the list is emptied, no row added
 
+        // The sum shown is the one judged, the surname's strokes with it; Enter in the box judges.
+        judgeBox->setText(QStringLiteral("贝贝"));
+        QTest::keyClick(judgeBox, Qt::Key_Return);
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->item(0, 4)->text(), QStringLiteral("4+7+7=18"));
+        QCOMPARE(list->item(0, 5)->text(), fromGbk(SmallNameVerdicts::builtIn().of(18)));
+        // What is no pet name is refused with a message and judged as nothing.
+        const auto told = m_run->messages.history().size();
+        judgeBox->setText(QStringLiteral("小明明明"));
+        QTest::mouseClick(m_run->find<QPushButton>("按钮自定义测算"), Qt::LeftButton);
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(m_run->messages.history().size(), told + 1);
+        QVERIFY(m_run->messages.history().back().text.contains(QStringLiteral("一到三个汉字")));
         judgeBox->setText(QStringLiteral("贝贝"));
         QTest::mouseClick(m_run->find<QPushButton>("按钮自定义测算"), Qt::LeftButton);
-        QCOMPARE(list->rowCount(), 1);
-        QCOMPARE(list->item(0, 4)->text(), QStringLiteral("7+7=14"));
         emit list->cellDoubleClicked(0, 2);
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied, QStringLiteral("贝贝  bei bei  ") + list->item(0, 5)->text() + QStringLiteral("  ") +

@@ -45,7 +45,7 @@ TEST_F(NwbNamingModes, SmallGeneratesJudgesAndRepeatsWithASeed) {
 
     const test::NwbRun judged = run("small --surname 王 --judge 贝贝 --json");
     ASSERT_EQ(judged.lines.size(), 1u);
-    EXPECT_EQ(judged.lines[0]["kangxi"], "7+7=14");
+    EXPECT_EQ(judged.lines[0]["kangxi"], "4+7+7=18");
     EXPECT_EQ(judged.lines[0]["pet_name"], "贝贝");
 }
 
@@ -70,6 +70,8 @@ TEST_F(NwbNamingModes, BadInputIsToldOnStandardError) {
         {"combine --surname abc 王李", "--surname"},
         {"small --surname 王 --pattern BB", "--pattern wants AA"},
         {"small --surname 王", "--pattern or --judge"},
+        {"small --surname 王 --judge a小b", "一到三个汉字"},
+        {"small --surname 王 --judge 小明明明", "一到三个汉字"},
         {"english --gender x", "--gender wants"},
     };
     for (const Case& c : cases) {
