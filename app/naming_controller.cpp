@@ -75,6 +75,13 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     };
     connect(&profile.surnameBox(), &QLineEdit::textChanged, this, followSurname);
     followSurname();
+    // A run that finds no new name ends and says how many it found.
+    connect(m_run, &ui::GeneratorRun::exhausted, this, [this](int listed) {
+        m_context.messages.tell(&m_window, QMessageBox::Information, QStringLiteral("生成结束"),
+                                QStringLiteral("按现在的条件已找不到新的名字，生成已结束：共有 %1 个名字。\n"
+                                               "放宽分数、五行限定或限定字后可再生成。")
+                                    .arg(listed));
+    });
     connect(&profile.generateButton(), &QPushButton::clicked, this, &NamingController::generate);
     connect(&profile.stopButton(), &QPushButton::clicked, this, &NamingController::stop);
     connect(&profile.exportButton(), &QPushButton::clicked, this, &NamingController::exportKeepBox);
@@ -137,8 +144,15 @@ void NamingController::generateOnNamingPage() {
     ProfilePanel& profile = m_window.profile();
     m_page->resultView().setVisible(true);
     // A pause keeps the surname the run was started with; starting and resuming take the box's.
-    if (m_run->state() != ui::GeneratorRun::State::Running)
+    if (m_run->state() != ui::GeneratorRun::State::Running) {
+        if (Status threshold = m_filters->checkThreshold(); !threshold) {
+            m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("提示"),
+                                    QString::fromStdString(threshold.error()));
+            m_filters->thresholdBox().setFocus();
+            return;
+        }
         m_context.currentSurname = toGbk(profile.surname());
+    }
     const GeneratorOptions options = currentOptions();
     // Done on every click on this page, also the ones that pause or resume (the pools only grow),
     // and for a ticked element box even before an element is chosen.

@@ -179,8 +179,19 @@ GeneratorOptions GeneratorFilters::filterOptions(int surnameCharacters) const {
         fixed.text = toGbk(m_fixedText->text());
         options.fixedCharacter = fixed;
     }
-    if (m_scoreBox->isChecked()) options.minScore = numericValue(m_minScore->text().toStdString());
+    if (m_scoreBox->isChecked()) {
+        if (auto threshold = parseScoreThreshold(m_minScore->text().toStdString()))
+            m_acceptedThreshold = threshold.value();
+        options.minScore = m_acceptedThreshold;
+    }
     return options;
+}
+
+Status GeneratorFilters::checkThreshold() const {
+    if (!m_scoreBox->isChecked()) return {};
+    auto threshold = parseScoreThreshold(m_minScore->text().toStdString());
+    if (!threshold) return Error{threshold.error()};
+    return {};
 }
 
 bool GeneratorFilters::elementBoxTicked(int surnameCharacters) const {

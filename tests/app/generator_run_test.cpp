@@ -107,7 +107,7 @@ private slots:
         m_run->find<QCheckBox>("选择框自定义名字")->setChecked(true);
         m_run->find<QLineEdit>("编辑框限定字")->setText(QStringLiteral("兰"));
         m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
-        m_run->find<QLineEdit>("编辑框分数")->setText(QStringLiteral("89分"));
+        m_run->find<QLineEdit>("编辑框分数")->setText(QStringLiteral("８９"));  // as an input method types it
 
         const ui::GeneratorFilters& filters = m_run->window().naming().filters();
         const GeneratorOptions options = filters.filterOptions(1);
@@ -119,6 +119,41 @@ private slots:
         QCOMPARE(options.fixedCharacter->position, 2);
         QCOMPARE(options.fixedCharacter->text, gbk("兰"));
         QVERIFY(options.minScore == std::optional<double>(89));
+    }
+
+    void aThresholdThatIsNoScoreIsRefusedAndStartsNothing() {
+        chooseRun(*m_run, false, QStringLiteral("二字"));
+        m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
+        auto* threshold = m_run->find<QLineEdit>("编辑框分数");
+        for (const QString& text : {QStringLiteral("abc"), QStringLiteral("90分"), QString()}) {
+            threshold->setText(text);
+            clickGenerate(*m_run);
+            QCOMPARE(caption(), QStringLiteral("生成"));
+            QVERIFY(!timer("时钟取2个字女名字")->isActive());
+            QVERIFY2(!m_run->messages.history().empty(), qPrintable(text));
+            QVERIFY2(m_run->messages.history().back().text.contains(QStringLiteral("0 到 100")), qPrintable(text));
+        }
+    }
+
+    void aRunWithNoNewNameLeftEndsAndSaysHowManyThereAre() {
+        chooseRun(*m_run, false, QStringLiteral("三字"));
+        m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
+        m_run->find<QLineEdit>("编辑框分数")->setText(QStringLiteral("90"));
+        m_run->find<QCheckBox>("选择框自定义名字")->setChecked(true);
+        m_run->find<QComboBox>("组合框名字限定字位数")->setCurrentIndex(0);
+        m_run->find<QLineEdit>("编辑框限定字")->setText(QStringLiteral("思"));
+        m_run->find<QCheckBox>("选择框第三个字")->setChecked(true);
+        QTest::mouseClick(m_run->find<QRadioButton>("单选框水2"), Qt::LeftButton);
+        clickGenerate(*m_run);
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), QStringLiteral("生成"), 60000);
+        QVERIFY(!timer("时钟取3个字女名字")->isActive());
+        const int listed = resultCount(*m_run);
+        QVERIFY(listed > 0);
+        QVERIFY(!m_run->messages.history().empty());
+        const QString told = m_run->messages.history().back().text;
+        QVERIFY2(told.contains(QStringLiteral("共有 %1 个名字").arg(listed)), qPrintable(told));
+        for (int row = 0; row < listed; ++row) QCOMPARE(resultEntry(*m_run, row).mid(1, 1), QStringLiteral("思"));
     }
 
     void threeClicksPauseAndResumeAndOnlyTheFirstClearsTheList() {
