@@ -127,6 +127,17 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     for (QComboBox* box : {m_year, m_month, m_day, m_hour, m_minute})
         connect(box, &QComboBox::editTextChanged, this, [this] { (void)checkBirthBoxes(); });
     connect(m_dateKind, &QComboBox::currentIndexChanged, this, [this] { (void)checkBirthBoxes(); });
+
+    // The other fields of the profile are written as they are chosen, and restored at start-up.
+    connect(m_female, &QRadioButton::toggled, this, [this](bool female) {
+        if (!m_fillingAtStartup) writeSetting(kGenderKey, female ? QStringLiteral("女") : QStringLiteral("男"));
+    });
+    connect(m_dateKind, &QComboBox::currentTextChanged, this, [this](const QString& kind) {
+        if (!m_fillingAtStartup) writeSetting(kDateKindKey, kind);
+    });
+    connect(m_bloodType, &QComboBox::currentTextChanged, this, [this](const QString& type) {
+        if (!m_fillingAtStartup) writeSetting(kBloodTypeKey, type);
+    });
 }
 
 QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& items, int width) {
@@ -173,6 +184,13 @@ void ProfilePanel::fillAtStartup(const QString& surname, const QDateTime& now,
                                  const std::array<QString, 5>& storedBirth) {
     m_fillingAtStartup = true;
     m_surname->setText(surname);
+    const QString gender = fromGbk(m_settings.read(kGenderKey));
+    if (gender == QStringLiteral("女")) m_female->setChecked(true);
+    if (gender == QStringLiteral("男")) m_male->setChecked(true);
+    for (auto [box, key] : {std::pair{m_dateKind, kDateKindKey}, std::pair{m_bloodType, kBloodTypeKey}}) {
+        const int stored = box->findText(fromGbk(m_settings.read(key)));
+        if (stored >= 0) box->setCurrentIndex(stored);
+    }
     m_fillingAtStartup = false;
     const BirthMomentCheck stored =
         checkBirthMoment(toGbk(storedBirth[0]), toGbk(storedBirth[1]), toGbk(storedBirth[2]),
