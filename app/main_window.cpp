@@ -190,7 +190,11 @@ AboutWindow* MainWindow::aboutWindow() const { return m_about.data(); }
 
 void MainWindow::openHomePage() {
     const std::string& home = m_context.deployment.homePage;
-    if (home.empty()) return;
+    if (home.empty()) {
+        m_context.messages.tell(this, QMessageBox::Information, QStringLiteral("官方主页"),
+                                QStringLiteral("尚未设置官方主页的地址。"));
+        return;
+    }
     if (!isAllowedLinkAddress(home)) {
         m_context.messages.tell(
             this, QMessageBox::Warning, QStringLiteral("出错"),

@@ -164,22 +164,7 @@ void NamingModes::openReport(const std::string& name) {
     openScoreReport(m_context, m_window, name + scoreTag(scoreName(name, m_context.sancai)), false);
 }
 
-void NamingModes::saveSelected(const std::string& name) {
-    if (name.empty()) return;
-    switch (ui::saveNameOnce(m_context.database.get(), name)) {
-        case ui::SaveOnce::Saved:
-            m_window.showStatus(QStringLiteral("增加成功：%1").arg(fromGbk(name)));
-            break;
-        case ui::SaveOnce::AlreadySaved:
-            m_window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
-            break;
-        case ui::SaveOnce::Failed:
-            m_context.messages.tell(
-                &m_window, QMessageBox::Warning, QStringLiteral("增加失败"),
-                QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(fromGbk(name)));
-            break;
-    }
-}
+void NamingModes::saveSelected(const std::string& name) { saveNameAndTell(m_context, m_window, name); }
 
 void NamingModes::connectMenu() {
     QMenu& menu = m_window.resultMenu();

@@ -4,9 +4,12 @@
 #include <QVBoxLayout>
 
 #include "app/database_messages.h"
+#include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "evaluation/report_birth.h"
 #include "evaluation/ui/score_report_window.h"
+#include "generation/ui/keep_box.h"
+#include "generation/ui/naming_page.h"
 #include "generation/ui/saved_list_page.h"
 #include "knowledge/ui/qt_text.h"
 
@@ -72,6 +75,23 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
     }
 }
 
+void saveNameAndTell(AppContext& context, MainWindow& window, const std::string& name) {
+    if (name.empty()) return;
+    switch (ui::saveNameOnce(context.database.get(), name)) {
+        case ui::SaveOnce::Saved:
+            window.showStatus(QStringLiteral("增加成功：%1").arg(fromGbk(name)));
+            break;
+        case ui::SaveOnce::AlreadySaved:
+            window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
+            break;
+        case ui::SaveOnce::Failed:
+            context.messages.tell(
+                &window, QMessageBox::Warning, QStringLiteral("增加失败"),
+                QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(fromGbk(name)));
+            break;
+    }
+}
+
 void attachSavedListPage(AppContext& context, MainWindow& window) {
     QWidget& page = window.page(Page::SavedList);
     auto* layout = page.layout() ? page.layout() : new QVBoxLayout(&page);
@@ -94,6 +114,10 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
                              &window, QMessageBox::Warning, QStringLiteral("出错"),
                              action + QLatin1Char('\n') +
                                  databaseProblemText(localDatabaseFile(context.dataFolder), kind, detail));
+                     });
+    QObject::connect(saved, &ui::SavedListPage::namesDeleted, &window,
+                     [&window](const std::vector<std::string>& names) {
+                         for (const std::string& name : names) window.naming().page().keepBox().forget(name);
                      });
     QObject::connect(saved, &ui::SavedListPage::reportRequested, &window,
                      [&context, &window](const std::string& subject) {

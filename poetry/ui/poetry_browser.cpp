@@ -116,7 +116,7 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
 
     auto* webSearch = new QPushButton(QStringLiteral("百度搜一下"), this);
     webSearch->setObjectName(QStringLiteral("按钮百度搜一下"));
-    auto* keep = new QPushButton(QStringLiteral("收藏所选"), this);  // has no action
+    auto* keep = new QPushButton(QStringLiteral("收藏所选"), this);
     keep->setObjectName(QStringLiteral("按钮3"));
     auto* print = new QPushButton(QStringLiteral("打印"), this);
     print->setObjectName(QStringLiteral("按钮打印"));
@@ -142,6 +142,7 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
     connect(m_searchBox, &QLineEdit::returnPressed, this, &PoetryBrowser::searchPoems);
     connect(m_searchResults, &QTableWidget::cellDoubleClicked, this, [this](int row) { showSearchHit(row); });
     connect(webSearch, &QPushButton::clicked, this, &PoetryBrowser::searchSelectedName);
+    connect(keep, &QPushButton::clicked, this, &PoetryBrowser::saveSelectedName);
     connect(print, &QPushButton::clicked, this, &PoetryBrowser::printNames);
     connect(exportButton, &QPushButton::clicked, this, &PoetryBrowser::exportNamesToExcel);
 }
@@ -172,7 +173,10 @@ void PoetryBrowser::showPoets(int dynasty) {
     m_currentDynasty = QString::number(dynasty);
     m_poets->setRowCount(0);
     auto poets = readFromSource([&] { return m_source.poets(dynasty); });
-    if (!poets) return;  // an unreadable source leaves the list empty
+    if (!poets) {
+        tellFailure(QStringLiteral("诗人名单未能读出：") + QString::fromStdString(poets.error()));
+        return;
+    }
     for (const PoetRow& poet : poets.value()) appendRow(*m_poets, {fromGbk(poet.number), fromGbk(poet.name)});
 }
 
@@ -183,7 +187,10 @@ void PoetryBrowser::showTitles() {
     m_titlesDynasty = m_currentDynasty.toInt();
     m_titlesPoet = toGbk(poet);
     auto titles = readFromSource([&] { return m_source.titles(m_titlesDynasty, m_titlesPoet); });
-    if (!titles) return;
+    if (!titles) {
+        tellFailure(QStringLiteral("诗词标题未能读出：") + QString::fromStdString(titles.error()));
+        return;
+    }
     int number = 1;
     for (const std::string& title : titles.value())
         appendRow(*m_titles, {QString::number(number++), fromGbk(title)});
@@ -195,7 +202,10 @@ void PoetryBrowser::showPoem() {
     m_poemBox->clear();
     auto text =
         readFromSource([&] { return m_source.poemText(m_titlesDynasty, m_titlesPoet, toGbk(title)); });
-    if (!text) return;
+    if (!text) {
+        tellFailure(QStringLiteral("诗词内容未能读出：") + QString::fromStdString(text.error()));
+        return;
+    }
     QString shown = fromGbk(poemBoxText(text.value(), m_options.pageTrailer));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_poemBox->setPlainText(shown);
@@ -252,17 +262,32 @@ void PoetryBrowser::setNameList(QTableView* list) {
     });
 }
 
-void PoetryBrowser::searchSelectedName() {
-    QString name;
-    if (m_nameList && m_nameList->model() && m_nameList->selectionModel()) {
-        const QModelIndexList rows = m_nameList->selectionModel()->selectedRows(1);
-        if (!rows.isEmpty()) name = rows.first().data().toString();
+QString PoetryBrowser::selectedName() const {
+    if (!m_nameList || !m_nameList->model() || !m_nameList->selectionModel()) return {};
+    const QModelIndexList rows = m_nameList->selectionModel()->selectedRows(1);
+    return rows.isEmpty() ? QString() : rows.first().data().toString();
+}
+
+void PoetryBrowser::tellFailure(const QString& text) const {
+    if (m_hooks.tellFailure) m_hooks.tellFailure(text);
+}
+
+void PoetryBrowser::saveSelectedName() {
+    const QString name = selectedName();
+    if (name.isEmpty()) {
+        tellFailure(QStringLiteral("请先在名字列表中选中要收藏的名字。"));
+        return;
     }
+    if (m_hooks.saveName) m_hooks.saveName(name);
+}
+
+void PoetryBrowser::searchSelectedName() {
+    const QString name = selectedName();
     const QUrl address(QString::fromStdString(nameSearchAddress(m_options.searchPage, name.toStdString())),
                        QUrl::StrictMode);
     const QString scheme = address.scheme();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        if (m_hooks.tellFailure) m_hooks.tellFailure(QStringLiteral("搜索网址不是 http 或 https 地址"));
+        tellFailure(QStringLiteral("搜索网址不是 http 或 https 地址"));
         return;
     }
     if (m_hooks.openAddress)
@@ -287,9 +312,8 @@ void PoetryBrowser::exportNamesToExcel() {
             rows.push_back(std::move(cells));
         }
     }
-    if (Status written = writeNameWorkbook(path->toStdString(), titles, rows);
-        !written && m_hooks.tellFailure)
-        m_hooks.tellFailure(QStringLiteral("导出失败：") + QString::fromStdString(written.error()));
+    if (Status written = writeNameWorkbook(path->toStdString(), titles, rows); !written)
+        tellFailure(QStringLiteral("导出失败：") + QString::fromStdString(written.error()));
 }
 
 void PoetryBrowser::printNames() {

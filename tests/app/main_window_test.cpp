@@ -9,10 +9,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/naming_controller.h"
@@ -219,17 +221,41 @@ private slots:
 
     void theFiveElementButtonOpensOneAnalysisWindow() {
         QAction* button = m_run->find<QAction>("工具条1_五行分析");
-        QCOMPARE(button->text(), QStringLiteral("生辰八字"));
+        QCOMPARE(button->text(), QStringLiteral("五行分析"));
         QVERIFY(button->isEnabled());
         button->trigger();
         auto windows = m_run->window().findChildren<funtools_ui::FiveElementWindow*>();
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.front()->isVisible() && !windows.front()->isModal());
-        QCOMPARE(windows.front()->windowTitle(), QStringLiteral("生辰八字"));
+        QCOMPARE(windows.front()->windowTitle(), QStringLiteral("五行分析"));
         QTRY_VERIFY(windows.front()->filled());
         // A second press charts the profile as it stands now, in place of the open window.
         button->trigger();
         QTRY_COMPARE(m_run->window().findChildren<funtools_ui::FiveElementWindow*>().size(), 1);
+    }
+
+    void eachToolbarButtonHasItsOwnCaption() {
+        QStringList captions;
+        for (QAction* action : m_run->window().findChildren<QAction*>())
+            if (action->objectName().startsWith(QStringLiteral("工具条1_"))) captions << action->text();
+        QVERIFY(!captions.isEmpty());
+        QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
+    }
+
+    void tabsShowWhatTheirNamesSayHoweverTheyAreReached() {
+        QTabWidget& pages = m_run->window().pages();
+        // 生辰八字 by its tab: the chart of the profile's birth, with its eight characters.
+        pages.setCurrentIndex(static_cast<int>(Page::BirthChart));
+        auto* chart = m_run->window().page(Page::BirthChart).findChild<funtools_ui::FiveElementWindow*>();
+        QVERIFY(chart);
+        QVERIFY(chart->isVisibleTo(&m_run->window()) && !chart->isWindow());
+        QTRY_VERIFY(chart->filled());
+        QVERIFY(chart->findChild<QPlainTextEdit*>(QStringLiteral("编辑框_分析"))->toPlainText().contains(
+            QStringLiteral("八字四柱")));
+        // 取名知识 by its tab: the article list it points at is filled.
+        pages.setCurrentIndex(static_cast<int>(Page::Knowledge));
+        auto* articles = m_run->window().page(Page::Knowledge).findChild<QTreeWidget*>(QStringLiteral("树型框1"));
+        QTRY_VERIFY(articles->topLevelItemCount() > 0);
     }
 
     void changingThePageKeepsTheGenerateCaption() {

@@ -147,9 +147,12 @@ private slots:
         AboutWindow* about = run.window().aboutWindow();
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("标签3"))->text(),
                  QStringLiteral("客服QQ：（未设置）"));
-        QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("图片框4")), Qt::LeftButton);
+        // No dead controls: 在线咨询 is not shown, and 官方主页 says there is no address.
+        QVERIFY(!about->findChild<QLabel*>(QStringLiteral("图片框4"))->isVisibleTo(about));
         run.find<QAction>("工具条1_官方主页")->trigger();
         QVERIFY(run.openedUrls.empty());
+        QCOMPARE(run.messages.history().size(), 1u);
+        QVERIFY(run.messages.history().back().text.contains(QStringLiteral("尚未设置官方主页")));
     }
 };
 
