@@ -11,8 +11,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <set>
+
 #include "app/main_window.h"
 #include "app/profile_panel.h"
+#include "evaluation/name_score.h"
 #include "evaluation/score_tag.h"
 #include "generation/ui/generator_filters.h"
 #include "generation/ui/generator_run.h"
@@ -90,6 +94,10 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     connect(m_page, &ui::NamingPage::entryDoubleClicked, this,
             [this](const std::string& entry) { openReport(entry, true); });
     connectResultMenu();
+    connect(&window, &MainWindow::pageChanged, this, [this](int page) {
+        if (page == static_cast<int>(Page::Naming)) showSavedNamesInKeepBox();
+    });
+    showSavedNamesInKeepBox();
 }
 
 NamingController::~NamingController() = default;
@@ -175,6 +183,22 @@ void NamingController::exportKeepBox() {
     m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("导出失败"),
                             QStringLiteral("自选列表没有导出，文件未能写入：\n%1\n\n%2")
                                 .arg(*path, QString::fromStdString(written.error())));
+}
+
+void NamingController::showSavedNamesInKeepBox() {
+    LocalDatabase* database = m_context.database.get();
+    if (!database) return;
+    auto saved = database->savedNames();
+    if (!saved) return;
+    std::set<std::string> names;
+    for (const SavedName& name : saved.value()) names.insert(name.name);
+    ui::KeepBox& box = m_page->keepBox();
+    for (const std::string& shown : box.keptNames())
+        if (!names.contains(shown)) box.forget(shown);
+    const std::vector<std::string> shown = box.keptNames();
+    for (const SavedName& name : saved.value())
+        if (std::ranges::find(shown, name.name) == shown.end())
+            box.keepInBox(name.name + scoreTag(scoreName(name.name, m_context.sancai)));
 }
 
 void NamingController::openReport(const std::string& subject, bool modal) {

@@ -8,8 +8,6 @@
 #include "app/profile_panel.h"
 #include "evaluation/report_birth.h"
 #include "evaluation/ui/score_report_window.h"
-#include "generation/ui/keep_box.h"
-#include "generation/ui/naming_page.h"
 #include "generation/ui/saved_list_page.h"
 #include "knowledge/ui/qt_text.h"
 
@@ -116,9 +114,7 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
                                  databaseProblemText(localDatabaseFile(context.dataFolder), kind, detail));
                      });
     QObject::connect(saved, &ui::SavedListPage::namesDeleted, &window,
-                     [&window](const std::vector<std::string>& names) {
-                         for (const std::string& name : names) window.naming().page().keepBox().forget(name);
-                     });
+                     [&window] { window.naming().showSavedNamesInKeepBox(); });
     QObject::connect(saved, &ui::SavedListPage::reportRequested, &window,
                      [&context, &window](const std::string& subject) {
                          openScoreReport(context, window, subject, false);

@@ -58,6 +58,16 @@ bool KeepBox::keepInBox(std::string_view gbkEntry) {
     return true;
 }
 
+std::vector<std::string> KeepBox::keptNames() const {
+    std::vector<std::string> names;
+    for (QTextBlock block = m_editor->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const std::string line = utf8ToGbkLossy(block.text().trimmed().toStdString());
+        const TaggedName entry = splitTaggedName(line);
+        if (entry.tag) names.emplace_back(entry.name);
+    }
+    return names;
+}
+
 void KeepBox::forget(std::string_view gbkName) {
     QTextDocument& document = *m_editor->document();
     std::vector<int> doomed;

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QTextEdit;
 
@@ -27,6 +28,9 @@ public:
     // Takes out every line that is an entry of the name (GBK; the name before its score tag), so
     // the box shows no name that was deleted from the saved list. Other lines stay.
     void forget(std::string_view gbkName);
+
+    // The names (GBK) of the lines that are entries (a name and its score tag), top to bottom.
+    std::vector<std::string> keptNames() const;
 
     // Whether a line of the box, blanks around it ignored, is the entry (GBK).
     bool holds(std::string_view gbkEntry) const;

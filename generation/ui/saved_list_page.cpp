@@ -115,7 +115,7 @@ void SavedListPage::deleteSelection() {
         emit databaseFailed(QStringLiteral("无法删除此名。"), deleted.errorKind(), deleted.error());
         return;
     }
-    emit namesDeleted({toGbk(name)});
+    emit namesDeleted();
     refreshSavedList();
 }
 
@@ -124,13 +124,11 @@ void SavedListPage::deleteAll() {
     if (!m_confirm(QStringLiteral("确定要删除全部自选名字吗？"))) return;
     LocalDatabase* database = m_database();
     if (!database) return;
-    std::vector<std::string> names;
-    for (int row = 0; row < m_model->rowCount(); ++row) names.push_back(m_model->nameAt(row));
     if (Status deleted = database->deleteAllSavedNames(); !deleted) {
         emit databaseFailed(QStringLiteral("无法删除全部名字。"), deleted.errorKind(), deleted.error());
         return;
     }
-    emit namesDeleted(names);
+    emit namesDeleted();
     refreshSavedList();
 }
 

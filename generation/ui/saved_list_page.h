@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "evaluation/sancai.h"
 #include "knowledge/local_database.h"
@@ -45,9 +44,9 @@ signals:
     // The user asked for the score report of a saved name: its full name followed by its tag (GBK).
     void reportRequested(const std::string& subject);
 
-    // Names (GBK) were deleted from mz (after the user confirmed), so lists that show saved names
-    // can let them go.
-    void namesDeleted(const std::vector<std::string>& names);
+    // Names were deleted from mz (after the user confirmed), so lists that show saved names can
+    // let them go.
+    void namesDeleted();
 
     // Reading or changing mz failed: `action` says in Chinese what could not be done, `kind` and
     // `detail` are the database error's kind (DatabaseFailure) and message.

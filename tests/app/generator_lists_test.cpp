@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(lines[1].colour, QColor(0, 136, 255));
         QCOMPARE(lines[0].size, 10.0);
         QCOMPARE(lines[1].size, 10.0);
-        // Each kept entry starts a line: the box begins with an empty one.
-        QCOMPARE(keepBox(*m_run)->toPlainText(), "\n" + lines[0].text + "\n" + lines[1].text);
+        // Each kept entry has a line of its own, the first one the box's first line.
+        QCOMPARE(keepBox(*m_run)->toPlainText(), lines[0].text + "\n" + lines[1].text);
     }
 
     void theScoreCommandsOpenTheReportForTheSelectedEntry() {
