@@ -143,9 +143,15 @@ void addEnglish(CLI::App& app, CliContext& context) {
         if (*gender != "男" && *gender != "女")
             throw CliError("--gender wants 男 or 女, got " + quoteInput(*gender));
         int number = 0;
-        for (const std::string& entry : englishNames(*gender == "男" ? Gender::Male : Gender::Female)) {
-            const std::string text = gbkToUtf8(entry);
-            context.print({{"number", ++number}, {"entry", text}}, text);
+        for (const EnglishName& entry : englishNames(*gender == "男" ? Gender::Male : Gender::Female)) {
+            const std::string name = gbkToUtf8(entry.name), chinese = gbkToUtf8(entry.chinese),
+                              origin = gbkToUtf8(entry.origin), meaning = gbkToUtf8(entry.meaning);
+            context.print({{"number", ++number},
+                           {"name", name},
+                           {"chinese", chinese},
+                           {"origin", origin},
+                           {"meaning", meaning}},
+                          name + "\t" + chinese + "\t" + origin + "\t" + meaning);
         }
     });
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -72,6 +73,37 @@ private slots:
         QCOMPARE(box->toPlainText(), QStringLiteral("王\n李"));
         QCOMPARE(rows(list), 4);
         QCOMPARE(cell(list, 1, 1), QStringLiteral("王王李"));
+    }
+
+    void aHeaderClickSortsTheCombinationList() {
+        QTableView* list = pairedList("组合模式_超级列表框");
+        generateOn(Page::Combination);
+        QTRY_VERIFY(generateButton(*m_run)->isEnabled());
+        QHeaderView* header = list->horizontalHeader();
+        const auto clickHeader = [&](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        };
+        auto scores = [&] {
+            QList<int> all;
+            for (int row = 0; row < rows(list); ++row) all << cell(list, row, 7).toInt();
+            return all;
+        };
+        clickHeader(7);  // 评分
+        QList<int> sorted = scores();
+        QVERIFY(std::is_sorted(sorted.begin(), sorted.end()) || std::is_sorted(sorted.rbegin(), sorted.rend()));
+        QVERIFY(sorted.front() != sorted.back());
+        const bool ascending = sorted.front() < sorted.back();
+        clickHeader(7);  // and the other way
+        sorted = scores();
+        QCOMPARE(sorted.front() < sorted.back(), !ascending);
+        // The menu and the double click take the name of the row as it is shown now.
+        list->selectRow(0);
+        QCOMPARE(fromGbk(qobject_cast<ui::PairedNameList*>(list->parentWidget())->selectedName()), cell(list, 0, 1));
+        clickHeader(0);  // 序号 brings the order back
+        if (cell(list, 0, 0) != QStringLiteral("1")) clickHeader(0);
+        QCOMPARE(cell(list, 0, 1), QStringLiteral("王圣圣"));
+        QCOMPARE(cell(list, 440, 1), QStringLiteral("王宇宇"));
     }
 
     void aSurnameThatIsNoSurnameIsToldOnTheCombinationPage() {
@@ -193,16 +225,22 @@ private slots:
                              list->item(0, 6)->text());
     }
 
-    void englishNamesFollowTheGender() {
-        auto* list = m_run->find<QListWidget>("超级列表框取英文名");
+    void englishNamesFollowTheGenderEachFieldInItsColumn() {
+        auto* list = m_run->find<QTableWidget>("超级列表框取英文名");
         m_run->find<QRadioButton>("单选框选择男")->setChecked(true);
         generateOn(Page::EnglishNames);
-        QCOMPARE(list->count(), 499);
-        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Aaron艾伦")));
+        QCOMPARE(list->rowCount(), 499);
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Aaron"));
         m_run->find<QRadioButton>("单选框选择女")->setChecked(true);
         clickGenerate(*m_run);
-        QCOMPARE(list->count(), 390);
-        QCOMPARE(list->item(389)->text(), QStringLiteral("Zora若拉斯拉夫黎明"));
+        QCOMPARE(list->rowCount(), 390);
+        QCOMPARE(list->columnCount(), 4);
+        const QStringList headers = {"英文名", "中文译名", "来源", "含义"};
+        const QStringList zora = {"Zora", "若拉", "斯拉夫", "黎明"};
+        for (int column = 0; column < 4; ++column) {
+            QCOMPARE(list->horizontalHeaderItem(column)->text(), headers[column]);
+            QCOMPARE(list->item(389, column)->text(), zora[column]);
+        }
     }
 };
 

@@ -233,12 +233,12 @@ TEST(SmallNames, AJudgedNameIsJudgedByItsCharacters) {
     EXPECT_EQ(petNameSummary(row), gbk("贝贝") + "  bei bei  " + verdicts.of(18) + "  " + row[6]);
 }
 
-TEST(EnglishNames, ATableLineRunsItsFourFieldsTogether) {
+TEST(EnglishNames, ATableLineKeepsItsFourFields) {
     auto entries = parseEnglishNames(
         "name\ttransliteration\torigin\tmeaning\nAaron\t艾伦\t希伯来\t高山\r\n\nZiv\t日夫\t斯拉夫\t活力\n");
     ASSERT_TRUE(entries.ok());
-    EXPECT_EQ(entries.value(),
-              (std::vector<std::string>{gbk("Aaron艾伦希伯来高山"), gbk("Ziv日夫斯拉夫活力")}));
+    EXPECT_EQ(entries.value(), (std::vector<EnglishName>{{"Aaron", gbk("艾伦"), gbk("希伯来"), gbk("高山")},
+                                                         {"Ziv", gbk("日夫"), gbk("斯拉夫"), gbk("活力")}}));
     auto broken = parseEnglishNames("header\nAaron\t艾伦\t希伯来\n");
     ASSERT_FALSE(broken.ok());
     EXPECT_NE(broken.error().find("line 2"), std::string::npos);
@@ -249,12 +249,11 @@ TEST(EnglishNames, TheBuiltInTablesHoldTheirEntriesInOrder) {
     const auto& girls = englishNames(Gender::Female);
     ASSERT_EQ(boys.size(), 499u);
     ASSERT_EQ(girls.size(), 390u);
-    EXPECT_EQ(boys.front(), gbk("Aaron艾伦希伯来巍然的高山；受神启示的。"));
-    EXPECT_EQ(boys.back(), gbk("Ziv日杰夫斯拉夫到处充满活力及快乐。"));
-    EXPECT_EQ(girls.front(), gbk("Abigail艾比盖希伯来父亲很高兴；得意的父亲"));
-    EXPECT_EQ(girls.back(), gbk("Zora若拉斯拉夫黎明"));
-    EXPECT_EQ(std::count_if(boys.begin(), boys.end(),
-                            [](const std::string& e) { return e.starts_with("Valentine"); }),
+    EXPECT_EQ(boys.front(), (EnglishName{"Aaron", gbk("艾伦"), gbk("希伯来"), gbk("巍然的高山；受神启示的。")}));
+    EXPECT_EQ(boys.back().meaning, gbk("到处充满活力及快乐。"));
+    EXPECT_EQ(girls.front(), (EnglishName{"Abigail", gbk("艾比盖"), gbk("希伯来"), gbk("父亲很高兴；得意的父亲")}));
+    EXPECT_EQ(girls.back(), (EnglishName{"Zora", gbk("若拉"), gbk("斯拉夫"), gbk("黎明")}));
+    EXPECT_EQ(std::count_if(boys.begin(), boys.end(), [](const EnglishName& e) { return e.name == "Valentine"; }),
               2);
 }
 
