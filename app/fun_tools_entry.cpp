@@ -86,6 +86,7 @@ void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener&
     const std::shared_ptr<const ContentSite> contentSite(parts, &parts->content);
     auto* tools = new funtools_ui::FunToolsPage(
         lookups, [&calendarTool] { calendarTool.open(); }, contentSite);
+    tools->showAlmanacYear(context.clock.now().date().year());
     (new QVBoxLayout(&window.page(Page::Tools)))->addWidget(tools);
 
     auto* knowledge = new funtools_ui::KnowledgePage(contentSite);

@@ -20,6 +20,7 @@
 #include "app/profile_panel.h"
 #include "app/score_page.h"
 #include "knowledge/link_address.h"
+#include "knowledge/ui/enter_key.h"
 #include "knowledge/ui/named_menu.h"
 
 namespace nwb::app {
@@ -37,6 +38,7 @@ constexpr std::array<const char*, 11> kPageCaptions = {"宝宝取名", "生辰�
 MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_trayAvailable(std::move(trayAvailable)) {
     setObjectName(QStringLiteral("主窗口"));
+    ui::installEnterKeys();
     setWindowTitle(mainWindowCaption());
     setWindowIcon(programIcon());
     move(50, 50);

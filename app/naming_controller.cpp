@@ -2,6 +2,7 @@
 #include "app/naming_controller.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,6 +59,11 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
 
     m_filters = new ui::GeneratorFilters;
     window.profile().generatorFilterRow().addWidget(m_filters);
+    // Tab goes from the profile's first row through the filters to the buttons at the row's end.
+    QList<QWidget*> tabs = {window.profile().findChild<QComboBox*>(QStringLiteral("组合框分1"))};
+    tabs << m_filters->tabOrder() << &window.profile().generateButton() << &window.profile().stopButton()
+         << &window.profile().exportButton();
+    for (qsizetype i = 0; i + 1 < tabs.size(); ++i) QWidget::setTabOrder(tabs[i], tabs[i + 1]);
 
     QWidget& namingPage = window.page(Page::Naming);
     m_page = new ui::NamingPage(&namingPage);
@@ -175,7 +181,8 @@ void NamingController::stop() { m_run->stopAll(); }
 
 void NamingController::exportKeepBox() {
     auto path = m_context.saveDialogs.askSavePath(&m_window, QStringLiteral("导出自选列表"),
-                                                  QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"));
+                                                  QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"),
+                                                  QStringLiteral("自选名字.txt"));
     if (!path) return;
     const Status written = writeFileAtomically(path->toStdString(), m_page->keepBox().exportText());
     if (written) return;

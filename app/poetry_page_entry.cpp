@@ -50,7 +50,8 @@ ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window) {
     };
     hooks.askWorkbookPath = [&context, &window] {
         return context.saveDialogs.askSavePath(&window, QStringLiteral("导出为EXCEL文件"),
-                                               QStringLiteral("EXCEL文件 (*.xlsx)"), QStringLiteral("xlsx"));
+                                               QStringLiteral("EXCEL文件 (*.xlsx)"), QStringLiteral("xlsx"),
+                                               QStringLiteral("诗词取名.xlsx"));
     };
     hooks.tellFailure = [&context, &window](const QString& text) {
         context.messages.tell(&window, QMessageBox::Warning, QStringLiteral("提示"), text);

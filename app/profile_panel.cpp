@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/enter_key.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -103,6 +104,7 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     m_stop->setObjectName(QStringLiteral("按钮停止"));
     m_export = new QPushButton(QStringLiteral("导出"), this);
     m_export->setObjectName(QStringLiteral("按钮导出"));
+    ui::setEnterAction(*this, *m_generate);  // Enter anywhere in the profile generates
     m_filterRow = new QHBoxLayout;
     auto* secondRow = new QHBoxLayout;
     secondRow->addLayout(m_filterRow);

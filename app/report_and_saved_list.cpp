@@ -7,6 +7,7 @@
 #include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "evaluation/report_birth.h"
+#include "evaluation/score_tag.h"
 #include "evaluation/ui/score_report_window.h"
 #include "generation/ui/saved_list_page.h"
 #include "knowledge/ui/qt_text.h"
@@ -21,9 +22,10 @@ BirthDateKind dateKindOf(const QString& text) {
 }
 
 // "保存为PDF": asks for a file and writes the report there; says where it went, or why it did not.
-void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report) {
+void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report, const QString& name) {
     auto path = context.saveDialogs.askSavePath(&report, QStringLiteral("保存为PDF"),
-                                                QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"));
+                                                QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"),
+                                                name + QStringLiteral(".pdf"));
     if (!path) return;
     const Status written = report.saveAsPdf(*path);
     if (written) {
@@ -65,7 +67,9 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
         lines.value().push_back({extra, report_colour::kNoteBlue, 10});
     auto* report = new ui::ScoreReportWindow(lines.value(), &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
-                     [&context, report] { saveReportAsPdf(context, *report); });
+                     [&context, report, name = fromGbk(splitTaggedName(subject).name)] {
+                         saveReportAsPdf(context, *report, name);
+                     });
     if (modal) {
         report->exec();
     } else {

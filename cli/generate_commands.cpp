@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "generation/name_generator.h"
+#include "generation/numeric_value.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
@@ -114,7 +115,7 @@ void runGenerate(const GenerateArguments& arguments, CliContext& context) {
         ++listed;
         const std::string tag = gbkToUtf8(entry->tag);
         context.print(
-            {{"name", gbkToUtf8(entry->name)}, {"score", std::to_string(entry->score)}, {"tag", tag}},
+            {{"name", gbkToUtf8(entry->name)}, {"score", entry->score}, {"tag", tag}},
             gbkToUtf8(entry->name) + tag);
     }
     if (listed < count) {

@@ -29,16 +29,22 @@ std::string surnameArgument(const std::string& utf8) {
     return gbk;
 }
 
-// Prints GBK cells as one JSON object (under `keys`) or one line of TAB-separated cells.
+// Prints GBK cells as one JSON object (under `keys`) or one line of TAB-separated cells. In JSON
+// the number and the score are numbers, the stroke counts and grids arrays of numbers.
 template <std::size_t N>
 void printRow(CliContext& context, const std::array<const char*, N>& keys,
               const std::array<std::string, N>& cells) {
-    nlohmann::json object;
+    Json object;
     std::string line;
     for (std::size_t i = 0; i < N; ++i) {
         const std::string text = gbkToUtf8(cells[i]);
-        if (i == 0 || (std::string_view(keys[i]) == "score" && !text.empty())) {
-            object[keys[i]] = std::stoi(text);
+        const std::string_view key = keys[i];
+        if (i == 0 || key == "score") {
+            object[keys[i]] = numberOrText(text);
+        } else if (key == "strokes" || (key == "kangxi" && text.find('+') == std::string::npos)) {
+            object[keys[i]] = numberList(text, '-');
+        } else if (key == "grids") {
+            object[keys[i]] = numberList(text, ',');
         } else {
             object[keys[i]] = text;
         }

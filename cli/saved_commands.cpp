@@ -39,7 +39,7 @@ void addSaved(CLI::App& app, CliContext& context) {
             const Json row = {{"number", number},
                               {"name", gbkToUtf8(saved.name)},
                               {"pinyin", pinyinOf(saved.name)},
-                              {"score", score},
+                              {"score", numberOrText(score)},
                               {"tag", gbkToUtf8(scoreTag(score))}};
             context.print(row, std::to_string(number) + "  " + row["name"].get<std::string>() + "  " +
                                    row["pinyin"].get<std::string>() + "  " + row["tag"].get<std::string>());

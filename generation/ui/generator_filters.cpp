@@ -187,6 +187,16 @@ GeneratorOptions GeneratorFilters::filterOptions(int surnameCharacters) const {
     return options;
 }
 
+QList<QWidget*> GeneratorFilters::tabOrder() const {
+    QList<QWidget*> order;
+    for (const RestrictionRow& row : m_restrictions) {
+        order << row.box;
+        for (QRadioButton* button : row.buttons) order << button;
+    }
+    order << m_length << m_scoreBox << m_minScore << m_fixedBox << m_fixedPosition << m_fixedText;
+    return order;
+}
+
 Status GeneratorFilters::checkThreshold() const {
     if (!m_scoreBox->isChecked()) return {};
     auto threshold = parseScoreThreshold(m_minScore->text().toStdString());

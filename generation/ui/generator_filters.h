@@ -40,6 +40,10 @@ public:
     // A threshold text that is no score (parseScoreThreshold) keeps the last one accepted.
     GeneratorOptions filterOptions(int surnameCharacters) const;
 
+    // The controls in the order Tab visits them: the restriction rows from the top, then name
+    // length, threshold and fixed character.
+    QList<QWidget*> tabOrder() const;
+
     // Whether the threshold, when its box is ticked, is a score; the error (for the user) when not.
     Status checkThreshold() const;
     QLineEdit& thresholdBox() const { return *m_minScore; }

@@ -25,8 +25,12 @@ TEST_F(NwbNamingModes, CombineListsEveryPairInTheListsColumns) {
     const nlohmann::json& first = all.lines.front();
     EXPECT_EQ(first["number"], 1);
     EXPECT_EQ(first["name"], "王圣圣");
-    for (const char* key : {"pinyin", "elements", "strokes", "kangxi", "grids"})
-        EXPECT_FALSE(first[key].get<std::string>().empty()) << key;
+    for (const char* key : {"pinyin", "elements"}) EXPECT_FALSE(first[key].get<std::string>().empty()) << key;
+    // Stroke counts and grids are numbers: 王 4, 圣 (聖) 13.
+    EXPECT_EQ(first["strokes"], nlohmann::json({4, 5, 5}));
+    EXPECT_EQ(first["kangxi"], nlohmann::json({4, 13, 13}));
+    EXPECT_EQ(first["grids"].size(), 5u);
+    for (const auto& grid : first["grids"]) EXPECT_TRUE(grid.is_number_integer());
     EXPECT_TRUE(first["score"].is_number());
     EXPECT_EQ(all.lines.back()["name"], "王宇宇");
 
