@@ -135,6 +135,32 @@ private slots:
         }
     }
 
+    void enterStartsTheRunAndTabFollowsTheProfile() {
+        chooseRun(*m_run, false, QStringLiteral("二字"));
+        auto* surname = m_run->find<QLineEdit>("编辑框_姓1");
+        QTest::keyClick(surname, Qt::Key_Return);  // Enter in the form: its main action
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QTest::keyClick(m_run->find<QLineEdit>("编辑框分数"), Qt::Key_Enter);
+        QCOMPARE(caption(), QStringLiteral("继续"));
+        QTest::keyClick(generateButton(*m_run), Qt::Key_Return);  // Enter on a focused button
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QTest::keyClick(m_run->find<QPushButton>("按钮停止"), Qt::Key_Return);
+        QCOMPARE(caption(), QStringLiteral("生成"));
+
+        // Tab: the profile's first row, then the filters, then the buttons at the end of their row.
+        QStringList order;
+        QWidget* widget = surname;
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != surname);
+        const QStringList expected = {"编辑框_姓1", "组合框分1",      "选择框第二个字", "选择框第四个字", "组合框设置名字个数",
+                                      "编辑框分数", "编辑框限定字", "按钮生成",       "按钮停止",       "按钮导出"};
+        for (qsizetype i = 0; i + 1 < expected.size(); ++i)
+            QVERIFY2(order.indexOf(expected[i]) < order.indexOf(expected[i + 1]),
+                     qPrintable(expected[i] + QStringLiteral(" before ") + expected[i + 1]));
+    }
+
     void aRunWithNoNewNameLeftEndsAndSaysHowManyThereAre() {
         chooseRun(*m_run, false, QStringLiteral("三字"));
         m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
