@@ -96,8 +96,16 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
                                {QStringLiteral("朝代"), QStringLiteral("诗人"), QStringLiteral("诗词标题"),
                                 QStringLiteral("找到于"), QStringLiteral("诗句")},
                                this);
-    for (int column = 0; column < 4; ++column)
-        m_searchResults->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Three columns fit beside the poem: poet, title and the line found. The dynasty and where the
+    // text was found stay in the row (and its tool tip) without taking room.
+    m_searchResults->setColumnHidden(0, true);
+    m_searchResults->setColumnHidden(3, true);
+    m_searchResults->setColumnWidth(1, 64);
+    m_searchResults->setColumnWidth(2, 120);
+    m_searchResults->setWordWrap(false);
+    m_searchResults->setTextElideMode(Qt::ElideRight);
+    for (QTableWidget* list : {m_poets, m_titles, m_searchResults})
+        list->setMinimumHeight(list->verticalHeader()->defaultSectionSize() * 6);
     m_searchBox->setEnabled(m_library != nullptr);
     m_searchButton->setEnabled(m_library != nullptr);
 
@@ -218,8 +226,12 @@ void PoetryBrowser::searchPoems() {
     if (!m_library) return;
     for (const SearchHit& hit : m_library->search(toGbk(m_searchBox->text()))) {
         const QString dynasty = QString::fromStdString(dynastyCaption(hit.poem->dynasty));
-        appendRow(*m_searchResults, {dynasty.mid(dynasty.indexOf('.') + 1), fromGbk(hit.poem->poet),
-                                     fromGbk(hit.poem->title), fieldCaption(hit.field), fromGbk(hit.line)});
+        const QStringList cells = {dynasty.mid(dynasty.indexOf('.') + 1), fromGbk(hit.poem->poet),
+                                   fromGbk(hit.poem->title), fieldCaption(hit.field), fromGbk(hit.line)};
+        appendRow(*m_searchResults, cells);
+        const QString tip = QStringLiteral("%1 %2《%3》（找到于%4）\n%5").arg(cells[0], cells[1], cells[2], cells[3], cells[4]);
+        for (int column = 0; column < m_searchResults->columnCount(); ++column)
+            m_searchResults->item(m_searchResults->rowCount() - 1, column)->setToolTip(tip);
         m_searchHits.push_back(hit.poem);
     }
 }

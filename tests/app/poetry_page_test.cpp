@@ -2,6 +2,7 @@
 // the progress window standing in for the main window, and browsing the built-in library through
 // the same select path without a host.
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -168,7 +169,17 @@ private slots:
         auto* search = run.find<QLineEdit>("编辑框诗词搜索");
         search->setText(QStringLiteral("明月"));
         QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(run.find<QTableWidget>("列表框诗词搜索结果")->rowCount(), 2);
+        auto* results = run.find<QTableWidget>("列表框诗词搜索结果");
+        QCOMPARE(results->rowCount(), 2);
+        // The hits fit their list: several rows high, no column off to the right.
+        run.window().showPage(Page::Poetry);
+        QTRY_VERIFY(results->isVisible());
+        int shownWidth = 0;
+        for (int column = 0; column < results->columnCount(); ++column)
+            if (!results->isColumnHidden(column)) shownWidth += results->columnWidth(column);
+        QVERIFY2(shownWidth <= results->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(shownWidth).arg(results->viewport()->width())));
+        QVERIFY(results->viewport()->height() >= 5 * results->verticalHeader()->defaultSectionSize());
     }
 
     void withoutAHostOrALibraryThePageSaysSo() {
