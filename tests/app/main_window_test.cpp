@@ -156,11 +156,14 @@ private slots:
         QCOMPARE(stored({"年月日", keyName}), typed.toStdString());
     }
 
-    void bloodTypeAndDateKindWriteNothing() {
+    void bloodTypeDateKindAndGenderAreWrittenAsChosen() {
         box("组合框10_血型")->setCurrentIndex(3);
         QTest::keyClick(box("组合框10_血型"), Qt::Key_Down);
         QTest::keyClick(box("组合框出生日1"), Qt::Key_Down);
-        QVERIFY(!std::filesystem::exists(m_run->dataFolder() / "setsoft.ini"));
+        m_run->window().findChild<QRadioButton*>(QStringLiteral("单选框选择女"))->click();
+        QCOMPARE(stored(kBloodTypeKey), gbk("AB型"));
+        QCOMPARE(stored(kDateKindKey), gbk("预产期"));
+        QCOMPARE(stored(kGenderKey), gbk("女"));
     }
 
     void toolbarButtonsSwitchPagesUnderTheirConditions_data() {
