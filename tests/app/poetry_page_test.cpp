@@ -153,7 +153,7 @@ private slots:
         run.find<QPushButton>("按钮生成")->click();
         auto* names = run.find<QTableView>("超级列表框诗词模式");
         QTRY_VERIFY(names->model()->rowCount() > 0);
-        auto* keep = run.find<QPushButton>("按钮3");
+        auto* keep = run.window().page(Page::Poetry).findChild<QPushButton*>(QStringLiteral("按钮3"));
         QCOMPARE(keep->text(), QStringLiteral("收藏所选"));
         keep->click();
         QCOMPARE(run.messages.history().size(), 1u);
