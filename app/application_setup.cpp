@@ -18,7 +18,8 @@ class MissingQtTexts final : public QTranslator {
 public:
     using QTranslator::QTranslator;
     bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
         (void)disambiguation;
         (void)n;
         if (std::string_view(context) != "QAbstractFileIconProvider") return {};

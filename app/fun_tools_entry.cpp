@@ -56,14 +56,15 @@ void buildBirthChartPage(MainWindow& window, QWidget& nameAnalysis) {
     chartLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chartArea, 3);
     layout->addWidget(&nameAnalysis, 2);
-    QObject::connect(&window, &MainWindow::pageChanged, chartArea, [&window, chartArea, chartLayout](int page) {
-        if (page != static_cast<int>(Page::BirthChart)) return;
-        for (auto* old : chartArea->findChildren<funtools_ui::FiveElementWindow*>()) old->deleteLater();
-        auto* chart = new funtools_ui::FiveElementWindow(birthTexts(window.profile()), chartArea);
-        chart->setWindowFlags(Qt::Widget);
-        chart->setObjectName(QStringLiteral("生辰八字图表"));
-        chartLayout->addWidget(chart);
-    });
+    QObject::connect(
+        &window, &MainWindow::pageChanged, chartArea, [&window, chartArea, chartLayout](int page) {
+            if (page != static_cast<int>(Page::BirthChart)) return;
+            for (auto* old : chartArea->findChildren<funtools_ui::FiveElementWindow*>()) old->deleteLater();
+            auto* chart = new funtools_ui::FiveElementWindow(birthTexts(window.profile()), chartArea);
+            chart->setWindowFlags(Qt::Widget);
+            chart->setObjectName(QStringLiteral("生辰八字图表"));
+            chartLayout->addWidget(chart);
+        });
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
 
     // The other fields of the profile are written as they are chosen, and restored at start-up.
     connect(m_female, &QRadioButton::toggled, this, [this](bool female) {
-        if (!m_fillingAtStartup) writeSetting(kGenderKey, female ? QStringLiteral("女") : QStringLiteral("男"));
+        if (!m_fillingAtStartup)
+            writeSetting(kGenderKey, female ? QStringLiteral("女") : QStringLiteral("男"));
     });
     connect(m_dateKind, &QComboBox::currentTextChanged, this, [this](const QString& kind) {
         if (!m_fillingAtStartup) writeSetting(kDateKindKey, kind);

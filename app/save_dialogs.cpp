@@ -3,8 +3,8 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTreeView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace nwb::app {
 

@@ -114,9 +114,8 @@ void runGenerate(const GenerateArguments& arguments, CliContext& context) {
         fruitless = 0;
         ++listed;
         const std::string tag = gbkToUtf8(entry->tag);
-        context.print(
-            {{"name", gbkToUtf8(entry->name)}, {"score", entry->score}, {"tag", tag}},
-            gbkToUtf8(entry->name) + tag);
+        context.print({{"name", gbkToUtf8(entry->name)}, {"score", entry->score}, {"tag", tag}},
+                      gbkToUtf8(entry->name) + tag);
     }
     if (listed < count) {
         std::cout.flush();

@@ -121,7 +121,8 @@ void addSmall(CLI::App& app, CliContext& context) {
         if (arguments->judge) {
             const std::string petName = CliContext::toGbk(*arguments->judge, "--judge");
             auto row = judgedPetNameRow(surname, petName, verdicts);
-            if (!row) throw CliError("--judge: " + row.error() + " (got " + quoteInput(*arguments->judge) + ")");
+            if (!row)
+                throw CliError("--judge: " + row.error() + " (got " + quoteInput(*arguments->judge) + ")");
             printRow(context, kPetRowKeys, row.value());
             return;
         }

@@ -47,7 +47,8 @@ std::optional<GeneratedEntry> NameGenerator::candidate(const GeneratorOptions& o
     if (options.length == NameLength::Two) {
         entry.name += drawCharacter(pool, random);
     } else {
-        entry.name += pickGivenPair(pool, options.firstElement, options.secondElement, m_elementPools, random);
+        entry.name +=
+            pickGivenPair(pool, options.firstElement, options.secondElement, m_elementPools, random);
         if (options.fixedCharacter) applyFixedCharacter(entry.name, *options.fixedCharacter);
     }
     entry.score = scoreNameValue(entry.name, m_sancai);

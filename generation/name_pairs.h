@@ -33,7 +33,8 @@ public:
 
     // The two given characters of a row (views into the pairs); the caller ensures row < size().
     std::pair<std::string_view, std::string_view> givenPieces(std::uint64_t row) const {
-        return {piece(static_cast<std::size_t>(row / m_pieces)), piece(static_cast<std::size_t>(row % m_pieces))};
+        return {piece(static_cast<std::size_t>(row / m_pieces)),
+                piece(static_cast<std::size_t>(row % m_pieces))};
     }
 
     const std::string& surname() const { return m_surname; }

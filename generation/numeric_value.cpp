@@ -38,15 +38,16 @@ Result<double> parseScoreThreshold(std::string_view utf8) {
     }
     const std::size_t first = plain.find_first_not_of(" \t");
     const std::size_t last = plain.find_last_not_of(" \t");
-    const std::string number = first == std::string::npos ? std::string() : plain.substr(first, last - first + 1);
+    const std::string number =
+        first == std::string::npos ? std::string() : plain.substr(first, last - first + 1);
     const std::size_t point = number.find('.');
     const std::string whole = number.substr(0, point);
     const std::string fraction = point == std::string::npos ? std::string() : number.substr(point + 1);
     const auto digitsOnly = [](const std::string& text) {
         return text.find_first_not_of("0123456789") == std::string::npos;
     };
-    const bool wellFormed = !whole.empty() && whole.size() <= 3 && digitsOnly(whole) && digitsOnly(fraction) &&
-                            (point == std::string::npos || !fraction.empty());
+    const bool wellFormed = !whole.empty() && whole.size() <= 3 && digitsOnly(whole) &&
+                            digitsOnly(fraction) && (point == std::string::npos || !fraction.empty());
     const double value = wellFormed ? numericValue(number) : -1;
     if (!wellFormed || value > 100)
         return Error{"分数须是 0 到 100 之间的数，如 90 或 87.5（收到“" + std::string(utf8) + "”）"};

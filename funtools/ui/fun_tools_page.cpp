@@ -128,7 +128,8 @@ void FunToolsPage::pageShown(int index) {
 }
 
 void FunToolsPage::showAlmanacYear(int year) {
-    findChild<QSpinBox*>(QStringLiteral("年份框黄道吉日"))->setValue(std::clamp(year, kFirstAlmanacYear, kLastAlmanacYear));
+    findChild<QSpinBox*>(QStringLiteral("年份框黄道吉日"))
+        ->setValue(std::clamp(year, kFirstAlmanacYear, kLastAlmanacYear));
 }
 
 void FunToolsPage::buildFixedPages() {

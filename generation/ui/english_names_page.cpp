@@ -15,8 +15,8 @@ EnglishNamesPage::EnglishNamesPage(QWidget* parent) : QWidget(parent), m_list(ne
     group->setObjectName(QStringLiteral("分组框5"));
     m_list->setObjectName(QStringLiteral("超级列表框取英文名"));
     m_list->setMinimumSize(400, 200);
-    m_list->setHorizontalHeaderLabels(
-        {QStringLiteral("英文名"), QStringLiteral("中文译名"), QStringLiteral("来源"), QStringLiteral("含义")});
+    m_list->setHorizontalHeaderLabels({QStringLiteral("英文名"), QStringLiteral("中文译名"),
+                                       QStringLiteral("来源"), QStringLiteral("含义")});
     m_list->setColumnWidth(0, 130);
     m_list->setColumnWidth(1, 110);
     m_list->setColumnWidth(2, 110);

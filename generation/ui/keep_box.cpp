@@ -86,7 +86,8 @@ void KeepBox::forget(std::string_view gbkName) {
             cursor.setPosition(end, QTextCursor::KeepAnchor);
         } else {  // the first line: with the line break after it, if any
             cursor.setPosition(block.position());
-            cursor.setPosition(block.next().isValid() ? block.next().position() : end, QTextCursor::KeepAnchor);
+            cursor.setPosition(block.next().isValid() ? block.next().position() : end,
+                               QTextCursor::KeepAnchor);
         }
         cursor.removeSelectedText();
     }

@@ -23,7 +23,8 @@ QVariant PairedNameModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
     const int row = static_cast<int>(madeRow(index.row()));
     if (index.column() == kNameRowNumberColumn) return row + 1;
-    if (index.column() == kNameRowScoreColumn) return static_cast<int>(m_scores[static_cast<std::size_t>(row)]);
+    if (index.column() == kNameRowScoreColumn)
+        return static_cast<int>(m_scores[static_cast<std::size_t>(row)]);
     if (row != m_cachedRow) {
         const auto cells = nameRowOf(m_pairs.name(static_cast<std::uint64_t>(row)), row + 1, m_sancai);
         for (std::size_t i = 0; i < cells.size(); ++i) m_cachedCells[i] = fromGbk(cells[i]);
@@ -59,12 +60,15 @@ void PairedNameModel::sort(int column, Qt::SortOrder order) {
         } else if (column == kNameRowScoreColumn) {
             sortBy([this](std::uint32_t a, std::uint32_t b) { return m_scores[a] < m_scores[b]; });
         } else if (column == kNameRowNameColumn) {
-            sortBy([this](std::uint32_t a, std::uint32_t b) { return m_pairs.givenPieces(a) < m_pairs.givenPieces(b); });
+            sortBy([this](std::uint32_t a, std::uint32_t b) {
+                return m_pairs.givenPieces(a) < m_pairs.givenPieces(b);
+            });
         } else {
             // The other cells are worked out once per row for the sort, then let go.
             std::vector<std::string> keys(sorted.size());
             for (std::size_t i = 0; i < keys.size(); ++i)
-                keys[i] = nameRowOf(m_pairs.name(i), static_cast<int>(i) + 1, m_sancai)[static_cast<std::size_t>(column)];
+                keys[i] = nameRowOf(m_pairs.name(i), static_cast<int>(i) + 1,
+                                    m_sancai)[static_cast<std::size_t>(column)];
             sortBy([&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
         }
     }
@@ -72,7 +76,8 @@ void PairedNameModel::sort(int column, Qt::SortOrder order) {
 
     // The selection follows its row to the row's new place.
     std::vector<int> placeOf(m_order.empty() ? 0 : m_order.size());
-    for (std::size_t place = 0; place < m_order.size(); ++place) placeOf[m_order[place]] = static_cast<int>(place);
+    for (std::size_t place = 0; place < m_order.size(); ++place)
+        placeOf[m_order[place]] = static_cast<int>(place);
     QModelIndexList after;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const int place = m_order.empty() ? static_cast<int>(madeBefore[i]) : placeOf[madeBefore[i]];
@@ -116,8 +121,8 @@ int PairedNameModel::scoreAt(int row) const {
 }
 
 std::size_t PairedNameModel::memoryBytes() const {
-    return m_scores.capacity() + m_order.capacity() * sizeof(std::uint32_t) + m_pairs.characters().capacity() +
-           m_pairs.surname().capacity();
+    return m_scores.capacity() + m_order.capacity() * sizeof(std::uint32_t) +
+           m_pairs.characters().capacity() + m_pairs.surname().capacity();
 }
 
 }  // namespace nwb::ui

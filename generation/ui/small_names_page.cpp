@@ -17,8 +17,8 @@
 namespace nwb::ui {
 namespace {
 
-constexpr std::array<const char*, 7> kTitles = {"序号",     "小名",           "读音", "五行",
-                                                "康熙笔画(姓+名)", "评价(双击复制)", "吉凶"};
+constexpr std::array<const char*, 7> kTitles = {"序号",           "小名", "读音", "五行", "康熙笔画(姓+名)",
+                                                "评价(双击复制)", "吉凶"};
 constexpr std::array<int, 7> kWidths = {50, 70, 110, 70, 130, 420, 60};
 constexpr int kVerdictColumn = 5;
 

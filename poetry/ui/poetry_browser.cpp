@@ -229,7 +229,8 @@ void PoetryBrowser::searchPoems() {
         const QStringList cells = {dynasty.mid(dynasty.indexOf('.') + 1), fromGbk(hit.poem->poet),
                                    fromGbk(hit.poem->title), fieldCaption(hit.field), fromGbk(hit.line)};
         appendRow(*m_searchResults, cells);
-        const QString tip = QStringLiteral("%1 %2《%3》（找到于%4）\n%5").arg(cells[0], cells[1], cells[2], cells[3], cells[4]);
+        const QString tip = QStringLiteral("%1 %2《%3》（找到于%4）\n%5")
+                                .arg(cells[0], cells[1], cells[2], cells[3], cells[4]);
         for (int column = 0; column < m_searchResults->columnCount(); ++column)
             m_searchResults->item(m_searchResults->rowCount() - 1, column)->setToolTip(tip);
         m_searchHits.push_back(hit.poem);

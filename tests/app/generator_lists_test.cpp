@@ -193,7 +193,8 @@ private slots:
         QTest::mouseClick(m_run->find<QPushButton>("按钮导出"), Qt::LeftButton);
 
         // The file starts with the first entry, no empty line before it.
-        const QString expected = resultEntry(*m_run, rowScoring(100)) + "\r\n" + resultEntry(*m_run, rowNotScoring(100));
+        const QString expected =
+            resultEntry(*m_run, rowScoring(100)) + "\r\n" + resultEntry(*m_run, rowNotScoring(100));
         const QByteArray written = test::fileBytes(file.toStdString());
         QCOMPARE(written, QByteArray::fromStdString(gbk(expected.toStdString())));
         QCOMPARE(fromGbk(written.toStdString()), expected);  // read back as GBK

@@ -131,7 +131,8 @@ private slots:
             QCOMPARE(caption(), QStringLiteral("生成"));
             QVERIFY(!timer("时钟取2个字女名字")->isActive());
             QVERIFY2(!m_run->messages.history().empty(), qPrintable(text));
-            QVERIFY2(m_run->messages.history().back().text.contains(QStringLiteral("0 到 100")), qPrintable(text));
+            QVERIFY2(m_run->messages.history().back().text.contains(QStringLiteral("0 到 100")),
+                     qPrintable(text));
         }
     }
 
@@ -154,8 +155,9 @@ private slots:
             if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
             widget = widget->nextInFocusChain();
         } while (widget != surname);
-        const QStringList expected = {"编辑框_姓1", "组合框分1",      "选择框第二个字", "选择框第四个字", "组合框设置名字个数",
-                                      "编辑框分数", "编辑框限定字", "按钮生成",       "按钮停止",       "按钮导出"};
+        const QStringList expected = {"编辑框_姓1",         "组合框分1",  "选择框第二个字", "选择框第四个字",
+                                      "组合框设置名字个数", "编辑框分数", "编辑框限定字",   "按钮生成",
+                                      "按钮停止",           "按钮导出"};
         for (qsizetype i = 0; i + 1 < expected.size(); ++i)
             QVERIFY2(order.indexOf(expected[i]) < order.indexOf(expected[i + 1]),
                      qPrintable(expected[i] + QStringLiteral(" before ") + expected[i + 1]));
@@ -179,7 +181,8 @@ private slots:
         QVERIFY(!m_run->messages.history().empty());
         const QString told = m_run->messages.history().back().text;
         QVERIFY2(told.contains(QStringLiteral("共有 %1 个名字").arg(listed)), qPrintable(told));
-        for (int row = 0; row < listed; ++row) QCOMPARE(resultEntry(*m_run, row).mid(1, 1), QStringLiteral("思"));
+        for (int row = 0; row < listed; ++row)
+            QCOMPARE(resultEntry(*m_run, row).mid(1, 1), QStringLiteral("思"));
     }
 
     void threeClicksPauseAndResumeAndOnlyTheFirstClearsTheList() {

@@ -9,8 +9,8 @@
 
 #include "app/naming_controller.h"
 #include "generation/ui/keep_box.h"
-#include "generation/ui/naming_page.h"
 #include "generation/ui/name_row_model.h"
+#include "generation/ui/naming_page.h"
 #include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"
 

@@ -253,11 +253,13 @@ private slots:
         QVERIFY(chart);
         QVERIFY(chart->isVisibleTo(&m_run->window()) && !chart->isWindow());
         QTRY_VERIFY(chart->filled());
-        QVERIFY(chart->findChild<QPlainTextEdit*>(QStringLiteral("编辑框_分析"))->toPlainText().contains(
-            QStringLiteral("八字四柱")));
+        QVERIFY(chart->findChild<QPlainTextEdit*>(QStringLiteral("编辑框_分析"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("八字四柱")));
         // 取名知识 by its tab: the article list it points at is filled.
         pages.setCurrentIndex(static_cast<int>(Page::Knowledge));
-        auto* articles = m_run->window().page(Page::Knowledge).findChild<QTreeWidget*>(QStringLiteral("树型框1"));
+        auto* articles =
+            m_run->window().page(Page::Knowledge).findChild<QTreeWidget*>(QStringLiteral("树型框1"));
         QTRY_VERIFY(articles->topLevelItemCount() > 0);
     }
 

@@ -91,7 +91,8 @@ private slots:
         };
         clickHeader(7);  // 评分
         QList<int> sorted = scores();
-        QVERIFY(std::is_sorted(sorted.begin(), sorted.end()) || std::is_sorted(sorted.rbegin(), sorted.rend()));
+        QVERIFY(std::is_sorted(sorted.begin(), sorted.end()) ||
+                std::is_sorted(sorted.rbegin(), sorted.rend()));
         QVERIFY(sorted.front() != sorted.back());
         const bool ascending = sorted.front() < sorted.back();
         clickHeader(7);  // and the other way
@@ -99,7 +100,8 @@ private slots:
         QCOMPARE(sorted.front() < sorted.back(), !ascending);
         // The menu and the double click take the name of the row as it is shown now.
         list->selectRow(0);
-        QCOMPARE(fromGbk(qobject_cast<ui::PairedNameList*>(list->parentWidget())->selectedName()), cell(list, 0, 1));
+        QCOMPARE(fromGbk(qobject_cast<ui::PairedNameList*>(list->parentWidget())->selectedName()),
+                 cell(list, 0, 1));
         clickHeader(0);  // 序号 brings the order back
         if (cell(list, 0, 0) != QStringLiteral("1")) clickHeader(0);
         QCOMPARE(cell(list, 0, 1), QStringLiteral("王圣圣"));
@@ -186,7 +188,8 @@ private slots:
         QTRY_VERIFY(generateButton(*m_run)->isEnabled());
         QVERIFY(rows(list) > 0);
         for (int row = 0; row < rows(list); ++row)
-            for (QChar c : cell(list, row, 1).mid(1)) QVERIFY2(QStringLiteral("明月松间照").contains(c), qPrintable(cell(list, row, 1)));
+            for (QChar c : cell(list, row, 1).mid(1))
+                QVERIFY2(QStringLiteral("明月松间照").contains(c), qPrintable(cell(list, row, 1)));
     }
 
     void smallNamesGenerateAndJudge() {

@@ -167,7 +167,8 @@ private slots:
     // Last: it changes the texts of the whole test program.
     void qtsOwnTextsAreChinese() {
         installChineseQtTexts();
-        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("文件夹"));
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
+                 QStringLiteral("文件夹"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     }
 };

@@ -30,7 +30,8 @@ TEST_F(NwbCli, ScoreAsJson) {
     auto report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["name"], "王小明");
     // Numbers are JSON numbers.
-    EXPECT_EQ(report["grids"], nlohmann::json::parse(R"({"heaven":5,"person":7,"earth":11,"total":15,"outer":9})"));
+    EXPECT_EQ(report["grids"],
+              nlohmann::json::parse(R"({"heaven":5,"person":7,"earth":11,"total":15,"outer":9})"));
     EXPECT_EQ(report["digits"], nlohmann::json({5, 7, 1, 5, 9}));
     EXPECT_EQ(report["luck"]["outer"], "凶");
     EXPECT_EQ(report["talents"], nlohmann::json({"土", "金", "木"}));

@@ -65,7 +65,7 @@ TEST_F(NwbGenerate, JsonObjectsHonourTheFilters) {
         ASSERT_TRUE(entry["score"].is_number_integer()) << line;
         const int score = entry["score"];
         EXPECT_EQ(name.substr(0, 9), "欧阳玉") << name;  // the full name's third character is fixed
-        EXPECT_GE(score, 85) << name;                     // at least the threshold
+        EXPECT_GE(score, 85) << name;                    // at least the threshold
         EXPECT_NE(tag.find(std::to_string(score)), std::string::npos);
     }
 }

@@ -57,8 +57,11 @@ TEST_F(NwbNamingModes, EnglishAndPoemNames) {
     const test::NwbRun girls = run("english --gender 女 --json");
     ASSERT_EQ(girls.exitCode, 0) << girls.err;
     ASSERT_EQ(girls.lines.size(), 390u);
-    EXPECT_EQ(girls.lines.back(), (nlohmann::json{
-                                      {"number", 390}, {"name", "Zora"}, {"chinese", "若拉"}, {"origin", "斯拉夫"}, {"meaning", "黎明"}}));
+    EXPECT_EQ(girls.lines.back(), (nlohmann::json{{"number", 390},
+                                                  {"name", "Zora"},
+                                                  {"chinese", "若拉"},
+                                                  {"origin", "斯拉夫"},
+                                                  {"meaning", "黎明"}}));
 
     const test::NwbRun poem = run("--json poem-names --surname 王 --poem '林江，金。'");
     ASSERT_EQ(poem.exitCode, 0) << poem.err;

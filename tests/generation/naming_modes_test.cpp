@@ -222,8 +222,8 @@ TEST(SmallNames, AJudgedNameIsJudgedByItsCharacters) {
         EXPECT_EQ(row[6], luckClassOf(std::to_string(c.total))) << c.petName;
     }
     // What is no pet name is refused with a message, never judged as something else.
-    for (const std::string& notAPetName :
-         {std::string("a") + gbk("小") + "b", gbk("小明明明"), std::string(5001, 'x'), std::string(), gbk("　")}) {
+    for (const std::string& notAPetName : {std::string("a") + gbk("小") + "b", gbk("小明明明"),
+                                           std::string(5001, 'x'), std::string(), gbk("　")}) {
         auto refused = judgedPetNameRow(gbk("王"), notAPetName, verdicts);
         ASSERT_FALSE(refused.ok()) << notAPetName;
         EXPECT_NE(refused.error().find("小名"), std::string::npos);
@@ -249,12 +249,15 @@ TEST(EnglishNames, TheBuiltInTablesHoldTheirEntriesInOrder) {
     const auto& girls = englishNames(Gender::Female);
     ASSERT_EQ(boys.size(), 499u);
     ASSERT_EQ(girls.size(), 390u);
-    EXPECT_EQ(boys.front(), (EnglishName{"Aaron", gbk("艾伦"), gbk("希伯来"), gbk("巍然的高山；受神启示的。")}));
+    EXPECT_EQ(boys.front(),
+              (EnglishName{"Aaron", gbk("艾伦"), gbk("希伯来"), gbk("巍然的高山；受神启示的。")}));
     EXPECT_EQ(boys.back().meaning, gbk("到处充满活力及快乐。"));
-    EXPECT_EQ(girls.front(), (EnglishName{"Abigail", gbk("艾比盖"), gbk("希伯来"), gbk("父亲很高兴；得意的父亲")}));
+    EXPECT_EQ(girls.front(),
+              (EnglishName{"Abigail", gbk("艾比盖"), gbk("希伯来"), gbk("父亲很高兴；得意的父亲")}));
     EXPECT_EQ(girls.back(), (EnglishName{"Zora", gbk("若拉"), gbk("斯拉夫"), gbk("黎明")}));
-    EXPECT_EQ(std::count_if(boys.begin(), boys.end(), [](const EnglishName& e) { return e.name == "Valentine"; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(boys.begin(), boys.end(), [](const EnglishName& e) { return e.name == "Valentine"; }),
+        2);
 }
 
 }  // namespace
