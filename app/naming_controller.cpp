@@ -200,8 +200,8 @@ void NamingController::showSavedNamesInKeepBox() {
     std::set<std::string> names;
     for (const SavedName& name : saved.value()) names.insert(name.name);
     ui::KeepBox& box = m_page->keepBox();
-    for (const std::string& shown : box.keptNames())
-        if (!names.contains(shown)) box.forget(shown);
+    for (const std::string& kept : box.keptNames())
+        if (!names.contains(kept)) box.forget(kept);
     const std::vector<std::string> shown = box.keptNames();
     for (const SavedName& name : saved.value())
         if (std::ranges::find(shown, name.name) == shown.end())

@@ -75,13 +75,14 @@ void PairedNameModel::sort(int column, Qt::SortOrder order) {
     m_order = std::move(sorted);
 
     // The selection follows its row to the row's new place.
-    std::vector<int> placeOf(m_order.empty() ? 0 : m_order.size());
+    std::vector<int> placeOf(m_order.size());
     for (std::size_t place = 0; place < m_order.size(); ++place)
         placeOf[m_order[place]] = static_cast<int>(place);
     QModelIndexList after;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        const int place = m_order.empty() ? static_cast<int>(madeBefore[i]) : placeOf[madeBefore[i]];
-        after << index(place, before[static_cast<qsizetype>(i)].column());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const std::uint32_t made = madeBefore[static_cast<std::size_t>(i)];
+        const int place = m_order.empty() ? static_cast<int>(made) : placeOf[made];
+        after << index(place, before[i].column());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
