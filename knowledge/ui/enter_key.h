@@ -15,6 +15,7 @@ namespace nwb::ui {
 namespace enter_key_detail {
 
 inline constexpr char kActionProperty[] = "nwbEnterAction";
+inline constexpr char kInstalledProperty[] = "nwbEnterKeysInstalled";
 
 class EnterKeys final : public QObject {
 public:
@@ -54,7 +55,8 @@ private:
 // calls do nothing. Call from the window thread after the QApplication exists.
 inline void installEnterKeys() {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || app->findChild<enter_key_detail::EnterKeys*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (!app || app->property(enter_key_detail::kInstalledProperty).toBool()) return;
+    app->setProperty(enter_key_detail::kInstalledProperty, true);
     app->installEventFilter(new enter_key_detail::EnterKeys(app));
 }
 
