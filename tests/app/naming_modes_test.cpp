@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "evaluation/ui/score_report_window.h"
 #include "generation/element_pools.h"
 #include "generation/small_names.h"
