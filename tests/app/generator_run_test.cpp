@@ -290,7 +290,7 @@ private slots:
         QTest::addColumn<int>(
             "lowest");  // no listed name scores less, and one scoring exactly that is listed
         QTest::newRow("89 keeps 89") << "89" << 25 << 89;
-        QTest::newRow("text after the number") << "89分" << 25 << 89;
+        QTest::newRow("full-width digits") << "８９" << 25 << 89;
         QTest::newRow("100 lists the perfect names") << "100" << 5 << 100;
     }
     void theThresholdListsNamesScoringAtLeastIt() {
