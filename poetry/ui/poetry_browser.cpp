@@ -100,12 +100,17 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
     // text was found stay in the row (and its tool tip) without taking room.
     m_searchResults->setColumnHidden(0, true);
     m_searchResults->setColumnHidden(3, true);
-    m_searchResults->setColumnWidth(1, 64);
-    m_searchResults->setColumnWidth(2, 120);
+    m_searchResults->setColumnWidth(1, 56);
+    m_searchResults->setColumnWidth(2, 96);
+    m_searchResults->horizontalHeader()->setMinimumSectionSize(40);
     m_searchResults->setWordWrap(false);
     m_searchResults->setTextElideMode(Qt::ElideRight);
-    for (QTableWidget* list : {m_poets, m_titles, m_searchResults})
-        list->setMinimumHeight(list->verticalHeader()->defaultSectionSize() * 6);
+    // Rows elide what does not fit, so the lists never scroll sideways and keep their height for rows.
+    for (QTableWidget* list : {m_poets, m_titles, m_searchResults}) {
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() +
+                               list->verticalHeader()->defaultSectionSize() * 5 + 2 * list->frameWidth());
+    }
     m_searchBox->setEnabled(m_library != nullptr);
     m_searchButton->setEnabled(m_library != nullptr);
 
