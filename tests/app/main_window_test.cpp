@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
@@ -261,6 +262,10 @@ private slots:
         auto* articles =
             m_run->window().page(Page::Knowledge).findChild<QTreeWidget*>(QStringLiteral("树型框1"));
         QTRY_VERIFY(articles->topLevelItemCount() > 0);
+        // 趣味工具 opens its almanac on this year (the test clock's).
+        QCOMPARE(
+            m_run->window().page(Page::Tools).findChild<QSpinBox*>(QStringLiteral("年份框黄道吉日"))->value(),
+            m_run->clock.now().date().year());
     }
 
     void changingThePageKeepsTheGenerateCaption() {
