@@ -208,7 +208,7 @@ TEST(SmallNames, AJudgedNameIsJudgedByItsCharacters) {
         {"贝", "水", "4+7=11", 11},
         {"贝贝", "水 水", "4+7+7=18", 18},
         {"小宝贝", "水 水 水", "4+3+20+7=34", 34},
-        {"花 儿", "木 金", "4+10+8=22", 22},
+        {"花 儿", "木 土", "4+10+8=22", 22},
     };
     for (const Case& c : cases) {
         auto judged = judgedPetNameRow(gbk("王"), gbk(c.petName), verdicts);
