@@ -64,7 +64,7 @@ void buildBirthChartPage(MainWindow& window, QWidget& nameAnalysis) {
             chart->setWindowFlags(Qt::Widget);
             chart->setObjectName(QStringLiteral("生辰八字图表"));
             chartLayout->addWidget(chart);
-        chart->show();  // the page is already shown: a widget added now must be shown too
+            chart->show();  // the page is already shown: a widget added now must be shown too
         });
 }
 
