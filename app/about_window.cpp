@@ -72,10 +72,9 @@ AboutWindow::AboutWindow(const DeploymentSettings& contact, UrlOpener openUrl, Q
     auto* chat = new ClickableLabel(this);
     chat->setObjectName(QStringLiteral("图片框4"));
     chat->setPixmap(glyphPixmap(QStringLiteral("在线\n咨询"), QColor(0x1e, 0x88, 0xe5), 64));
-    if (!contact.messengerNumber.empty()) {
-        chat->setToolTip(QStringLiteral("点击与客服交谈"));
-        chat->setCursor(Qt::PointingHandCursor);
-    }
+    chat->setToolTip(QStringLiteral("点击与客服交谈"));
+    chat->setCursor(Qt::PointingHandCursor);
+    chat->setVisible(!contact.messengerNumber.empty());  // with no number there is no one to talk to
     connect(chat, &ClickableLabel::clicked, this, &AboutWindow::openMessenger);
 
     auto* close = new QPushButton(QStringLiteral("关闭"), this);

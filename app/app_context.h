@@ -44,7 +44,7 @@ struct AppContext {
     std::string currentSurname;  // GBK; set at start-up from the settings file, later by the naming runs
 
     SeenNames seenNames;                         // three-character names the generator listed
-    ElementPools elementPools;                   // candidate characters by element, only growing
+    ElementPools elementPools;                   // the generator's characters by element, only growing
     std::unique_ptr<SeededRandomSource> random;  // seeded once at start-up; never null after it
     SaveDialogs saveDialogs;                     // "save as" questions, answerable by tests
 

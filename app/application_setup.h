@@ -9,4 +9,10 @@ namespace nwb::app {
 // QApplication.
 void setUpApplication();
 
+// Qt's own texts (dialog buttons, the file dialog, the context menus of text boxes) in Chinese:
+// Debian's translations of Qt when they are installed, plus the few texts those leave in English
+// (the file dialog's "Folder"), and Chinese as the default locale so dates and file kinds read in
+// Chinese too. Call once, after the QApplication exists; the translators live as long as it.
+void installChineseQtTexts();
+
 }  // namespace nwb::app

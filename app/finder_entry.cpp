@@ -2,6 +2,7 @@
 #include "app/finder_entry.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -50,7 +51,7 @@ void NameFinderOpener::open() {
         finder->setExportPathAsker([&context, finder] {
             return context.saveDialogs.askSavePath(finder, QStringLiteral("导出名字"),
                                                    QStringLiteral("EXCEL文件 (*.xlsx);;CSV 表格 (*.csv)"),
-                                                   QStringLiteral("xlsx"));
+                                                   QStringLiteral("xlsx"), QStringLiteral("精选名字.xlsx"));
         });
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         m_window->setOriginLookup(m_origin);
@@ -84,7 +85,12 @@ NameFinderOpener& attachNameFinder(AppContext& context, MainWindow& window, cons
         auto* button = new QPushButton(QStringLiteral("精选名字：一次看全最好的名字"));
         button->setObjectName(QStringLiteral("按钮精选名字"));
         button->setToolTip(QStringLiteral("不必等随机生成：按评分、八字补益列出整个字库中最好的名字"));
-        layout->addWidget(button, 0, Qt::AlignRight);
+        // Kept off the window's edge, in line with the keep box above it.
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(4, 0, 6, 6);
+        row->addStretch(1);
+        row->addWidget(button);
+        layout->addLayout(row);
         QObject::connect(button, &QPushButton::clicked, opener, &NameFinderOpener::open);
     }
     return *opener;

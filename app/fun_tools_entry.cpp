@@ -41,17 +41,40 @@ struct LookupParts {
     ContentSite content;
 };
 
+// The profile's birth boxes, copied on the window thread before a worker reads them.
+BirthTexts birthTexts(const ProfilePanel& profile) {
+    return {toGbk(profile.year()), toGbk(profile.month()), toGbk(profile.day()), toGbk(profile.hour()),
+            toGbk(profile.minute())};
+}
+
+// The page 生辰八字: the chart of the profile's birth, made afresh each time the page is shown, above
+// the name analysis.
+void buildBirthChartPage(MainWindow& window, QWidget& nameAnalysis) {
+    auto* layout = new QVBoxLayout(&window.page(Page::BirthChart));
+    auto* chartArea = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartArea);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(chartArea, 3);
+    layout->addWidget(&nameAnalysis, 2);
+    QObject::connect(
+        &window, &MainWindow::pageChanged, chartArea, [&window, chartArea, chartLayout](int page) {
+            if (page != static_cast<int>(Page::BirthChart)) return;
+            for (auto* old : chartArea->findChildren<funtools_ui::FiveElementWindow*>()) old->deleteLater();
+            auto* chart = new funtools_ui::FiveElementWindow(birthTexts(window.profile()), chartArea);
+            chart->setWindowFlags(Qt::Widget);
+            chart->setObjectName(QStringLiteral("生辰八字图表"));
+            chartLayout->addWidget(chart);
+            chart->show();  // the page is already shown: a widget added now must be shown too
+        });
+}
+
 }  // namespace
 
 FiveElementOpener::FiveElementOpener(MainWindow& window) : QObject(&window), m_window(window) {}
 
 void FiveElementOpener::open() {
     if (m_open) m_open->close();
-    const ProfilePanel& profile = m_window.profile();
-    // The texts are copied here, on the window thread, before the worker starts.
-    const BirthTexts birth{toGbk(profile.year()), toGbk(profile.month()), toGbk(profile.day()),
-                           toGbk(profile.hour()), toGbk(profile.minute())};
-    m_open = new funtools_ui::FiveElementWindow(birth, &m_window);
+    m_open = new funtools_ui::FiveElementWindow(birthTexts(m_window.profile()), &m_window);
     m_open->setAttribute(Qt::WA_DeleteOnClose);
     m_open->move(m_window.geometry().topLeft() + QPoint(80, 80));
     m_open->show();
@@ -65,16 +88,21 @@ void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener&
     const std::shared_ptr<const ContentSite> contentSite(parts, &parts->content);
     auto* tools = new funtools_ui::FunToolsPage(
         lookups, [&calendarTool] { calendarTool.open(); }, contentSite);
+    tools->showAlmanacYear(context.clock.now().date().year());
     (new QVBoxLayout(&window.page(Page::Tools)))->addWidget(tools);
 
     auto* knowledge = new funtools_ui::KnowledgePage(contentSite);
     (new QVBoxLayout(&window.page(Page::Knowledge)))->addWidget(knowledge);
     QObject::connect(&window, &MainWindow::knowledgePageRequested, knowledge,
                      &funtools_ui::KnowledgePage::fillTitles);
+    // However the page is reached (toolbar or tab), its article list is there.
+    QObject::connect(&window, &MainWindow::pageChanged, knowledge, [knowledge](int page) {
+        if (page == static_cast<int>(Page::Knowledge)) knowledge->fillTitles();
+    });
 
     ProfilePanel& profile = window.profile();
     auto* names = new funtools_ui::NameAnalysisPanel([&profile] { return profile.surname(); }, lookups);
-    (new QVBoxLayout(&window.page(Page::BirthChart)))->addWidget(names);
+    buildBirthChartPage(window, *names);
 
     auto* opener = new FiveElementOpener(window);
     window.setFiveElementWindowOpener([opener] { opener->open(); });

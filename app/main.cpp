@@ -3,10 +3,8 @@
 #include <QCommandLineParser>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QLibraryInfo>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include <cstdio>
@@ -53,10 +51,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     nwb::app::setUpApplication();
 
-    // Qt's own texts (context menus of the text boxes, dialog buttons) in Chinese, when installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    nwb::app::installChineseQtTexts();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Naming Workbench: choose a Chinese given name"));

@@ -20,6 +20,7 @@
 #include "app/profile_panel.h"
 #include "app/score_page.h"
 #include "knowledge/link_address.h"
+#include "knowledge/ui/enter_key.h"
 #include "knowledge/ui/named_menu.h"
 
 namespace nwb::app {
@@ -37,6 +38,7 @@ constexpr std::array<const char*, 11> kPageCaptions = {"宝宝取名", "生辰�
 MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_trayAvailable(std::move(trayAvailable)) {
     setObjectName(QStringLiteral("主窗口"));
+    ui::installEnterKeys();
     setWindowTitle(mainWindowCaption());
     setWindowIcon(programIcon());
     move(50, 50);
@@ -190,7 +192,11 @@ AboutWindow* MainWindow::aboutWindow() const { return m_about.data(); }
 
 void MainWindow::openHomePage() {
     const std::string& home = m_context.deployment.homePage;
-    if (home.empty()) return;
+    if (home.empty()) {
+        m_context.messages.tell(this, QMessageBox::Information, QStringLiteral("官方主页"),
+                                QStringLiteral("尚未设置官方主页的地址。"));
+        return;
+    }
     if (!isAllowedLinkAddress(home)) {
         m_context.messages.tell(
             this, QMessageBox::Warning, QStringLiteral("出错"),

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -11,8 +12,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <set>
+
 #include "app/main_window.h"
 #include "app/profile_panel.h"
+#include "evaluation/name_score.h"
 #include "evaluation/score_tag.h"
 #include "generation/ui/generator_filters.h"
 #include "generation/ui/generator_run.h"
@@ -54,6 +59,11 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
 
     m_filters = new ui::GeneratorFilters;
     window.profile().generatorFilterRow().addWidget(m_filters);
+    // Tab goes from the profile's first row through the filters to the buttons at the row's end.
+    QList<QWidget*> tabs = {window.profile().findChild<QComboBox*>(QStringLiteral("组合框分1"))};
+    tabs << m_filters->tabOrder() << &window.profile().generateButton() << &window.profile().stopButton()
+         << &window.profile().exportButton();
+    for (qsizetype i = 0; i + 1 < tabs.size(); ++i) QWidget::setTabOrder(tabs[i], tabs[i + 1]);
 
     QWidget& namingPage = window.page(Page::Naming);
     m_page = new ui::NamingPage(&namingPage);
@@ -75,6 +85,13 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     };
     connect(&profile.surnameBox(), &QLineEdit::textChanged, this, followSurname);
     followSurname();
+    // A run that finds no new name ends and says how many it found.
+    connect(m_run, &ui::GeneratorRun::exhausted, this, [this](int listed) {
+        m_context.messages.tell(&m_window, QMessageBox::Information, QStringLiteral("生成结束"),
+                                QStringLiteral("按现在的条件已找不到新的名字，生成已结束：共有 %1 个名字。\n"
+                                               "放宽分数、五行限定或限定字后可再生成。")
+                                    .arg(listed));
+    });
     connect(&profile.generateButton(), &QPushButton::clicked, this, &NamingController::generate);
     connect(&profile.stopButton(), &QPushButton::clicked, this, &NamingController::stop);
     connect(&profile.exportButton(), &QPushButton::clicked, this, &NamingController::exportKeepBox);
@@ -83,6 +100,10 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     connect(m_page, &ui::NamingPage::entryDoubleClicked, this,
             [this](const std::string& entry) { openReport(entry, true); });
     connectResultMenu();
+    connect(&window, &MainWindow::pageChanged, this, [this](int page) {
+        if (page == static_cast<int>(Page::Naming)) showSavedNamesInKeepBox();
+    });
+    showSavedNamesInKeepBox();
 }
 
 NamingController::~NamingController() = default;
@@ -137,8 +158,15 @@ void NamingController::generateOnNamingPage() {
     ProfilePanel& profile = m_window.profile();
     m_page->resultView().setVisible(true);
     // A pause keeps the surname the run was started with; starting and resuming take the box's.
-    if (m_run->state() != ui::GeneratorRun::State::Running)
+    if (m_run->state() != ui::GeneratorRun::State::Running) {
+        if (Status threshold = m_filters->checkThreshold(); !threshold) {
+            m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("提示"),
+                                    QString::fromStdString(threshold.error()));
+            m_filters->thresholdBox().setFocus();
+            return;
+        }
         m_context.currentSurname = toGbk(profile.surname());
+    }
     const GeneratorOptions options = currentOptions();
     // Done on every click on this page, also the ones that pause or resume (the pools only grow),
     // and for a ticked element box even before an element is chosen.
@@ -153,7 +181,8 @@ void NamingController::stop() { m_run->stopAll(); }
 
 void NamingController::exportKeepBox() {
     auto path = m_context.saveDialogs.askSavePath(&m_window, QStringLiteral("导出自选列表"),
-                                                  QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"));
+                                                  QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"),
+                                                  QStringLiteral("自选名字.txt"));
     if (!path) return;
     const Status written = writeFileAtomically(path->toStdString(), m_page->keepBox().exportText());
     if (written) return;
@@ -161,6 +190,22 @@ void NamingController::exportKeepBox() {
     m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("导出失败"),
                             QStringLiteral("自选列表没有导出，文件未能写入：\n%1\n\n%2")
                                 .arg(*path, QString::fromStdString(written.error())));
+}
+
+void NamingController::showSavedNamesInKeepBox() {
+    LocalDatabase* database = m_context.database.get();
+    if (!database) return;
+    auto saved = database->savedNames();
+    if (!saved) return;
+    std::set<std::string> names;
+    for (const SavedName& name : saved.value()) names.insert(name.name);
+    ui::KeepBox& box = m_page->keepBox();
+    for (const std::string& kept : box.keptNames())
+        if (!names.contains(kept)) box.forget(kept);
+    const std::vector<std::string> shown = box.keptNames();
+    for (const SavedName& name : saved.value())
+        if (std::ranges::find(shown, name.name) == shown.end())
+            box.keepInBox(name.name + scoreTag(scoreName(name.name, m_context.sancai)));
 }
 
 void NamingController::openReport(const std::string& subject, bool modal) {

@@ -59,6 +59,12 @@ public:
     // a failed write is told. Cancelling changes nothing.
     void exportKeepBox();
 
+    // Makes the keep box show the saved names of mz: an entry whose name is no longer saved
+    // leaves it, a saved name it does not show is added with its score tag; lines that are no
+    // entries stay. Without a readable database the box stays as it is. Done at start-up, when the
+    // naming page is shown, and when names are deleted from the saved list.
+    void showSavedNamesInKeepBox();
+
 private:
     void generateOnNamingPage();
     // "加入列表": shows the entry in the keep box and saves its name (without the tag) in mz unless

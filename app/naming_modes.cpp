@@ -64,7 +64,7 @@ NamingModes::NamingModes(AppContext& context, MainWindow& window)
       m_petRandom(std::make_unique<ReseedingRandomSource>(&ReseedingRandomSource::clockMillis)) {
     m_combination = place(window, Page::Combination, new ui::CombinationPage(context.sancai));
     m_english = place(window, Page::EnglishNames, new ui::EnglishNamesPage);
-    m_poem = place(window, Page::Poetry, new ui::PoemNamesPanel(context.sancai, context.elementPools));
+    m_poem = place(window, Page::Poetry, new ui::PoemNamesPanel(context.sancai));
     m_smallNames =
         place(window, Page::SmallNames, new ui::SmallNamesPage(*m_petRandom, SmallNameVerdicts::builtIn()));
 }
@@ -145,7 +145,10 @@ void NamingModes::judgeSmallName() {
         return;
     }
     m_context.currentSurname = surname;
-    m_smallNames->judge(surname);
+    if (Status judged = m_smallNames->judge(surname); !judged) {
+        tellProblem(judged.error());
+        m_smallNames->judgeBox().setFocus();
+    }
 }
 
 void NamingModes::connectList(ui::PairedNameList& list) {
@@ -161,22 +164,7 @@ void NamingModes::openReport(const std::string& name) {
     openScoreReport(m_context, m_window, name + scoreTag(scoreName(name, m_context.sancai)), false);
 }
 
-void NamingModes::saveSelected(const std::string& name) {
-    if (name.empty()) return;
-    switch (ui::saveNameOnce(m_context.database.get(), name)) {
-        case ui::SaveOnce::Saved:
-            m_window.showStatus(QStringLiteral("增加成功：%1").arg(fromGbk(name)));
-            break;
-        case ui::SaveOnce::AlreadySaved:
-            m_window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
-            break;
-        case ui::SaveOnce::Failed:
-            m_context.messages.tell(
-                &m_window, QMessageBox::Warning, QStringLiteral("增加失败"),
-                QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(fromGbk(name)));
-            break;
-    }
-}
+void NamingModes::saveSelected(const std::string& name) { saveNameAndTell(m_context, m_window, name); }
 
 void NamingModes::connectMenu() {
     QMenu& menu = m_window.resultMenu();

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/progress_window.h"
+#include "app/report_and_saved_list.h"
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/poem_names_panel.h"
 #include "knowledge/gbk_text.h"
@@ -49,12 +50,16 @@ ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window) {
     };
     hooks.askWorkbookPath = [&context, &window] {
         return context.saveDialogs.askSavePath(&window, QStringLiteral("导出为EXCEL文件"),
-                                               QStringLiteral("EXCEL文件 (*.xlsx)"), QStringLiteral("xlsx"));
+                                               QStringLiteral("EXCEL文件 (*.xlsx)"), QStringLiteral("xlsx"),
+                                               QStringLiteral("诗词取名.xlsx"));
     };
     hooks.tellFailure = [&context, &window](const QString& text) {
         context.messages.tell(&window, QMessageBox::Warning, QStringLiteral("提示"), text);
     };
     hooks.openAddress = [&context](const QUrl& address) { context.openUrl(address); };
+    hooks.saveName = [&context, &window](const QString& name) {
+        saveNameAndTell(context, window, utf8ToGbkLossy(name.toStdString()));
+    };
     return hooks;
 }
 

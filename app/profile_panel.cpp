@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/enter_key.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -103,6 +104,7 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     m_stop->setObjectName(QStringLiteral("按钮停止"));
     m_export = new QPushButton(QStringLiteral("导出"), this);
     m_export->setObjectName(QStringLiteral("按钮导出"));
+    ui::setEnterAction(*this, *m_generate);  // Enter anywhere in the profile generates
     m_filterRow = new QHBoxLayout;
     auto* secondRow = new QHBoxLayout;
     secondRow->addLayout(m_filterRow);
@@ -127,6 +129,18 @@ ProfilePanel::ProfilePanel(const SettingsFile& settings, QWidget* parent)
     for (QComboBox* box : {m_year, m_month, m_day, m_hour, m_minute})
         connect(box, &QComboBox::editTextChanged, this, [this] { (void)checkBirthBoxes(); });
     connect(m_dateKind, &QComboBox::currentIndexChanged, this, [this] { (void)checkBirthBoxes(); });
+
+    // The other fields of the profile are written as they are chosen, and restored at start-up.
+    connect(m_female, &QRadioButton::toggled, this, [this](bool female) {
+        if (!m_fillingAtStartup)
+            writeSetting(kGenderKey, female ? QStringLiteral("女") : QStringLiteral("男"));
+    });
+    connect(m_dateKind, &QComboBox::currentTextChanged, this, [this](const QString& kind) {
+        if (!m_fillingAtStartup) writeSetting(kDateKindKey, kind);
+    });
+    connect(m_bloodType, &QComboBox::currentTextChanged, this, [this](const QString& type) {
+        if (!m_fillingAtStartup) writeSetting(kBloodTypeKey, type);
+    });
 }
 
 QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& items, int width) {
@@ -173,6 +187,13 @@ void ProfilePanel::fillAtStartup(const QString& surname, const QDateTime& now,
                                  const std::array<QString, 5>& storedBirth) {
     m_fillingAtStartup = true;
     m_surname->setText(surname);
+    const QString gender = fromGbk(m_settings.read(kGenderKey));
+    if (gender == QStringLiteral("女")) m_female->setChecked(true);
+    if (gender == QStringLiteral("男")) m_male->setChecked(true);
+    for (auto [box, key] : {std::pair{m_dateKind, kDateKindKey}, std::pair{m_bloodType, kBloodTypeKey}}) {
+        const int stored = box->findText(fromGbk(m_settings.read(key)));
+        if (stored >= 0) box->setCurrentIndex(stored);
+    }
     m_fillingAtStartup = false;
     const BirthMomentCheck stored =
         checkBirthMoment(toGbk(storedBirth[0]), toGbk(storedBirth[1]), toGbk(storedBirth[2]),

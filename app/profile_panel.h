@@ -42,9 +42,11 @@ public:
     // Writes the surname box's text now, whether an edit waits or not.
     void storeSurnameNow();
 
-    // Start-up: puts the stored surname into the surname box, and into the date boxes the stored
-    // birth fields (year, month, day, hour, minute) when they form a valid birth moment, otherwise
-    // `now`. Nothing is written; later surname edits leave the date boxes alone.
+    // Start-up: puts the stored surname into the surname box, the stored gender, date kind and
+    // blood type into their controls (a value they do not offer leaves the control as it is), and
+    // into the date boxes the stored birth fields (year, month, day, hour, minute) when they form a
+    // valid birth moment, otherwise `now`. Nothing is written; later surname edits leave the date
+    // boxes alone. From then on every choice of gender, date kind or blood type is written.
     void fillAtStartup(const QString& surname, const QDateTime& now,
                        const std::array<QString, 5>& storedBirth);
 

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/database_messages.h"
+#include "app/naming_controller.h"
 #include "app/profile_panel.h"
 #include "evaluation/report_birth.h"
 #include "evaluation/score_tag.h"
@@ -25,9 +26,10 @@ BirthDateKind dateKindOf(const QString& text) {
 }
 
 // "保存为PDF": asks for a file and writes the report there; says where it went, or why it did not.
-void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report) {
+void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report, const QString& name) {
     auto path = context.saveDialogs.askSavePath(&report, QStringLiteral("保存为PDF"),
-                                                QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"));
+                                                QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("pdf"),
+                                                name + QStringLiteral(".pdf"));
     if (!path) return;
     const Status written = report.saveAsPdf(*path);
     if (written) {
@@ -94,11 +96,30 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
     for (const std::string& extra : ending) lines.value().push_back({extra, report_colour::kNoteBlue, 10});
     auto* report = new ui::ScoreReportWindow(lines.value(), &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
-                     [&context, report] { saveReportAsPdf(context, *report); });
+                     [&context, report, name = fromGbk(splitTaggedName(subject).name)] {
+                         saveReportAsPdf(context, *report, name);
+                     });
     if (modal) {
         report->exec();
     } else {
         report->show();
+    }
+}
+
+void saveNameAndTell(AppContext& context, MainWindow& window, const std::string& name) {
+    if (name.empty()) return;
+    switch (ui::saveNameOnce(context.database.get(), name)) {
+        case ui::SaveOnce::Saved:
+            window.showStatus(QStringLiteral("增加成功：%1").arg(fromGbk(name)));
+            break;
+        case ui::SaveOnce::AlreadySaved:
+            window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
+            break;
+        case ui::SaveOnce::Failed:
+            context.messages.tell(
+                &window, QMessageBox::Warning, QStringLiteral("增加失败"),
+                QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(fromGbk(name)));
+            break;
     }
 }
 
@@ -125,6 +146,8 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
                              action + QLatin1Char('\n') +
                                  databaseProblemText(localDatabaseFile(context.dataFolder), kind, detail));
                      });
+    QObject::connect(saved, &ui::SavedListPage::namesDeleted, &window,
+                     [&window] { window.naming().showSavedNamesInKeepBox(); });
     QObject::connect(saved, &ui::SavedListPage::reportRequested, &window,
                      [&context, &window](const std::string& subject) {
                          openScoreReport(context, window, subject, false);

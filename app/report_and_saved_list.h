@@ -14,8 +14,13 @@ namespace nwb::app {
 void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal,
                      const std::vector<std::string>& extraLines = {});
 
+// Saves a name (GBK) in mz unless it is there already, and says which on the status bar; a failed
+// write is told in a message box.
+void saveNameAndTell(AppContext& context, MainWindow& window, const std::string& name);
+
 // Puts the saved-names list on the saved-names page and connects it: the toolbar button and the page change
-// reload it from the database, and its 查看评分 and double click open the report.
+// reload it from the database, and its 查看评分 and double click open the report. A name deleted
+// there leaves the naming page's keep box too.
 void attachSavedListPage(AppContext& context, MainWindow& window);
 
 }  // namespace nwb::app

@@ -2,12 +2,15 @@
 #include "app/save_dialogs.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace nwb::app {
 
 std::optional<QString> SaveDialogs::askSavePath(QWidget* parent, const QString& title, const QString& filter,
-                                                const QString& defaultSuffix) {
+                                                const QString& defaultSuffix, const QString& suggestedName) {
+    m_lastSuggestedName = suggestedName;
     if (!m_answers.empty()) {
         const QString answer = m_answers.front();
         m_answers.pop_front();
@@ -21,6 +24,13 @@ std::optional<QString> SaveDialogs::askSavePath(QWidget* parent, const QString& 
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
+    // Room for the columns, so dates and kinds of file are not cut off.
+    dialog.resize(860, 520);
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     // With several kinds of file on offer, a name typed without an extension takes the chosen kind's.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
         const QRegularExpressionMatch suffix =

@@ -15,9 +15,13 @@ class SaveDialogs final {
 public:
     // Asks for a file to write. `filter` is a name filter such as "*.txt", or several separated by
     // ";;"; a chosen name without an extension gets `defaultSuffix`, or the extension of the filter
-    // the user picked. Nothing when the user cancels.
+    // the user picked. `suggestedName` (a file name such as "自选名字.txt") is offered in the
+    // dialog's name box. Nothing when the user cancels.
     std::optional<QString> askSavePath(QWidget* parent, const QString& title, const QString& filter,
-                                       const QString& defaultSuffix);
+                                       const QString& defaultSuffix, const QString& suggestedName = {});
+
+    // The file name the last question suggested, asked in a dialog or answered in advance.
+    const QString& lastSuggestedName() const { return m_lastSuggestedName; }
 
     // The next question is not shown; it answers `path` (an empty path: the user cancelled).
     void answerNext(const QString& path) { m_answers.push_back(path); }
@@ -28,6 +32,7 @@ public:
 private:
     std::deque<QString> m_answers;
     bool m_unattended = false;
+    QString m_lastSuggestedName;
 };
 
 }  // namespace nwb::app

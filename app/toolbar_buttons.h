@@ -46,7 +46,7 @@ inline constexpr std::array<ToolbarButton, 14> kToolbarButtons{{
     {ToolbarAction::ShowPoetry, "诗词模式", "工具条1_诗词模式", "从古诗词中挑字取名", "诗", 0x7f8c8d},
     {ToolbarAction::ShowEnglishNames, "取英文名", "工具条1_取英文名", "挑选英文名", "英", 0x34495e},
     {ToolbarAction::ShowSmallNames, "取小名", "工具条1_取小名", "取一个亲切的小名", "小", 0xc0392b},
-    {ToolbarAction::OpenFiveElements, "生辰八字", "工具条1_五行分析", "打开五行分析窗口", "五", 0xa0522d},
+    {ToolbarAction::OpenFiveElements, "五行分析", "工具条1_五行分析", "打开五行分析窗口", "五", 0xa0522d},
     {ToolbarAction::OpenAbout, "联系我们", "工具条1_联系我们", "客服联系方式", "联", 0x2980b9},
     {ToolbarAction::OpenHomePage, "官方主页", "工具条1_官方主页", "在浏览器中打开官方主页", "网", 0x1abc9c},
     {ToolbarAction::ShowIntro, "软件介绍", "工具条1_软件介绍", "查看本软件的介绍", "介", 0x3a9a5b},

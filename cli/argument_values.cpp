@@ -7,19 +7,6 @@
 #include "knowledge/number_text.h"
 
 namespace nwb::cli {
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string numberText(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
-}  // namespace
-
 std::string quoteInput(std::string_view utf8) {
     std::string out = "\"";
     std::size_t characters = 0;
@@ -44,26 +31,6 @@ Result<std::uint64_t> parseWholeNumber(std::string_view text, std::string_view w
     const auto value = readWholeNumber<std::uint64_t>(text);
     if (!value || *value < min || *value > max) return refuse();
     return *value;
-}
-
-Result<double> parseDecimal(std::string_view text, std::string_view what, double min, double max) {
-    auto refuse = [&] {
-        return Error{std::string(what) + " wants a number from " + numberText(min) + " to " +
-                     numberText(max) + ", got " + quoteInput(text)};
-    };
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || whole.size() > 20 || (point != std::string_view::npos && fraction.empty()))
-        return refuse();
-    for (char c : whole)
-        if (!isDigit(c)) return refuse();
-    for (char c : fraction)
-        if (!isDigit(c)) return refuse();
-    const double value = std::strtod(std::string(text).c_str(), nullptr);
-    if (!(value >= min && value <= max)) return refuse();
-    return value;
 }
 
 }  // namespace nwb::cli

@@ -22,8 +22,4 @@ std::string quoteInput(std::string_view utf8);
 Result<std::uint64_t> parseWholeNumber(std::string_view text, std::string_view what, std::uint64_t min,
                                        std::uint64_t max);
 
-// A number from `min` to `max` written as decimal digits with an optional fraction ("90", "87.5").
-// NaN, infinities, exponents and hexadecimal forms are refused.
-Result<double> parseDecimal(std::string_view text, std::string_view what, double min, double max);
-
 }  // namespace nwb::cli

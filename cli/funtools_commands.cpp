@@ -65,7 +65,8 @@ T valueOr(Result<T> result) {
 }
 
 void addAnalyze(CLI::App& app, CliContext& context) {
-    auto* command = app.add_subcommand("analyze", "Five-element analysis of a birth (the 生辰八字 window)");
+    auto* command = app.add_subcommand(
+        "analyze", "Five-element analysis of a birth (the 五行分析 window and the 生辰八字 page)");
     auto birth = std::make_shared<std::string>();
     command->add_option("--birth", *birth, "\"YYYY-MM-DD HH:MM\" (the minute does not enter the chart)")
         ->required();

@@ -8,20 +8,13 @@
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "generation/name_generator.h"
+#include "generation/numeric_value.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 
 namespace nwb::cli {
 namespace {
-
-// A run gives up when this many draws in a row bring nothing to list: the pools (with the
-// restrictions, the fixed character and the threshold) cannot give the names asked for. A draw
-// takes well under a microsecond, so giving up takes a fraction of a second; and a name not yet
-// listed whose chance per draw is 1 in 200,000 or better would have come up in that many draws
-// with a chance above 99%, so a run stops early only when the remaining names are the rarest ones
-// (both characters at the thin ends of the drawable range), if any are left at all.
-constexpr long kMaxFruitlessDraws = 1'000'000;
 
 // The most names one run prints.
 constexpr std::uint64_t kMaxCount = 1'000'000'000;
@@ -79,8 +72,8 @@ GeneratorOptions optionsOf(const GenerateArguments& arguments) {
     options.secondElement = elementOf(arguments.element2, "--element2");
     options.fixedCharacter = fixedCharacterOf(arguments.fixed);
     if (arguments.minScore) {
-        auto threshold = parseDecimal(*arguments.minScore, "--min-score", 0, 100);
-        if (!threshold) throw CliError(threshold.error());
+        auto threshold = parseScoreThreshold(*arguments.minScore);
+        if (!threshold) throw CliError("--min-score: " + threshold.error());
         options.minScore = threshold.value();
     }
     // The two-character timers draw from the gender pool only, so these would silently do nothing.
@@ -121,9 +114,8 @@ void runGenerate(const GenerateArguments& arguments, CliContext& context) {
         fruitless = 0;
         ++listed;
         const std::string tag = gbkToUtf8(entry->tag);
-        context.print(
-            {{"name", gbkToUtf8(entry->name)}, {"score", std::to_string(entry->score)}, {"tag", tag}},
-            gbkToUtf8(entry->name) + tag);
+        context.print({{"name", gbkToUtf8(entry->name)}, {"score", entry->score}, {"tag", tag}},
+                      gbkToUtf8(entry->name) + tag);
     }
     if (listed < count) {
         std::cout.flush();

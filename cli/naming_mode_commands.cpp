@@ -31,17 +31,22 @@ std::string surnameArgument(const std::string& utf8) {
 }
 
 // Prints GBK cells as one JSON object (under `keys`, then the fields of `extra`) or one line of
-// TAB-separated cells.
+// TAB-separated cells. In JSON the number and the score are numbers, the stroke counts and grids
+// arrays of numbers.
 template <std::size_t N>
 void printRow(CliContext& context, const std::array<const char*, N>& keys,
-              const std::array<std::string, N>& cells,
-              const nlohmann::json& extra = nlohmann::json::object()) {
-    nlohmann::json object;
+              const std::array<std::string, N>& cells, const Json& extra = Json::object()) {
+    Json object;
     std::string line;
     for (std::size_t i = 0; i < N; ++i) {
         const std::string text = gbkToUtf8(cells[i]);
-        if (i == 0 || (std::string_view(keys[i]) == "score" && !text.empty())) {
-            object[keys[i]] = std::stoi(text);
+        const std::string_view key = keys[i];
+        if (i == 0 || key == "score") {
+            object[keys[i]] = numberOrText(text);
+        } else if (key == "strokes" || (key == "kangxi" && text.find('+') == std::string::npos)) {
+            object[keys[i]] = numberList(text, '-');
+        } else if (key == "grids") {
+            object[keys[i]] = numberList(text, ',');
         } else {
             object[keys[i]] = text;
         }
@@ -88,8 +93,7 @@ void addPoemNames(CLI::App& app, CliContext& context) {
     command->add_option("--poem", *poem, "The poem's text; its characters with an element are paired")
         ->required();
     command->callback([&context, surname, poem] {
-        ElementPools pools;
-        auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"), pools);
+        auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"));
         if (!pairs) throw CliError(pairs.error());
         printPairs(context, pairs.value());
     });
@@ -124,8 +128,10 @@ void addSmall(CLI::App& app, CliContext& context) {
         const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
         if (arguments->judge) {
             const std::string petName = CliContext::toGbk(*arguments->judge, "--judge");
-            if (petName.empty()) throw CliError("--judge wants a pet name, got an empty text");
-            printRow(context, kPetRowKeys, judgedPetNameRow(surname, petName, verdicts));
+            auto row = judgedPetNameRow(surname, petName, verdicts);
+            if (!row)
+                throw CliError("--judge: " + row.error() + " (got " + quoteInput(*arguments->judge) + ")");
+            printRow(context, kPetRowKeys, row.value());
             return;
         }
         if (!arguments->pattern) throw CliError("small wants --pattern or --judge");
@@ -152,9 +158,15 @@ void addEnglish(CLI::App& app, CliContext& context) {
         if (*gender != "男" && *gender != "女")
             throw CliError("--gender wants 男 or 女, got " + quoteInput(*gender));
         int number = 0;
-        for (const std::string& entry : englishNames(*gender == "男" ? Gender::Male : Gender::Female)) {
-            const std::string text = gbkToUtf8(entry);
-            context.print({{"number", ++number}, {"entry", text}}, text);
+        for (const EnglishName& entry : englishNames(*gender == "男" ? Gender::Male : Gender::Female)) {
+            const std::string name = gbkToUtf8(entry.name), chinese = gbkToUtf8(entry.chinese),
+                              origin = gbkToUtf8(entry.origin), meaning = gbkToUtf8(entry.meaning);
+            context.print({{"number", ++number},
+                           {"name", name},
+                           {"chinese", chinese},
+                           {"origin", origin},
+                           {"meaning", meaning}},
+                          name + "\t" + chinese + "\t" + origin + "\t" + meaning);
         }
     });
 }

@@ -35,7 +35,7 @@ void addSaved(CLI::App& app, CliContext& context) {
                               {"name", gbkToUtf8(saved.name)},
                               {"pinyin", plainPinyinText(readings)},
                               {"pinyinMarked", markedPinyinText(readings)},
-                              {"score", score},
+                              {"score", numberOrText(score)},
                               {"tag", gbkToUtf8(scoreTag(score))}};
             context.print(row, std::to_string(number) + "  " + row["name"].get<std::string>() + "  " +
                                    row["pinyinMarked"].get<std::string>() + "  " +

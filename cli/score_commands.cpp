@@ -19,6 +19,8 @@ namespace {
 Json scoreReport(std::string_view name, const SancaiTable& sancai) {
     FiveGrids grids = fiveGrids(name);
     auto digits = gridDigits(grids);
+    Json digitNumbers = Json::array();
+    for (const std::string& digit : digits) digitNumbers.push_back(numberOrText(digit));
     auto talent = [&](int i) { return elementOfNumber(readWholeNumber<int>(digits[i]).value_or(0)); };
     std::string heaven = talent(0), person = talent(1), earth = talent(2);
     SancaiEntry entry = sancai.lookup(heaven, person, earth);
@@ -29,12 +31,12 @@ Json scoreReport(std::string_view name, const SancaiTable& sancai) {
             {"pinyin", plainPinyinText(readings)},
             {"pinyinMarked", markedPinyinText(readings)},
             {"grids",
-             {{"heaven", grids.heaven},
-              {"person", grids.person},
-              {"earth", grids.earth},
-              {"total", grids.total},
-              {"outer", grids.outer}}},
-            {"digits", digits},
+             {{"heaven", numberOrText(grids.heaven)},
+              {"person", numberOrText(grids.person)},
+              {"earth", numberOrText(grids.earth)},
+              {"total", numberOrText(grids.total)},
+              {"outer", numberOrText(grids.outer)}}},
+            {"digits", digitNumbers},
             {"luck",
              {{"person", u(luckClassOf(grids.person))},
               {"earth", u(luckClassOf(grids.earth))},
@@ -43,12 +45,12 @@ Json scoreReport(std::string_view name, const SancaiTable& sancai) {
             {"talents", {u(heaven), u(person), u(earth)}},
             {"sancai",
              {{"lead", u(entry.lead)}, {"verdict", u(entry.verdict)}, {"explanation", u(entry.explanation)}}},
-            {"score", score},
+            {"score", numberOrText(score)},
             {"tag", u(scoreTag(score))}};
 }
 
 std::string humanReport(const Json& r) {
-    auto s = [](const Json& value) { return value.get<std::string>(); };
+    auto s = [](const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); };
     const auto& g = r["grids"];
     const auto& luck = r["luck"];
     std::ostringstream out;

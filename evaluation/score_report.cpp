@@ -10,6 +10,7 @@
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/luck_class.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/number_text.h"
 
@@ -87,9 +88,14 @@ Status writeGridSection(ReportWriter& out, const std::string& note, const std::s
     out.add("", kDataBlue);
     out.add(note, kNoteBlue);
     out.add("", kDataBlue);
+    // The verdict line shows the grid's luck at a glance: green for good, red for bad, brown between.
+    const LuckClass luck = luckClassCodeOf(number);
+    const std::uint32_t verdictColour = luck == LuckClass::Great || luck == LuckClass::Good  ? kLuckyGreen
+                                        : luck == LuckClass::Bad || luck == LuckClass::Worst ? kUnluckyRed
+                                                                                             : kTextBrown;
     out.add("第"_gbk + number + "数理:"_gbk + replacePairs(text.title, kBreakToCrLf) + " (" +
                 replacePairs(text.verdict, kDropBreak) + ")",
-            kTextBrown);
+            verdictColour);
     out.add("基业："_gbk + replacePairs(text.foundation, kDropBreak), kTextBrown);
     out.add("含意："_gbk + replacePairs(text.meaning, kDropBreak), kTextBrown);
     return {};

@@ -18,6 +18,8 @@ inline constexpr std::uint32_t kHeadingBlue = 0x0000FF;
 inline constexpr std::uint32_t kDataBlue = 0x0088FF;
 inline constexpr std::uint32_t kNoteBlue = 0x0060C0;
 inline constexpr std::uint32_t kTextBrown = 0xC06000;
+inline constexpr std::uint32_t kLuckyGreen = 0x008A00;  // a grid's verdict line: 大吉 and 吉
+inline constexpr std::uint32_t kUnluckyRed = 0xD00000;  // a grid's verdict line: 凶 and 大凶
 }  // namespace report_colour
 
 struct ReportLine {

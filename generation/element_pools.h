@@ -12,7 +12,7 @@
 namespace nwb {
 
 // Each pool is a plain run of two-byte GBK characters whose element is that pool's. They start
-// empty and are only appended to (by distributeByElement, and later by the poem naming), never
+// empty and are only appended to (by distributeByElement), never
 // cleared, so distributing the same text twice holds its characters twice. Safe to use from
 // several threads.
 class ElementPools final {

@@ -6,8 +6,8 @@
 
 namespace nwb {
 
-Result<std::vector<std::string>> parseEnglishNames(std::string_view tsv) {
-    std::vector<std::string> entries;
+Result<std::vector<EnglishName>> parseEnglishNames(std::string_view tsv) {
+    std::vector<EnglishName> entries;
     int line = 0;
     while (!tsv.empty()) {
         const std::size_t end = tsv.find('\n');
@@ -15,20 +15,23 @@ Result<std::vector<std::string>> parseEnglishNames(std::string_view tsv) {
         tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
         if (text.ends_with('\r')) text.remove_suffix(1);
         if (++line == 1 || text.empty()) continue;  // the header
-        std::string joined;
-        int fields = 1;
+        std::vector<std::string> fields(1);
         for (char c : text) {
             if (c == '\t') {
-                ++fields;
+                fields.emplace_back();
             } else {
-                joined += c;
+                fields.back() += c;
             }
         }
         const std::string where = "English name table line " + std::to_string(line);
-        if (fields != 4) return Error{where + ": " + std::to_string(fields) + " fields, expected 4"};
-        auto gbk = utf8ToGbk(joined);
-        if (!gbk) return Error{where + ": " + gbk.error()};
-        entries.push_back(std::move(gbk).value());
+        if (fields.size() != 4)
+            return Error{where + ": " + std::to_string(fields.size()) + " fields, expected 4"};
+        for (std::string& field : fields) {
+            auto gbk = utf8ToGbk(field);
+            if (!gbk) return Error{where + ": " + gbk.error()};
+            field = std::move(gbk).value();
+        }
+        entries.push_back({fields[0], fields[1], fields[2], fields[3]});
     }
     return entries;
 }
@@ -36,16 +39,16 @@ Result<std::vector<std::string>> parseEnglishNames(std::string_view tsv) {
 namespace {
 
 // A test checks both committed files, so they parse in every build that passed its tests.
-std::vector<std::string> builtInTable(std::string_view file) {
+std::vector<EnglishName> builtInTable(std::string_view file) {
     auto parsed = parseEnglishNames(file);
-    return parsed ? std::move(parsed).value() : std::vector<std::string>{};
+    return parsed ? std::move(parsed).value() : std::vector<EnglishName>{};
 }
 
 }  // namespace
 
-const std::vector<std::string>& englishNames(Gender gender) {
-    static const std::vector<std::string> boys = builtInTable(englishBoysFile());
-    static const std::vector<std::string> girls = builtInTable(englishGirlsFile());
+const std::vector<EnglishName>& englishNames(Gender gender) {
+    static const std::vector<EnglishName> boys = builtInTable(englishBoysFile());
+    static const std::vector<EnglishName> girls = builtInTable(englishGirlsFile());
     return gender == Gender::Male ? boys : girls;
 }
 

@@ -10,14 +10,22 @@
 
 namespace nwb {
 
+// One English name with its four fields (GBK).
+struct EnglishName {
+    std::string name;     // the Latin name, "Aaron"
+    std::string chinese;  // its Chinese rendering, "艾伦"
+    std::string origin;   // the language it comes from, "希伯来"
+    std::string meaning;  // what it means, "巍然的高山；受神启示的。"
+    bool operator==(const EnglishName&) const = default;
+};
+
 // The entries of a table file (UTF-8): a header line "name<TAB>transliteration<TAB>origin<TAB>
-// meaning", then one entry per line in the table's order. Each entry is its four fields run
-// together without separators ("Aaron艾伦希伯来巍然的高山；受神启示的。"), as GBK. Fails, naming the
-// line, when a line has not four fields or cannot be held in GBK.
-Result<std::vector<std::string>> parseEnglishNames(std::string_view tsv);
+// meaning", then one entry per line in the table's order. Fails, naming the line, when a line has
+// not four fields or cannot be held in GBK.
+Result<std::vector<EnglishName>> parseEnglishNames(std::string_view tsv);
 
 // The table built into the program (data/english_names), in alphabetical order of the Latin
 // names: 499 boys' entries, 390 girls'.
-const std::vector<std::string>& englishNames(Gender gender);
+const std::vector<EnglishName>& englishNames(Gender gender);
 
 }  // namespace nwb

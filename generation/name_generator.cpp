@@ -39,15 +39,16 @@ NameGenerator::NameGenerator(const CharacterPools& pools, const SancaiTable& san
       m_seenNames(seenNames),
       m_random(random) {}
 
-std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& options) {
+std::optional<GeneratedEntry> NameGenerator::candidate(const GeneratorOptions& options,
+                                                       RandomSource& random) const {
     const std::string& pool = m_pools.of(options.gender);
     GeneratedEntry entry;
     entry.name = options.surname;
     if (options.length == NameLength::Two) {
-        entry.name += drawCharacter(pool, m_random);
+        entry.name += drawCharacter(pool, random);
     } else {
         entry.name +=
-            pickGivenPair(pool, options.firstElement, options.secondElement, m_elementPools, m_random);
+            pickGivenPair(pool, options.firstElement, options.secondElement, m_elementPools, random);
         if (options.fixedCharacter) applyFixedCharacter(entry.name, *options.fixedCharacter);
     }
     // The surname as given splits the name (上官 + 昂), not the name's shape.
@@ -56,10 +57,20 @@ std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& option
                       : scoreNameValue(entry.name, static_cast<int>(options.surname.size() / 2), m_sancai);
     entry.tag = scoreTag(entry.score);
     if (options.minScore && !passesThreshold(entry.tag, *options.minScore)) return std::nullopt;
+    return entry;
+}
+
+std::optional<GeneratedEntry> NameGenerator::tick(const GeneratorOptions& options) {
+    auto entry = candidate(options, m_random);
     // Only a candidate that passed the threshold is recorded: one dropped under a high threshold
     // can still be listed once the user lowers it.
-    if (options.length == NameLength::Three && !m_seenNames.add(entry.name)) return std::nullopt;
+    if (!entry || (options.length == NameLength::Three && !m_seenNames.add(entry->name))) return std::nullopt;
     return entry;
+}
+
+bool NameGenerator::probe(const GeneratorOptions& options, RandomSource& random) const {
+    auto entry = candidate(options, random);
+    return entry && (options.length == NameLength::Two || !m_seenNames.contains(entry->name));
 }
 
 }  // namespace nwb

@@ -68,6 +68,13 @@ bool passesThreshold(std::string_view tag, double minScore);
 void distributeForRestrictions(const GeneratorOptions& options, const CharacterPools& pools,
                                ElementPools& elementPools);
 
+// A run gives up when this many draws in a row bring nothing to list: the pools (with the
+// restrictions, the fixed character and the threshold) cannot give a new name. A draw takes well
+// under a microsecond; and a name not yet listed whose chance per draw is 1 in 200,000 or better
+// would have come up in that many draws with a chance above 99%, so a run stops early only when
+// the remaining names are the rarest ones, if any are left at all.
+inline constexpr long kMaxFruitlessDraws = 1'000'000;
+
 class NameGenerator final {
 public:
     // Everything is borrowed; the caller keeps it alive (the program-wide context does).
@@ -85,7 +92,15 @@ public:
     // only when new there; two-character names may repeat. Returns the entry to append, or nothing.
     std::optional<GeneratedEntry> tick(const GeneratorOptions& options);
 
+    // Whether one candidate drawn as tick() draws it, but with `random`, would be listed now. It
+    // records nothing and leaves the generator's own random numbers alone, so a run can look
+    // ahead for names that are left without changing what it lists.
+    bool probe(const GeneratorOptions& options, RandomSource& random) const;
+
 private:
+    // The candidate of one draw with its score, or nothing when it misses the minimum score.
+    std::optional<GeneratedEntry> candidate(const GeneratorOptions& options, RandomSource& random) const;
+
     const CharacterPools& m_pools;
     const SancaiTable& m_sancai;
     ElementPools& m_elementPools;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace nwb {
 
@@ -29,6 +30,12 @@ public:
 
     // The full name of a row (GBK); the caller ensures row < size().
     std::string name(std::uint64_t row) const;
+
+    // The two given characters of a row (views into the pairs); the caller ensures row < size().
+    std::pair<std::string_view, std::string_view> givenPieces(std::uint64_t row) const {
+        return {piece(static_cast<std::size_t>(row / m_pieces)),
+                piece(static_cast<std::size_t>(row % m_pieces))};
+    }
 
     const std::string& surname() const { return m_surname; }
     // The characters the names are made of, as cleaned (GBK).

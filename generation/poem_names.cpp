@@ -16,7 +16,8 @@ std::string joinedElementPools(const ElementPools& pools) {
     return joined;
 }
 
-Result<NamePairs> poemNames(std::string surname, std::string_view poem, ElementPools& pools) {
+Result<NamePairs> poemNames(std::string surname, std::string_view poem) {
+    ElementPools pools;
     distributeByElement(poem, pools);
     const std::array<ReplacePair, 5> first = {
         {{"\r\n", ""}, {"?", ""}, {"；"_gbk, ""}, {"。"_gbk, ""}, {"，"_gbk, ""}}};

@@ -18,6 +18,9 @@ public:
     // Records the text; true only when it was not recorded before (exact byte comparison).
     bool add(std::string_view text);
 
+    // Whether the text was recorded before.
+    bool contains(std::string_view text) const;
+
     std::size_t size() const;
 
 private:

@@ -26,7 +26,8 @@ std::string pinyinOf(std::string_view text) {
     return plainPinyinText(readings);
 }
 
-// The stroke addition of the characters, "4+4=8"; a single count stands alone.
+// The stroke addition that is judged: each character of the surname, then each of the pet name,
+// "4+7+7=18".
 std::string strokeSum(const std::vector<int>& strokes) {
     std::string text;
     int sum = 0;
@@ -43,14 +44,15 @@ std::string strokeSum(const std::vector<int>& strokes) {
 void fillJudgement(PetNameRow& row, std::string_view surname, const std::vector<std::string_view>& characters,
                    const SmallNameVerdicts& verdicts) {
     std::vector<int> strokes;
+    for (std::string_view c : splitGbkChars(surname)) strokes.push_back(kangxiStrokes(c));
     std::string elements;
-    int total = surnameStrokes(surname);
     for (std::string_view c : characters) {
         if (!elements.empty()) elements += ' ';
         elements += elementOfChar(c);
         strokes.push_back(kangxiStrokes(c));
-        total += strokes.back();
     }
+    int total = 0;
+    for (int s : strokes) total += s;
     row[3] = elements;
     row[4] = strokeSum(strokes);
     row[5] = verdicts.of(total);
@@ -159,21 +161,21 @@ std::vector<PetNameRow> generatePetNames(std::string_view surname, PetPattern pa
     return rows;
 }
 
-PetNameRow judgedPetNameRow(std::string_view surname, std::string_view petName,
-                            const SmallNameVerdicts& verdicts) {
+Result<PetNameRow> judgedPetNameRow(std::string_view surname, std::string_view petName,
+                                    const SmallNameVerdicts& verdicts) {
+    std::vector<std::string_view> characters;
+    for (std::string_view c : splitGbkChars(petName)) {
+        if (c == " " || c == "　"_gbk) continue;
+        if (c.size() != 2 || kangxiStrokes(c) == 0 || characters.size() == kMaxPetNameCharacters)
+            return Error{"小名须是一到三个汉字（可带空格），请重新输入。"};
+        characters.push_back(c);
+    }
+    if (characters.empty()) return Error{"请输入要测算的小名（一到三个汉字）。"};
     PetNameRow row;
     row[0] = "1";
     row[1] = std::string(petName);
     row[2] = pinyinOf(petName);
-    const std::size_t length = petName.size();
-    const auto last = [&] { return petName.substr(length - 2); };
-    if (length <= 2) {
-        fillJudgement(row, surname, {petName}, verdicts);
-    } else if (length <= 4) {
-        fillJudgement(row, surname, {petName.substr(0, 2), last()}, verdicts);
-    } else if (length <= 6) {
-        fillJudgement(row, surname, {petName.substr(0, 2), petName.substr(2, 2), last()}, verdicts);
-    }
+    fillJudgement(row, surname, characters, verdicts);
     return row;
 }
 

@@ -66,6 +66,7 @@ std::string drawPetCharacter(RandomSource& random);
 int surnameStrokes(std::string_view surname);
 
 // The seven cells of a row of the pet-name list: 序号, 小名, 读音, 五行, 康熙笔画, 评价, 吉凶 (GBK).
+// 康熙笔画 shows the addition that is judged, the surname's characters first: "4+7+7=18".
 using PetNameRow = std::array<std::string, 7>;
 
 // The row `number` for the character `c` in the pattern, after `surname`.
@@ -76,11 +77,15 @@ PetNameRow petNameRow(int number, std::string_view surname, PetPattern pattern, 
 std::vector<PetNameRow> generatePetNames(std::string_view surname, PetPattern pattern, RandomSource& random,
                                          const SmallNameVerdicts& verdicts);
 
-// The row "1" for a pet name the user typed (GBK), by its length in bytes: up to 2 one character,
-// 3 or 4 the first and the last two bytes, 5 or 6 bytes 1-2, 3-4 and the last two; 7 or more
-// only 序号, 小名 and 读音.
-PetNameRow judgedPetNameRow(std::string_view surname, std::string_view petName,
-                            const SmallNameVerdicts& verdicts);
+// The most characters a judged pet name may have.
+inline constexpr std::size_t kMaxPetNameCharacters = 3;
+
+// The row "1" for a pet name the user typed (GBK): its Chinese characters, blanks between them
+// ignored, judged like a generated row. Fails with a message for the user when the text is
+// empty, holds anything but Chinese characters with a known stroke count and blanks, or has more
+// than kMaxPetNameCharacters characters.
+Result<PetNameRow> judgedPetNameRow(std::string_view surname, std::string_view petName,
+                                    const SmallNameVerdicts& verdicts);
 
 // What a double click copies: 小名, 读音, 评价 and 吉凶 separated by two blanks (GBK).
 std::string petNameSummary(const PetNameRow& row);

@@ -28,6 +28,9 @@ inline constexpr SettingsKey kBirthMonthKey{"年月日", "月"};
 inline constexpr SettingsKey kBirthDayKey{"年月日", "日"};
 inline constexpr SettingsKey kBirthHourKey{"年月日", "时"};
 inline constexpr SettingsKey kBirthMinuteKey{"年月日", "分"};
+inline constexpr SettingsKey kGenderKey{"宝宝", "性别"};     // "男" or "女"
+inline constexpr SettingsKey kDateKindKey{"宝宝", "日期"};   // "生日", "预产期" or "未知"
+inline constexpr SettingsKey kBloodTypeKey{"宝宝", "血型"};  // "血型" (not chosen), "A型" ...
 
 // The longest value a read returns, in bytes; a longer stored value is cut at a character border.
 inline constexpr std::size_t kMaxSettingsValueBytes = 10239;

@@ -158,6 +158,21 @@ std::uint32_t pairKey(std::string_view text, std::size_t pos) {
 
 bool isSingleChineseChar(std::string_view ch) { return ch.size() == 2 && isChineseCharAt(ch, 0); }
 
+// Words that open or join a clause even where the text has no punctuation (三思然后 is 三思，然后):
+// a pair that takes one of their characters together with the character beside them stands
+// across that break.
+bool straddlesClauseWord(std::string_view words, std::size_t pos) {
+    static const std::array<std::string, 15> joiners = {
+        "然后"_gbk, "然而"_gbk, "但是"_gbk, "可是"_gbk, "所以"_gbk, "因为"_gbk, "因此"_gbk, "于是"_gbk,
+        "而且"_gbk, "并且"_gbk, "虽然"_gbk, "即使"_gbk, "如果"_gbk, "只是"_gbk, "不过"_gbk};
+    const auto joinerAt = [&](std::size_t at) {
+        return isChineseCharAt(words, at) && isChineseCharAt(words, at + 2) &&
+               std::any_of(joiners.begin(), joiners.end(),
+                           [&](const std::string& word) { return words.compare(at, 4, word) == 0; });
+    };
+    return joinerAt(pos + 2) || (pos >= 2 && joinerAt(pos - 2));
+}
+
 }  // namespace
 
 Result<std::unique_ptr<PoemLibrary>> PoemLibrary::open(const std::filesystem::path& file) {
@@ -286,7 +301,8 @@ std::vector<std::optional<PoemLine>> PoemLibrary::firstLinesWithPairs(
                 !isChineseCharAt(words, pos) || !isChineseCharAt(words, pos + 2))
                 continue;
             auto places = wanted.find(pairKey(words, pos));
-            if (places == wanted.end() || found[places->second.front()]) continue;
+            if (places == wanted.end() || found[places->second.front()] || straddlesClauseWord(words, pos))
+                continue;
             const PoemLine line{sentenceAround(words, pos, 4), &m_data->poems[i]};
             for (std::size_t k : places->second) found[k] = line;
             --missing;

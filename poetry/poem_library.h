@@ -97,7 +97,9 @@ public:
                                         std::size_t limit = 50) const;
 
     // For each pair (GBK, two Chinese characters), the first sentence that linesWithPair gives for
-    // its two characters, or nullopt when there is none or the pair is not two Chinese characters;
+    // its two characters within one clause: a place where one of the pair's characters belongs to
+    // a clause-joining word with its neighbour (三思|然后 for 思然) does not count. Nullopt when
+    // there is none or the pair is not two Chinese characters;
     // in the order of `pairs`. One pass over the library answers every pair, so a few hundred
     // pairs cost about as much as one.
     std::vector<std::optional<PoemLine>> firstLinesWithPairs(const std::vector<std::string>& pairs) const;

@@ -82,7 +82,10 @@ void ScoreReportWindow::writeLines(const std::vector<ReportLine>& lines) {
 
 void ScoreReportWindow::sizeToText() {
     QScreen* screen = m_mainWindow ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, kMinimumWidth, kMinimumHeight);
+    const QRect screenFree =
+        screen ? screen->availableGeometry() : QRect(0, 0, kMinimumWidth, kMinimumHeight);
+    // What the window itself may take once the window manager has framed it.
+    const QRect free(screenFree.topLeft(), screenFree.size() - QSize(kFrameWidth, kFrameHeight));
     const QSize chrome = sizeHint() - m_text->sizeHint();  // margins and the button row
     const int frame = 2 * m_text->frameWidth() + m_text->verticalScrollBar()->sizeHint().width();
 

@@ -26,10 +26,13 @@ public:
     static constexpr int kMinimumHeight = 700;
     // Wider than this, the long numerology texts wrap instead: lines stay easy to read.
     static constexpr int kReadingWidth = 1100;
+    // Room left on the screen for the window manager's title bar and borders around the window.
+    static constexpr int kFrameHeight = 48;
+    static constexpr int kFrameWidth = 16;
 
     // `mainWindow` may be null (nothing to hide). The window deletes itself when closed. It opens
-    // sized to its text: at least kMinimumWidth × kMinimumHeight, no wider than kReadingWidth, and
-    // never larger than the screen's free area.
+    // sized to its text: at least kMinimumWidth × kMinimumHeight, no wider than kReadingWidth, and,
+    // with its frame, never larger than the screen's free area, so its buttons are always on it.
     ScoreReportWindow(const std::vector<ReportLine>& lines, QWidget* mainWindow);
 
     QTextEdit& textBox() const { return *m_text; }

@@ -29,6 +29,7 @@
 #include "finder/ui/compare_view.h"
 #include "finder/ui/finder_table_model.h"
 #include "knowledge/name_input.h"
+#include "knowledge/ui/enter_key.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
@@ -179,6 +180,7 @@ void NameFinderWindow::buildLayout() {
 
     m_start = actionButton(QStringLiteral("开始精选"), QStringLiteral("按钮精选"), this);
     m_start->setDefault(true);
+    ui::setEnterAction(*filters, *m_start);  // Enter in the conditions starts the search
     m_counts = new QLabel(this);
     m_counts->setObjectName(QStringLiteral("精选_计数"));
     connect(m_start, &QPushButton::clicked, this, &NameFinderWindow::startSearch);

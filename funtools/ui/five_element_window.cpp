@@ -30,8 +30,8 @@ FiveElementWindow::FiveElementWindow(const BirthTexts& birth, QWidget* parent)
       m_favourable(new QLabel),
       m_chart(new ElementBarChart),
       m_radicals(new QPlainTextEdit) {
-    setWindowTitle(QStringLiteral("生辰八字"));
-    setObjectName(QStringLiteral("生辰八字窗口"));
+    setWindowTitle(QStringLiteral("五行分析"));
+    setObjectName(QStringLiteral("五行分析窗口"));
     m_analysis->setObjectName(QStringLiteral("编辑框_分析"));
     m_elements->setObjectName(QStringLiteral("列表框_五行"));
     m_missing->setObjectName(QStringLiteral("标签_五行"));

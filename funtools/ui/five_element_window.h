@@ -1,7 +1,7 @@
-// The five-element analysis window 生辰八字: the birth's dates and eight characters, a count per
+// The five-element analysis window 五行分析: the birth's dates and eight characters, a count per
 // element with the missing ones marked and drawn as bars, the favourable elements and the name
 // radicals of the zodiac year. The content is worked out on a worker thread; the window shows at
-// once.
+// once. The page 生辰八字 shows the same content inside the main window.
 #pragma once
 
 #include <QFutureWatcher>

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 #include "funtools/auspicious_days.h"
@@ -124,6 +125,11 @@ void FunToolsPage::pageShown(int index) {
         auto* box = pageAt(page)->findChild<QTextBrowser*>();
         if (box->document()->isEmpty()) box->setHtml(QString::fromStdString(referencePageHtml(which)));
     }
+}
+
+void FunToolsPage::showAlmanacYear(int year) {
+    findChild<QSpinBox*>(QStringLiteral("年份框黄道吉日"))
+        ->setValue(std::clamp(year, kFirstAlmanacYear, kLastAlmanacYear));
 }
 
 void FunToolsPage::buildFixedPages() {

@@ -34,6 +34,9 @@ public:
     QTabWidget& pages() const { return *m_pages; }
     // Chooses the roll-menu item `index`, which turns 高级选择夹2 to the same page.
     void choose(int index);
+    // The auspicious days show `year` (kept within the years the almanac covers); the page starts
+    // on 2012 until told the current year.
+    void showAlmanacYear(int year);
 
 private:
     void buildFixedPages();

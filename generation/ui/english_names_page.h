@@ -1,13 +1,14 @@
-// The page "取英文名": the group box 分组框5 "英文名" with the list 超级列表框取英文名, one entry per
-// English name (Latin name, Chinese rendering, origin and meaning run together).
+// The page "取英文名": the group box 分组框5 "英文名" with the list 超级列表框取英文名, one row per
+// English name with its columns 英文名, 中文译名, 来源 and 含义.
 #pragma once
 
 #include <QWidget>
 
-#include <string>
 #include <vector>
 
-class QListWidget;
+#include "generation/english_names.h"
+
+class QTableWidget;
 
 namespace nwb::ui {
 
@@ -17,13 +18,13 @@ class EnglishNamesPage final : public QWidget {
 public:
     explicit EnglishNamesPage(QWidget* parent = nullptr);
 
-    // Replaces the entries by `gbkEntries`, in their order.
-    void showEntries(const std::vector<std::string>& gbkEntries);
+    // Replaces the rows by `entries`, in their order.
+    void showEntries(const std::vector<EnglishName>& entries);
 
-    QListWidget& list() const { return *m_list; }
+    QTableWidget& list() const { return *m_list; }
 
 private:
-    QListWidget* m_list;
+    QTableWidget* m_list;
 };
 
 }  // namespace nwb::ui

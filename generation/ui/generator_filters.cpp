@@ -179,8 +179,29 @@ GeneratorOptions GeneratorFilters::filterOptions(int surnameCharacters) const {
         fixed.text = toGbk(m_fixedText->text());
         options.fixedCharacter = fixed;
     }
-    if (m_scoreBox->isChecked()) options.minScore = numericValue(m_minScore->text().toStdString());
+    if (m_scoreBox->isChecked()) {
+        if (auto threshold = parseScoreThreshold(m_minScore->text().toStdString()))
+            m_acceptedThreshold = threshold.value();
+        options.minScore = m_acceptedThreshold;
+    }
     return options;
+}
+
+QList<QWidget*> GeneratorFilters::tabOrder() const {
+    QList<QWidget*> order;
+    for (const RestrictionRow& row : m_restrictions) {
+        order << row.box;
+        for (QRadioButton* button : row.buttons) order << button;
+    }
+    order << m_length << m_scoreBox << m_minScore << m_fixedBox << m_fixedPosition << m_fixedText;
+    return order;
+}
+
+Status GeneratorFilters::checkThreshold() const {
+    if (!m_scoreBox->isChecked()) return {};
+    auto threshold = parseScoreThreshold(m_minScore->text().toStdString());
+    if (!threshold) return Error{threshold.error()};
+    return {};
 }
 
 bool GeneratorFilters::elementBoxTicked(int surnameCharacters) const {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "generation/name_generator.h"
+#include "knowledge/result.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -36,7 +37,16 @@ public:
     // are the caller's to fill.
     // A row whose box is ticked draws its character by the chosen element; with no element chosen
     // it draws from the gender's pool, as an unticked row does.
+    // A threshold text that is no score (parseScoreThreshold) keeps the last one accepted.
     GeneratorOptions filterOptions(int surnameCharacters) const;
+
+    // The controls in the order Tab visits them: the restriction rows from the top, then name
+    // length, threshold and fixed character.
+    QList<QWidget*> tabOrder() const;
+
+    // Whether the threshold, when its box is ticked, is a score; the error (for the user) when not.
+    Status checkThreshold() const;
+    QLineEdit& thresholdBox() const { return *m_minScore; }
 
     // Whether the element box of either given character is ticked, an element chosen or not: a
     // click of the generate button then fills the element pools from the gender's pool.
@@ -61,6 +71,7 @@ private:
     QLineEdit* m_fixedText;
     QCheckBox* m_scoreBox;
     QLineEdit* m_minScore;
+    mutable std::optional<double> m_acceptedThreshold;  // the last threshold text that was a score
 };
 
 }  // namespace nwb::ui

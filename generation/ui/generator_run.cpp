@@ -50,10 +50,14 @@ void GeneratorRun::setPeriod(std::chrono::milliseconds period) {
     for (const Timer& entry : m_timers) entry.timer->setInterval(period);
 }
 
+std::size_t GeneratorRun::timerIndex(Gender gender, NameLength length) const {
+    std::size_t index = 0;
+    while (m_timers[index].gender != gender || m_timers[index].length != length) ++index;
+    return index;
+}
+
 QTimer* GeneratorRun::timerFor(Gender gender, NameLength length) const {
-    for (const Timer& entry : m_timers)
-        if (entry.gender == gender && entry.length == length) return entry.timer;
-    return nullptr;
+    return m_timers[timerIndex(gender, length)].timer;
 }
 
 void GeneratorRun::setState(State state) {
@@ -83,6 +87,7 @@ void GeneratorRun::press(Gender gender, std::optional<NameLength> length) {
 
 void GeneratorRun::stopAll() {
     for (const Timer& entry : m_timers) entry.timer->stop();
+    m_fruitless.fill(0);
     setState(State::Idle);
 }
 
@@ -98,8 +103,26 @@ void GeneratorRun::tick(Gender gender, NameLength length) {
     options.length = length;
     // One candidate per tick; the timer returns to the event loop after it, so the window keeps
     // painting and answering between ticks.
-    if (auto entry = m_generator.tick(options); entry && m_results.append(entry->text()))
+    long& fruitless = m_fruitless[timerIndex(gender, length)];
+    if (auto entry = m_generator.tick(options); entry && m_results.append(entry->text())) {
+        fruitless = 0;
         emit entryAppended();
+        return;
+    }
+    ++fruitless;
+    for (int probe = 0; probe < kProbesPerTick && fruitless < kMaxFruitlessDraws; ++probe) {
+        if (m_generator.probe(options, m_probeRandom)) {
+            fruitless = 0;
+            return;
+        }
+        ++fruitless;
+    }
+    if (fruitless < kMaxFruitlessDraws) return;
+    fruitless = 0;
+    timerFor(gender, length)->stop();
+    if (anyRunning()) return;
+    setState(State::Idle);
+    emit exhausted(m_results.rowCount());
 }
 
 }  // namespace nwb::ui

@@ -24,6 +24,9 @@ class GeneratorRun final : public QObject {
 public:
     // The program's tick: one candidate name every 30 ms per running timer.
     static constexpr std::chrono::milliseconds kDefaultPeriod{30};
+    // After a tick that lists nothing, this many more candidates are drawn (with random numbers
+    // of their own, listing nothing) to learn whether any new name is left: a few milliseconds.
+    static constexpr int kProbesPerTick = 4000;
 
     enum class State {
         Idle,     // nothing started since the last stop; the button offers "生成"
@@ -52,6 +55,8 @@ public:
     //   Running -> stops the timer, Paused;
     //   Paused  -> starts the timer, Running.
     // Only that timer is touched; one started earlier under another gender or length runs on.
+    // A timer whose draws bring no new name for kMaxFruitlessDraws draws (ticks and probes
+    // together) stops; when none runs then, the run ends with `exhausted`.
     void press(Gender gender, std::optional<NameLength> length);
 
     // 按钮停止: stops all four timers; the run becomes Idle. The list keeps its entries.
@@ -64,6 +69,9 @@ signals:
     void stateChanged(nwb::ui::GeneratorRun::State state);
     // An entry was appended by a tick.
     void entryAppended();
+    // kMaxFruitlessDraws draws in a row brought no new name for any running timer: the run has
+    // ended (Idle, stateChanged sent first) with `listed` entries in the list.
+    void exhausted(int listed);
 
 private:
     struct Timer {
@@ -71,6 +79,7 @@ private:
         NameLength length;
         QTimer* timer;
     };
+    std::size_t timerIndex(Gender gender, NameLength length) const;
     QTimer* timerFor(Gender gender, NameLength length) const;
     void tick(Gender gender, NameLength length);
     void setState(State state);
@@ -79,6 +88,8 @@ private:
     std::function<GeneratorOptions()> m_currentOptions;
     ResultListModel& m_results;
     std::array<Timer, 4> m_timers;
+    std::array<long, 4> m_fruitless{};  // draws in a row that brought nothing, per timer
+    SeededRandomSource m_probeRandom{20250315};
     State m_state = State::Idle;
 };
 

@@ -1,11 +1,13 @@
 // The keep box: group box 分组框13 "自选列表" with the rich-text box 超级编辑框1, where the user
-// collects the result entries worth keeping. Its content lives only in the window until exported.
+// collects the result entries worth keeping. Each entry kept is saved in mz too; a name deleted
+// from mz leaves the box.
 #pragma once
 
 #include <QGroupBox>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QTextEdit;
 
@@ -23,11 +25,19 @@ public:
     // the user deleted from it by hand can be kept again.
     bool keepInBox(std::string_view gbkEntry);
 
+    // Takes out every line that is an entry of the name (GBK; the name before its score tag), so
+    // the box shows no name that was deleted from the saved list. Other lines stay.
+    void forget(std::string_view gbkName);
+
+    // The names (GBK) of the lines that are entries (a name and its score tag), top to bottom.
+    std::vector<std::string> keptNames() const;
+
     // Whether a line of the box, blanks around it ignored, is the entry (GBK).
     bool holds(std::string_view gbkEntry) const;
 
     // The box's plain text as GBK (a character GBK cannot hold becomes "?"), lines separated by
-    // CR LF, ready to be written to a text file. Whatever the user typed into the box is included.
+    // CR LF, ready to be written to a text file, empty lines at its start left out. Whatever the
+    // user typed into the box is included.
     std::string exportText() const;
 
     QTextEdit& editor() const { return *m_editor; }

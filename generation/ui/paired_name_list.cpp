@@ -75,6 +75,9 @@ void PairedNameList::stopWorker() {
 
 void PairedNameList::fill(NamePairs pairs) {
     stopWorker();
+    // A header click sorts the list once it is complete.
+    m_view->setSortingEnabled(false);
+    m_view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_model->reset(pairs);
     const std::uint64_t total = pairs.size();
     m_progress->setRange(0, static_cast<int>(std::max<std::uint64_t>(total, 1)));
@@ -113,6 +116,7 @@ void PairedNameList::fill(NamePairs pairs) {
             [this, cancel] {
                 if (cancel->load()) return;
                 if (m_worker.joinable()) m_worker.join();
+                m_view->setSortingEnabled(true);
                 emit finished();
             },
             Qt::QueuedConnection);

@@ -33,7 +33,8 @@ public:
 
     // Empties the list and starts filling it with the rows of `pairs` on a worker thread; each
     // batch moves the progress bar to the number of the last row listed. `finished` follows the
-    // last row (also for no rows at all). A fill that still runs is stopped first.
+    // last row (also for no rows at all). A fill that still runs is stopped first. Once the last row
+    // is listed, a click on a column header sorts the list by that column.
     void fill(NamePairs pairs);
     bool filling() const { return m_worker.joinable(); }
 

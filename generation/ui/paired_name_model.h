@@ -30,6 +30,10 @@ public:
     // Qt::DisplayRole: the NameRow cell, 序号 counted from 1; nothing for other roles.
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Orders the listed rows by a column (序号 and 评分 as numbers, the others as text; equal rows
+    // keep their order); a column below 0 gives back the order the rows were made in. 序号 stays
+    // each row's number in that order. Rows appended later come after the sorted ones.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // Empties the list and takes the names that rows will be added for, in their order.
     void reset(NamePairs pairs);
@@ -38,18 +42,23 @@ public:
 
     // All the rows the pairs make, listed or still to come.
     std::uint64_t expectedRows() const { return m_pairs.size(); }
-    // The "名字" of a row as GBK, "" for a row not listed.
+    // The "名字" of a row as shown (after sorting) as GBK, "" for a row not listed.
     std::string nameAt(int row) const;
     // The "评分" of a row, 0 for a row not listed.
     int scoreAt(int row) const;
 
-    // Bytes held for the rows (the pairs' text and the scores, as allocated).
+    // Bytes held for the rows (the pairs' text, the scores and a sorted order, as allocated).
     std::size_t memoryBytes() const;
 
 private:
     const SancaiTable& m_sancai;
     NamePairs m_pairs;
     std::vector<std::uint8_t> m_scores;
+    // The made row shown at each place once sorted; empty while the rows keep the order they were made in.
+    std::vector<std::uint32_t> m_order;
+    std::uint32_t madeRow(int row) const {
+        return m_order.empty() ? static_cast<std::uint32_t>(row) : m_order[static_cast<std::size_t>(row)];
+    }
     // The last row worked out: a view asks for its cells one after the other.
     mutable int m_cachedRow = -1;
     mutable std::array<QString, 8> m_cachedCells;

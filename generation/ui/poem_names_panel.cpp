@@ -13,9 +13,8 @@
 
 namespace nwb::ui {
 
-PoemNamesPanel::PoemNamesPanel(const SancaiTable& sancai, ElementPools& pools, QWidget* parent)
+PoemNamesPanel::PoemNamesPanel(const SancaiTable& sancai, QWidget* parent)
     : QWidget(parent),
-      m_pools(pools),
       m_browserArea(new QHBoxLayout),
       m_poem(new QPlainTextEdit),
       m_list(new PairedNameList(QStringLiteral("超级列表框诗词模式"), QStringLiteral("进度条诗词模式"),
@@ -49,7 +48,7 @@ QString PoemNamesPanel::poemText() const { return m_poem->toPlainText(); }
 
 Status PoemNamesPanel::generate(const std::string& surname) {
     // The box shows line breaks as LF; the names are made of the characters alone.
-    auto pairs = poemNames(surname, toGbk(poemText()), m_pools);
+    auto pairs = poemNames(surname, toGbk(poemText()));
     if (!pairs) {
         m_list->fill(NamePairs());
         return Error{pairs.error()};

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "evaluation/sancai.h"
-#include "generation/element_pools.h"
 #include "knowledge/result.h"
 
 class QHBoxLayout;
@@ -22,8 +21,8 @@ class PoemNamesPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    // `sancai` and `pools` are borrowed and must outlive the panel.
-    PoemNamesPanel(const SancaiTable& sancai, ElementPools& pools, QWidget* parent = nullptr);
+    // `sancai` is borrowed and must outlive the panel.
+    explicit PoemNamesPanel(const SancaiTable& sancai, QWidget* parent = nullptr);
 
     // The poem box's text (what the browser shows).
     void setPoemText(const QString& text);
@@ -33,17 +32,16 @@ public:
     // takes the poem box (PoetryBrowser::setPoemBox) leaves it alone in the row.
     QHBoxLayout& browserArea() const { return *m_browserArea; }
 
-    // poemNamesGenerate: the poem's characters go to the element pools, and the list is emptied and
-    // filled, on a worker, with every pair of the pools' characters after `surname` (GBK);
-    // PairedNameList::finished follows. Fails, with the pools grown and the list emptied, when
-    // they hold too many characters.
+    // poemNamesGenerate: the list is emptied and filled, on a worker, with every pair of the
+    // characters of the poem in the box that have an element, after `surname` (GBK), each name
+    // once; PairedNameList::finished follows. Fails, with the list emptied, when the poem holds too
+    // many characters.
     Status generate(const std::string& surname);
 
     QPlainTextEdit& poemBox() const { return *m_poem; }
     PairedNameList& list() const { return *m_list; }
 
 private:
-    ElementPools& m_pools;
     QHBoxLayout* m_browserArea;
     QPlainTextEdit* m_poem;
     PairedNameList* m_list;

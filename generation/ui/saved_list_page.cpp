@@ -115,6 +115,7 @@ void SavedListPage::deleteSelection() {
         emit databaseFailed(QStringLiteral("无法删除此名。"), deleted.errorKind(), deleted.error());
         return;
     }
+    emit namesDeleted();
     refreshSavedList();
 }
 
@@ -127,6 +128,7 @@ void SavedListPage::deleteAll() {
         emit databaseFailed(QStringLiteral("无法删除全部名字。"), deleted.errorKind(), deleted.error());
         return;
     }
+    emit namesDeleted();
     refreshSavedList();
 }
 

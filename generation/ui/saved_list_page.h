@@ -44,6 +44,10 @@ signals:
     // The user asked for the score report of a saved name: its full name followed by its tag (GBK).
     void reportRequested(const std::string& subject);
 
+    // Names were deleted from mz (after the user confirmed), so lists that show saved names can
+    // let them go.
+    void namesDeleted();
+
     // Reading or changing mz failed: `action` says in Chinese what could not be done, `kind` and
     // `detail` are the database error's kind (DatabaseFailure) and message.
     void databaseFailed(const QString& action, int kind, const std::string& detail);

@@ -17,9 +17,9 @@
 namespace nwb::ui {
 namespace {
 
-constexpr std::array<const char*, 7> kTitles = {"序号",     "小名",           "读音", "五行",
-                                                "康熙笔画", "评价(双击复制)", "吉凶"};
-constexpr std::array<int, 7> kWidths = {50, 70, 110, 70, 100, 420, 60};
+constexpr std::array<const char*, 7> kTitles = {"序号",           "小名", "读音", "五行", "康熙笔画(姓+名)",
+                                                "评价(双击复制)", "吉凶"};
+constexpr std::array<int, 7> kWidths = {50, 70, 110, 70, 130, 420, 60};
 constexpr int kVerdictColumn = 5;
 
 }  // namespace
@@ -33,7 +33,7 @@ SmallNamesPage::SmallNamesPage(RandomSource& random, const SmallNameVerdicts& ve
       m_list(new QTableWidget(0, static_cast<int>(kTitles.size()))) {
     auto* explanation =
         new QLabel(QStringLiteral("“小名”一般只在家庭和亲朋好友之间使用。但“小名”却是我们“尊姓大名”的前身。同"
-                                  "一小名，不同人使用，数里评价不同"));
+                                  "一小名，不同人使用，数理评价不同"));
     explanation->setWordWrap(true);
 
     auto* patterns = new QHBoxLayout;
@@ -76,6 +76,7 @@ SmallNamesPage::SmallNamesPage(RandomSource& random, const SmallNameVerdicts& ve
     layout->addWidget(m_list, 1);
 
     connect(m_judgeButton, &QPushButton::clicked, this, &SmallNamesPage::judgeRequested);
+    connect(m_judgeBox, &QLineEdit::returnPressed, this, &SmallNamesPage::judgeRequested);
     connect(m_list, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         PetNameRow cells;
         for (std::size_t column = 0; column < cells.size(); ++column) {
@@ -136,13 +137,16 @@ void SmallNamesPage::generate(const std::string& surname) {
     });
 }
 
-void SmallNamesPage::judge(const std::string& surname) {
+Status SmallNamesPage::judge(const std::string& surname) {
     m_judgeBox->setVisible(true);
     m_judgeBox->setFocus();
     m_list->setRowCount(0);
     const std::string petName = toGbk(m_judgeBox->text());
-    if (petName.empty()) return;
-    appendRow(judgedPetNameRow(surname, petName, m_verdicts));
+    if (petName.empty()) return {};
+    auto row = judgedPetNameRow(surname, petName, m_verdicts);
+    if (!row) return Error{row.error()};
+    appendRow(row.value());
+    return {};
 }
 
 }  // namespace nwb::ui

@@ -38,8 +38,9 @@ public:
     bool generating() const { return m_worker.joinable(); }
 
     // smallNameJudge: shows and focuses the judge box, empties the list and, when the box is not
-    // empty, lists the one judged row after `surname` (GBK).
-    void judge(const std::string& surname);
+    // empty, lists the one judged row after `surname` (GBK). Fails, listing nothing, with a
+    // message for the user when the box holds no pet name (judgedPetNameRow).
+    Status judge(const std::string& surname);
 
     QTableWidget& list() const { return *m_list; }
     QLineEdit& judgeBox() const { return *m_judgeBox; }
@@ -47,7 +48,8 @@ public:
 
 signals:
     void finished();
-    // The judge button was clicked; the owner supplies the surname and calls judge().
+    // The judge button was clicked, or Enter pressed in the judge box; the owner supplies the
+    // surname and calls judge().
     void judgeRequested();
     // A double click put this summary of the row on the clipboard.
     void rowCopied(const QString& summary);

@@ -96,8 +96,21 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
                                {QStringLiteral("朝代"), QStringLiteral("诗人"), QStringLiteral("诗词标题"),
                                 QStringLiteral("找到于"), QStringLiteral("诗句")},
                                this);
-    for (int column = 0; column < 4; ++column)
-        m_searchResults->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Three columns fit beside the poem: poet, title and the line found. The dynasty and where the
+    // text was found stay in the row (and its tool tip) without taking room.
+    m_searchResults->setColumnHidden(0, true);
+    m_searchResults->setColumnHidden(3, true);
+    m_searchResults->setColumnWidth(1, 56);
+    m_searchResults->setColumnWidth(2, 96);
+    m_searchResults->horizontalHeader()->setMinimumSectionSize(40);
+    m_searchResults->setWordWrap(false);
+    m_searchResults->setTextElideMode(Qt::ElideRight);
+    // Rows elide what does not fit, so the lists never scroll sideways and keep their height for rows.
+    for (QTableWidget* list : {m_poets, m_titles, m_searchResults}) {
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setMinimumHeight(list->horizontalHeader()->sizeHint().height() +
+                               list->verticalHeader()->defaultSectionSize() * 5 + 2 * list->frameWidth());
+    }
     m_searchBox->setEnabled(m_library != nullptr);
     m_searchButton->setEnabled(m_library != nullptr);
 
@@ -116,7 +129,7 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
 
     auto* webSearch = new QPushButton(QStringLiteral("百度搜一下"), this);
     webSearch->setObjectName(QStringLiteral("按钮百度搜一下"));
-    auto* keep = new QPushButton(QStringLiteral("收藏所选"), this);  // has no action
+    auto* keep = new QPushButton(QStringLiteral("收藏所选"), this);
     keep->setObjectName(QStringLiteral("按钮3"));
     auto* print = new QPushButton(QStringLiteral("打印"), this);
     print->setObjectName(QStringLiteral("按钮打印"));
@@ -142,6 +155,7 @@ PoetryBrowser::PoetryBrowser(PoemSource& source, const PoemLibrary* library, QMe
     connect(m_searchBox, &QLineEdit::returnPressed, this, &PoetryBrowser::searchPoems);
     connect(m_searchResults, &QTableWidget::cellDoubleClicked, this, [this](int row) { showSearchHit(row); });
     connect(webSearch, &QPushButton::clicked, this, &PoetryBrowser::searchSelectedName);
+    connect(keep, &QPushButton::clicked, this, &PoetryBrowser::saveSelectedName);
     connect(print, &QPushButton::clicked, this, &PoetryBrowser::printNames);
     connect(exportButton, &QPushButton::clicked, this, &PoetryBrowser::exportNamesToExcel);
 }
@@ -172,7 +186,10 @@ void PoetryBrowser::showPoets(int dynasty) {
     m_currentDynasty = QString::number(dynasty);
     m_poets->setRowCount(0);
     auto poets = readFromSource([&] { return m_source.poets(dynasty); });
-    if (!poets) return;  // an unreadable source leaves the list empty
+    if (!poets) {
+        tellFailure(QStringLiteral("诗人名单未能读出：") + QString::fromStdString(poets.error()));
+        return;
+    }
     for (const PoetRow& poet : poets.value()) appendRow(*m_poets, {fromGbk(poet.number), fromGbk(poet.name)});
 }
 
@@ -183,7 +200,10 @@ void PoetryBrowser::showTitles() {
     m_titlesDynasty = m_currentDynasty.toInt();
     m_titlesPoet = toGbk(poet);
     auto titles = readFromSource([&] { return m_source.titles(m_titlesDynasty, m_titlesPoet); });
-    if (!titles) return;
+    if (!titles) {
+        tellFailure(QStringLiteral("诗词标题未能读出：") + QString::fromStdString(titles.error()));
+        return;
+    }
     int number = 1;
     for (const std::string& title : titles.value())
         appendRow(*m_titles, {QString::number(number++), fromGbk(title)});
@@ -195,7 +215,10 @@ void PoetryBrowser::showPoem() {
     m_poemBox->clear();
     auto text =
         readFromSource([&] { return m_source.poemText(m_titlesDynasty, m_titlesPoet, toGbk(title)); });
-    if (!text) return;
+    if (!text) {
+        tellFailure(QStringLiteral("诗词内容未能读出：") + QString::fromStdString(text.error()));
+        return;
+    }
     QString shown = fromGbk(poemBoxText(text.value(), m_options.pageTrailer));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_poemBox->setPlainText(shown);
@@ -208,8 +231,13 @@ void PoetryBrowser::searchPoems() {
     if (!m_library) return;
     for (const SearchHit& hit : m_library->search(toGbk(m_searchBox->text()))) {
         const QString dynasty = QString::fromStdString(dynastyCaption(hit.poem->dynasty));
-        appendRow(*m_searchResults, {dynasty.mid(dynasty.indexOf('.') + 1), fromGbk(hit.poem->poet),
-                                     fromGbk(hit.poem->title), fieldCaption(hit.field), fromGbk(hit.line)});
+        const QStringList cells = {dynasty.mid(dynasty.indexOf('.') + 1), fromGbk(hit.poem->poet),
+                                   fromGbk(hit.poem->title), fieldCaption(hit.field), fromGbk(hit.line)};
+        appendRow(*m_searchResults, cells);
+        const QString tip = QStringLiteral("%1 %2《%3》（找到于%4）\n%5")
+                                .arg(cells[0], cells[1], cells[2], cells[3], cells[4]);
+        for (int column = 0; column < m_searchResults->columnCount(); ++column)
+            m_searchResults->item(m_searchResults->rowCount() - 1, column)->setToolTip(tip);
         m_searchHits.push_back(hit.poem);
     }
 }
@@ -252,17 +280,32 @@ void PoetryBrowser::setNameList(QTableView* list) {
     });
 }
 
-void PoetryBrowser::searchSelectedName() {
-    QString name;
-    if (m_nameList && m_nameList->model() && m_nameList->selectionModel()) {
-        const QModelIndexList rows = m_nameList->selectionModel()->selectedRows(1);
-        if (!rows.isEmpty()) name = rows.first().data().toString();
+QString PoetryBrowser::selectedName() const {
+    if (!m_nameList || !m_nameList->model() || !m_nameList->selectionModel()) return {};
+    const QModelIndexList rows = m_nameList->selectionModel()->selectedRows(1);
+    return rows.isEmpty() ? QString() : rows.first().data().toString();
+}
+
+void PoetryBrowser::tellFailure(const QString& text) const {
+    if (m_hooks.tellFailure) m_hooks.tellFailure(text);
+}
+
+void PoetryBrowser::saveSelectedName() {
+    const QString name = selectedName();
+    if (name.isEmpty()) {
+        tellFailure(QStringLiteral("请先在名字列表中选中要收藏的名字。"));
+        return;
     }
+    if (m_hooks.saveName) m_hooks.saveName(name);
+}
+
+void PoetryBrowser::searchSelectedName() {
+    const QString name = selectedName();
     const QUrl address(QString::fromStdString(nameSearchAddress(m_options.searchPage, name.toStdString())),
                        QUrl::StrictMode);
     const QString scheme = address.scheme();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        if (m_hooks.tellFailure) m_hooks.tellFailure(QStringLiteral("搜索网址不是 http 或 https 地址"));
+        tellFailure(QStringLiteral("搜索网址不是 http 或 https 地址"));
         return;
     }
     if (m_hooks.openAddress)
@@ -287,9 +330,8 @@ void PoetryBrowser::exportNamesToExcel() {
             rows.push_back(std::move(cells));
         }
     }
-    if (Status written = writeNameWorkbook(path->toStdString(), titles, rows);
-        !written && m_hooks.tellFailure)
-        m_hooks.tellFailure(QStringLiteral("导出失败：") + QString::fromStdString(written.error()));
+    if (Status written = writeNameWorkbook(path->toStdString(), titles, rows); !written)
+        tellFailure(QStringLiteral("导出失败：") + QString::fromStdString(written.error()));
 }
 
 void PoetryBrowser::printNames() {

@@ -40,6 +40,8 @@ struct PoetryBrowserHooks {
     std::function<void()> endRemoteRead;
     // Asks for the workbook's file; nothing when cancelled.
     std::function<std::optional<QString>()> askWorkbookPath;
+    // Saves a name of the name list (收藏所选) in the saved list and says how that went.
+    std::function<void(const QString& name)> saveName;
     // Tells the user that something failed.
     std::function<void(const QString& text)> tellFailure;
     // Opens a web address in the browser; the default is the desktop's handler.
@@ -84,6 +86,8 @@ public:
 
     // Opens the web search for the name of the selected row of the name list.
     void searchSelectedName();
+    // Saves the name of the selected row of the name list (saveName); with no row selected, says so.
+    void saveSelectedName();
     // Writes the name list to a workbook the user chooses.
     void exportNamesToExcel();
     // Prints the name list as a table through the print dialog.
@@ -98,6 +102,8 @@ private:
     auto readFromSource(Read read);
     QWidget* buildDynastyButtons();
     void showSearchHit(int row);
+    QString selectedName() const;
+    void tellFailure(const QString& text) const;
 
     PoemSource& m_source;
     const PoemLibrary* m_library;

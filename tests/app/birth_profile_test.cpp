@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include "app/profile_panel.h"
@@ -70,6 +71,22 @@ private slots:
         for (int i = 0; i < 5; ++i) type(QString::fromUtf8(names[i]), typed[i]);
         QVERIFY(m_run->restart());
         QCOMPARE(shownMoment(), typed);
+    }
+
+    void genderDateKindAndBloodTypeAreShownAgainAfterARestart() {
+        m_run->find<QRadioButton>("单选框选择女")->click();
+        box(QStringLiteral("组合框出生日1"))->setCurrentIndex(1);
+        box(QStringLiteral("组合框10_血型"))->setCurrentIndex(1);
+        QVERIFY(m_run->restart());
+        QVERIFY(m_run->find<QRadioButton>("单选框选择女")->isChecked());
+        QCOMPARE(m_run->window().profile().dateKind(), QStringLiteral("预产期"));
+        QCOMPARE(box(QStringLiteral("组合框10_血型"))->currentText(), QStringLiteral("A型"));
+        // And back: each choice is stored, not only the first.
+        m_run->find<QRadioButton>("单选框选择男")->click();
+        box(QStringLiteral("组合框出生日1"))->setCurrentIndex(0);
+        QVERIFY(m_run->restart());
+        QVERIFY(m_run->find<QRadioButton>("单选框选择男")->isChecked());
+        QCOMPARE(m_run->window().profile().dateKind(), QStringLiteral("生日"));
     }
 
     void oneEditedBoxKeepsTheWholeMomentItWasPartOf() {

@@ -120,8 +120,8 @@ private slots:
         QCOMPARE(lines[1].colour, QColor(0, 136, 255));
         QCOMPARE(lines[0].size, 10.0);
         QCOMPARE(lines[1].size, 10.0);
-        // Each kept entry starts a line: the box begins with an empty one.
-        QCOMPARE(keepBox(*m_run)->toPlainText(), "\n" + lines[0].text + "\n" + lines[1].text);
+        // Each kept entry has a line of its own, the first one the box's first line.
+        QCOMPARE(keepBox(*m_run)->toPlainText(), lines[0].text + "\n" + lines[1].text);
     }
 
     void theScoreCommandsOpenTheReportForTheSelectedEntry() {
@@ -192,8 +192,9 @@ private slots:
         m_run->context().saveDialogs.answerNext(file);
         QTest::mouseClick(m_run->find<QPushButton>("按钮导出"), Qt::LeftButton);
 
+        // The file starts with the first entry, no empty line before it.
         const QString expected =
-            "\r\n" + resultEntry(*m_run, rowScoring(100)) + "\r\n" + resultEntry(*m_run, rowNotScoring(100));
+            resultEntry(*m_run, rowScoring(100)) + "\r\n" + resultEntry(*m_run, rowNotScoring(100));
         const QByteArray written = test::fileBytes(file.toStdString());
         QCOMPARE(written, QByteArray::fromStdString(gbk(expected.toStdString())));
         QCOMPARE(fromGbk(written.toStdString()), expected);  // read back as GBK

@@ -107,7 +107,7 @@ private slots:
         m_run->find<QCheckBox>("选择框自定义名字")->setChecked(true);
         m_run->find<QLineEdit>("编辑框限定字")->setText(QStringLiteral("兰"));
         m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
-        m_run->find<QLineEdit>("编辑框分数")->setText(QStringLiteral("89分"));
+        m_run->find<QLineEdit>("编辑框分数")->setText(QStringLiteral("８９"));  // as an input method types it
 
         const ui::GeneratorFilters& filters = m_run->window().naming().filters();
         const GeneratorOptions options = filters.filterOptions(1);
@@ -119,6 +119,70 @@ private slots:
         QCOMPARE(options.fixedCharacter->position, 2);
         QCOMPARE(options.fixedCharacter->text, gbk("兰"));
         QVERIFY(options.minScore == std::optional<double>(89));
+    }
+
+    void aThresholdThatIsNoScoreIsRefusedAndStartsNothing() {
+        chooseRun(*m_run, false, QStringLiteral("二字"));
+        m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
+        auto* threshold = m_run->find<QLineEdit>("编辑框分数");
+        for (const QString& text : {QStringLiteral("abc"), QStringLiteral("90分"), QString()}) {
+            threshold->setText(text);
+            clickGenerate(*m_run);
+            QCOMPARE(caption(), QStringLiteral("生成"));
+            QVERIFY(!timer("时钟取2个字女名字")->isActive());
+            QVERIFY2(!m_run->messages.history().empty(), qPrintable(text));
+            QVERIFY2(m_run->messages.history().back().text.contains(QStringLiteral("0 到 100")),
+                     qPrintable(text));
+        }
+    }
+
+    void enterStartsTheRunAndTabFollowsTheProfile() {
+        chooseRun(*m_run, false, QStringLiteral("二字"));
+        auto* surname = m_run->find<QLineEdit>("编辑框_姓1");
+        QTest::keyClick(surname, Qt::Key_Return);  // Enter in the form: its main action
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QTest::keyClick(m_run->find<QLineEdit>("编辑框分数"), Qt::Key_Enter);
+        QCOMPARE(caption(), QStringLiteral("继续"));
+        QTest::keyClick(generateButton(*m_run), Qt::Key_Return);  // Enter on a focused button
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QTest::keyClick(m_run->find<QPushButton>("按钮停止"), Qt::Key_Return);
+        QCOMPARE(caption(), QStringLiteral("生成"));
+
+        // Tab: the profile's first row, then the filters, then the buttons at the end of their row.
+        QStringList order;
+        QWidget* widget = surname;
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != surname);
+        const QStringList expected = {"编辑框_姓1",         "组合框分1",  "选择框第二个字", "选择框第四个字",
+                                      "组合框设置名字个数", "编辑框分数", "编辑框限定字",   "按钮生成",
+                                      "按钮停止",           "按钮导出"};
+        for (qsizetype i = 0; i + 1 < expected.size(); ++i)
+            QVERIFY2(order.indexOf(expected[i]) < order.indexOf(expected[i + 1]),
+                     qPrintable(expected[i] + QStringLiteral(" before ") + expected[i + 1]));
+    }
+
+    void aRunWithNoNewNameLeftEndsAndSaysHowManyThereAre() {
+        chooseRun(*m_run, false, QStringLiteral("三字"));
+        m_run->find<QCheckBox>("选择框自定义分数")->setChecked(true);
+        m_run->find<QLineEdit>("编辑框分数")->setText(QStringLiteral("90"));
+        m_run->find<QCheckBox>("选择框自定义名字")->setChecked(true);
+        m_run->find<QComboBox>("组合框名字限定字位数")->setCurrentIndex(0);
+        m_run->find<QLineEdit>("编辑框限定字")->setText(QStringLiteral("思"));
+        m_run->find<QCheckBox>("选择框第三个字")->setChecked(true);
+        QTest::mouseClick(m_run->find<QRadioButton>("单选框水2"), Qt::LeftButton);
+        clickGenerate(*m_run);
+        QCOMPARE(caption(), QStringLiteral("暂停"));
+        QTRY_COMPARE_WITH_TIMEOUT(caption(), QStringLiteral("生成"), 60000);
+        QVERIFY(!timer("时钟取3个字女名字")->isActive());
+        const int listed = resultCount(*m_run);
+        QVERIFY(listed > 0);
+        QVERIFY(!m_run->messages.history().empty());
+        const QString told = m_run->messages.history().back().text;
+        QVERIFY2(told.contains(QStringLiteral("共有 %1 个名字").arg(listed)), qPrintable(told));
+        for (int row = 0; row < listed; ++row)
+            QCOMPARE(resultEntry(*m_run, row).mid(1, 1), QStringLiteral("思"));
     }
 
     void threeClicksPauseAndResumeAndOnlyTheFirstClearsTheList() {
@@ -226,7 +290,7 @@ private slots:
         QTest::addColumn<int>(
             "lowest");  // no listed name scores less, and one scoring exactly that is listed
         QTest::newRow("89 keeps 89") << "89" << 25 << 89;
-        QTest::newRow("text after the number") << "89分" << 25 << 89;
+        QTest::newRow("full-width digits") << "８９" << 25 << 89;
         QTest::newRow("100 lists the perfect names") << "100" << 5 << 100;
     }
     void theThresholdListsNamesScoringAtLeastIt() {

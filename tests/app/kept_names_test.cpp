@@ -7,7 +7,10 @@
 #include <QTableView>
 #include <QTextCursor>
 
+#include "app/naming_controller.h"
+#include "generation/ui/keep_box.h"
 #include "generation/ui/name_row_model.h"
+#include "generation/ui/naming_page.h"
 #include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"
 
@@ -66,13 +69,24 @@ private slots:
         QCOMPARE(storedNames(), QStringList({nameOf(first), nameOf(second)}));  // the names, without tags
         QCOMPARE(m_run->window().statusBar()->currentMessage(),
                  QStringLiteral("“%1”已在自选列表中").arg(nameOf(first)));
-        QCOMPARE(keepBox(*m_run)->toPlainText(), "\n" + first + "\n" + second);  // the box as before
+        QCOMPARE(keepBox(*m_run)->toPlainText(), first + "\n" + second);  // no empty first line
+        QCOMPARE(m_run->window().naming().page().keepBox().exportText(), toGbk(first + "\r\n" + second));
 
+        // One list: after a restart the box shows what mz holds, as the saved-names page does.
         QVERIFY(m_run->restart());
-        QCOMPARE(keepBox(*m_run)->toPlainText(), QString());  // the box lives in the window only
+        QCOMPARE(keepBox(*m_run)->toPlainText(), first + "\n" + second);
         showSavedList();
         QCOMPARE(listedNames(), QStringList({nameOf(first), nameOf(second)}));
         QVERIFY(m_run->messages.history().empty());
+
+        // A name deleted on the saved-names page (once confirmed) leaves the box as well.
+        savedList()->selectRow(0);
+        m_run->messages.answerNext(QMessageBox::Yes);
+        triggerSaved("删除此名");
+        QCOMPARE(keepBox(*m_run)->toPlainText(), second);
+        m_run->messages.answerNext(QMessageBox::Yes);
+        triggerSaved("删除全部");
+        QCOMPARE(keepBox(*m_run)->toPlainText(), QString());
     }
 
     void aNameSavedBeforeIsNotStoredTwice() {

@@ -9,10 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/naming_controller.h"
@@ -154,11 +157,14 @@ private slots:
         QCOMPARE(stored({"年月日", keyName}), typed.toStdString());
     }
 
-    void bloodTypeAndDateKindWriteNothing() {
+    void bloodTypeDateKindAndGenderAreWrittenAsChosen() {
         box("组合框10_血型")->setCurrentIndex(3);
         QTest::keyClick(box("组合框10_血型"), Qt::Key_Down);
         QTest::keyClick(box("组合框出生日1"), Qt::Key_Down);
-        QVERIFY(!std::filesystem::exists(m_run->dataFolder() / "setsoft.ini"));
+        m_run->window().findChild<QRadioButton*>(QStringLiteral("单选框选择女"))->click();
+        QCOMPARE(stored(kBloodTypeKey), gbk("AB型"));
+        QCOMPARE(stored(kDateKindKey), gbk("预产期"));
+        QCOMPARE(stored(kGenderKey), gbk("女"));
     }
 
     void toolbarButtonsSwitchPagesUnderTheirConditions_data() {
@@ -219,17 +225,47 @@ private slots:
 
     void theFiveElementButtonOpensOneAnalysisWindow() {
         QAction* button = m_run->find<QAction>("工具条1_五行分析");
-        QCOMPARE(button->text(), QStringLiteral("生辰八字"));
+        QCOMPARE(button->text(), QStringLiteral("五行分析"));
         QVERIFY(button->isEnabled());
         button->trigger();
         auto windows = m_run->window().findChildren<funtools_ui::FiveElementWindow*>();
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.front()->isVisible() && !windows.front()->isModal());
-        QCOMPARE(windows.front()->windowTitle(), QStringLiteral("生辰八字"));
+        QCOMPARE(windows.front()->windowTitle(), QStringLiteral("五行分析"));
         QTRY_VERIFY(windows.front()->filled());
         // A second press charts the profile as it stands now, in place of the open window.
         button->trigger();
         QTRY_COMPARE(m_run->window().findChildren<funtools_ui::FiveElementWindow*>().size(), 1);
+    }
+
+    void eachToolbarButtonHasItsOwnCaption() {
+        QStringList captions;
+        for (QAction* action : m_run->window().findChildren<QAction*>())
+            if (action->objectName().startsWith(QStringLiteral("工具条1_"))) captions << action->text();
+        QVERIFY(!captions.isEmpty());
+        QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
+    }
+
+    void tabsShowWhatTheirNamesSayHoweverTheyAreReached() {
+        QTabWidget& pages = m_run->window().pages();
+        // 生辰八字 by its tab: the chart of the profile's birth, with its eight characters.
+        pages.setCurrentIndex(static_cast<int>(Page::BirthChart));
+        auto* chart = m_run->window().page(Page::BirthChart).findChild<funtools_ui::FiveElementWindow*>();
+        QVERIFY(chart);
+        QVERIFY(chart->isVisibleTo(&m_run->window()) && !chart->isWindow());
+        QTRY_VERIFY(chart->filled());
+        QVERIFY(chart->findChild<QPlainTextEdit*>(QStringLiteral("编辑框_分析"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("八字四柱")));
+        // 取名知识 by its tab: the article list it points at is filled.
+        pages.setCurrentIndex(static_cast<int>(Page::Knowledge));
+        auto* articles =
+            m_run->window().page(Page::Knowledge).findChild<QTreeWidget*>(QStringLiteral("树型框1"));
+        QTRY_VERIFY(articles->topLevelItemCount() > 0);
+        // 趣味工具 opens its almanac on this year (the test clock's).
+        QCOMPARE(
+            m_run->window().page(Page::Tools).findChild<QSpinBox*>(QStringLiteral("年份框黄道吉日"))->value(),
+            m_run->clock.now().date().year());
     }
 
     void changingThePageKeepsTheGenerateCaption() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QTableView>
@@ -128,6 +129,12 @@ private slots:
         QVERIFY(text.contains(first));
         QVERIFY(text.contains(QStringLiteral("【名字解析】")));
         QVERIFY(text.contains(QStringLiteral("八字喜用：金、水")));
+        // The report and the frame the window manager puts around it fit on the screen: 保存为PDF
+        // and 关闭 are never cut off.
+        const QRect free = report->screen()->availableGeometry();
+        QVERIFY2(report->height() + ui::ScoreReportWindow::kFrameHeight <= free.height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(report->height()).arg(free.height())));
+        QVERIFY(report->width() + ui::ScoreReportWindow::kFrameWidth <= free.width());
         report->close();
 
         o.selectRows({0, 1});
@@ -171,11 +178,12 @@ private slots:
         o.find<QComboBox>("精选_补益")->setCurrentIndex(0);
         QVERIFY(o.search());
         QCOMPARE(o.finder->table().model()->rowCount(), 16);
-        auto rowOf = [&](const QString& name) {
-            for (int row = 0; row < 16; ++row)
+        auto rowOfName = [&](const QString& name) {
+            for (int row = 0; row < o.finder->table().model()->rowCount(); ++row)
                 if (o.cell(row, 0) == name) return row;
             return -1;
         };
+        auto rowOf = rowOfName;
         const int famous = rowOf(QStringLiteral("王窈窕")), plain = rowOf(QStringLiteral("王窕窈"));
         QVERIFY(famous >= 0 && plain >= 0);
         QVERIFY2(o.cell(famous, 7).startsWith(QStringLiteral("《关雎》")), qPrintable(o.cell(famous, 7)));
@@ -201,6 +209,22 @@ private slots:
         QVERIFY(std::find(cells.begin(), cells.end(), "A" + row + "=王窈窕") != cells.end());
         QVERIFY(std::find(cells.begin(), cells.end(), "G" + row + "=" + o.cell(famous, 7).toStdString()) !=
                 cells.end());
+
+        // An origin stands inside one clause: 思然 in 「三思然后」 (三思，然后) is none.
+        o.find<QLineEdit>("精选_自选字")->setText(QStringLiteral("思然"));
+        QVERIFY(o.search());
+        const int siran = rowOfName(QStringLiteral("王思然"));
+        QVERIFY(siran >= 0);
+        QCOMPARE(o.cell(siran, 6), QString());
+    }
+
+    void enterInTheConditionsStartsTheSearch() {
+        Opened o;
+        QVERIFY(o.open());
+        QCOMPARE(o.finder->table().model()->rowCount(), 0);
+        QTest::keyClick(o.find<QLineEdit>("精选_避开字"), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&o] { return !o.finder->isSearching(); }, 10000));
+        QCOMPARE(o.finder->table().model()->rowCount(), 500);
     }
 
     void badInputIsToldAndStartsNothing() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -11,7 +12,11 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "evaluation/ui/score_report_window.h"
+#include "generation/element_pools.h"
+#include "generation/small_names.h"
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/paired_name_model.h"
 #include "knowledge/ui/qt_text.h"
@@ -72,6 +77,39 @@ private slots:
         QCOMPARE(cell(list, 1, 1), QStringLiteral("王王李"));
     }
 
+    void aHeaderClickSortsTheCombinationList() {
+        QTableView* list = pairedList("组合模式_超级列表框");
+        generateOn(Page::Combination);
+        QTRY_VERIFY(generateButton(*m_run)->isEnabled());
+        QHeaderView* header = list->horizontalHeader();
+        const auto clickHeader = [&](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        };
+        auto scores = [&] {
+            QList<int> all;
+            for (int row = 0; row < rows(list); ++row) all << cell(list, row, 7).toInt();
+            return all;
+        };
+        clickHeader(7);  // 评分
+        QList<int> sorted = scores();
+        QVERIFY(std::is_sorted(sorted.begin(), sorted.end()) ||
+                std::is_sorted(sorted.rbegin(), sorted.rend()));
+        QVERIFY(sorted.front() != sorted.back());
+        const bool ascending = sorted.front() < sorted.back();
+        clickHeader(7);  // and the other way
+        sorted = scores();
+        QCOMPARE(sorted.front() < sorted.back(), !ascending);
+        // The menu and the double click take the name of the row as it is shown now.
+        list->selectRow(0);
+        QCOMPARE(fromGbk(qobject_cast<ui::PairedNameList*>(list->parentWidget())->selectedName()),
+                 cell(list, 0, 1));
+        clickHeader(0);  // 序号 brings the order back
+        if (cell(list, 0, 0) != QStringLiteral("1")) clickHeader(0);
+        QCOMPARE(cell(list, 0, 1), QStringLiteral("王圣圣"));
+        QCOMPARE(cell(list, 440, 1), QStringLiteral("王宇宇"));
+    }
+
     void aSurnameThatIsNoSurnameIsToldOnTheCombinationPage() {
         m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("ab"));
         generateOn(Page::Combination);
@@ -129,22 +167,31 @@ private slots:
         QCOMPARE(cell(&list->view(), 3999999, 0), QStringLiteral("4000000"));
     }
 
-    void poemNamesGrowWithEveryClick() {
+    void poemNamesAreThoseOfThePoemShownEachOnce() {
         auto* poem = m_run->find<QPlainTextEdit>("编辑框诗内容");
         QTableView* list = pairedList("超级列表框诗词模式");
         generateOn(Page::Poetry);  // an empty poem box: nothing happens
         QVERIFY(generateButton(*m_run)->isEnabled());
         QCOMPARE(rows(list), 0);
 
+        // What a generator run with an element ticked put into the program's pools stays out.
+        distributeByElement(gbk("森淼"), m_run->context().elementPools);
         poem->setPlainText(QStringLiteral("林江，\n金。"));
+        for (int press = 0; press < 2; ++press) {
+            clickGenerate(*m_run);
+            QTRY_VERIFY(generateButton(*m_run)->isEnabled());
+            QCOMPARE(rows(list), 9);
+            QCOMPARE(cell(list, 0, 1), QStringLiteral("王金金"));
+            QCOMPARE(cell(list, 8, 1), QStringLiteral("王江江"));
+            QCOMPARE(m_run->find<QProgressBar>("进度条诗词模式")->value(), 9);
+        }
+        poem->setPlainText(QStringLiteral("明月松间照"));
         clickGenerate(*m_run);
         QTRY_VERIFY(generateButton(*m_run)->isEnabled());
-        QCOMPARE(rows(list), 9);
-        QCOMPARE(cell(list, 0, 1), QStringLiteral("王金金"));
-        clickGenerate(*m_run);
-        QTRY_VERIFY(generateButton(*m_run)->isEnabled());
-        QCOMPARE(rows(list), 36);
-        QCOMPARE(m_run->find<QProgressBar>("进度条诗词模式")->value(), 36);
+        QVERIFY(rows(list) > 0);
+        for (int row = 0; row < rows(list); ++row)
+            for (QChar c : cell(list, row, 1).mid(1))
+                QVERIFY2(QStringLiteral("明月松间照").contains(c), qPrintable(cell(list, row, 1)));
     }
 
     void smallNamesGenerateAndJudge() {
@@ -162,26 +209,43 @@ private slots:
         QVERIFY(judgeBox->isVisibleTo(&m_run->window()));
         QCOMPARE(list->rowCount(), 0);  // an empty box: the list is emptied, no row added
 
+        // The sum shown is the one judged, the surname's strokes with it; Enter in the box judges.
+        judgeBox->setText(QStringLiteral("贝贝"));
+        QTest::keyClick(judgeBox, Qt::Key_Return);
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->item(0, 4)->text(), QStringLiteral("4+7+7=18"));
+        QCOMPARE(list->item(0, 5)->text(), fromGbk(SmallNameVerdicts::builtIn().of(18)));
+        // What is no pet name is refused with a message and judged as nothing.
+        const auto told = m_run->messages.history().size();
+        judgeBox->setText(QStringLiteral("小明明明"));
+        QTest::mouseClick(m_run->find<QPushButton>("按钮自定义测算"), Qt::LeftButton);
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(m_run->messages.history().size(), told + 1);
+        QVERIFY(m_run->messages.history().back().text.contains(QStringLiteral("一到三个汉字")));
         judgeBox->setText(QStringLiteral("贝贝"));
         QTest::mouseClick(m_run->find<QPushButton>("按钮自定义测算"), Qt::LeftButton);
-        QCOMPARE(list->rowCount(), 1);
-        QCOMPARE(list->item(0, 4)->text(), QStringLiteral("7+7=14"));
         emit list->cellDoubleClicked(0, 2);
         const QString copied = QGuiApplication::clipboard()->text();
         QCOMPARE(copied, QStringLiteral("贝贝  bei bei  ") + list->item(0, 5)->text() + QStringLiteral("  ") +
                              list->item(0, 6)->text());
     }
 
-    void englishNamesFollowTheGender() {
-        auto* list = m_run->find<QListWidget>("超级列表框取英文名");
+    void englishNamesFollowTheGenderEachFieldInItsColumn() {
+        auto* list = m_run->find<QTableWidget>("超级列表框取英文名");
         m_run->find<QRadioButton>("单选框选择男")->setChecked(true);
         generateOn(Page::EnglishNames);
-        QCOMPARE(list->count(), 499);
-        QVERIFY(list->item(0)->text().startsWith(QStringLiteral("Aaron艾伦")));
+        QCOMPARE(list->rowCount(), 499);
+        QCOMPARE(list->item(0, 0)->text(), QStringLiteral("Aaron"));
         m_run->find<QRadioButton>("单选框选择女")->setChecked(true);
         clickGenerate(*m_run);
-        QCOMPARE(list->count(), 390);
-        QCOMPARE(list->item(389)->text(), QStringLiteral("Zora若拉斯拉夫黎明"));
+        QCOMPARE(list->rowCount(), 390);
+        QCOMPARE(list->columnCount(), 4);
+        const QStringList headers = {"英文名", "中文译名", "来源", "含义"};
+        const QStringList zora = {"Zora", "若拉", "斯拉夫", "黎明"};
+        for (int column = 0; column < 4; ++column) {
+            QCOMPARE(list->horizontalHeaderItem(column)->text(), headers[column]);
+            QCOMPARE(list->item(389, column)->text(), zora[column]);
+        }
     }
 };
 

@@ -2,14 +2,17 @@
 // the progress window standing in for the main window, and browsing the built-in library through
 // the same select path without a host.
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <sqlite3.h>
 
+#include "knowledge/gbk_text.h"
 #include "server/reference_server.h"
 #include "tests/app/app_test_support.h"
 #include "tests/remote/library_fixture.h"
@@ -115,12 +118,14 @@ private slots:
         QCOMPARE(watcher.progressShownAtHide, QList<bool>({true, true, true}));
         QVERIFY(run.window().isVisible());
 
-        // A service that has gone leaves the list empty, silently, and the window comes back.
+        // A service that has gone leaves the list empty, says what failed, and the window comes back.
         server.value().reset();
         run.find<QPushButton>("超级按钮_宋")->click();
         QCOMPARE(poets->rowCount(), 0);
         QVERIFY(run.window().isVisible());
-        QVERIFY(run.messages.history().empty());
+        QCOMPARE(run.messages.history().size(), 1u);
+        QVERIFY2(run.messages.history().back().text.startsWith(QStringLiteral("诗人名单未能读出：")),
+                 qPrintable(run.messages.history().back().text));
     }
 
     void withoutAHostTheLibraryAnswersTheSameSelectsInProcess() {
@@ -142,10 +147,39 @@ private slots:
                  QStringLiteral("花间一壶酒，独酌无相亲。\n"));
         QVERIFY(watcher.progressShownAtHide.isEmpty());  // nothing to wait for
 
+        // 收藏所选 saves the selected name of the poem's names, and says so when none is selected.
+        run.find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
+        run.window().showPage(Page::Poetry);
+        run.find<QPushButton>("按钮生成")->click();
+        auto* names = run.find<QTableView>("超级列表框诗词模式");
+        QTRY_VERIFY(names->model()->rowCount() > 0);
+        auto* keep = run.window().page(Page::Poetry).findChild<QPushButton*>(QStringLiteral("按钮3"));
+        QCOMPARE(keep->text(), QStringLiteral("收藏所选"));
+        keep->click();
+        QCOMPARE(run.messages.history().size(), 1u);
+        QVERIFY(run.messages.history().back().text.contains(QStringLiteral("选中")));
+        names->selectRow(1);
+        const QString chosen = names->model()->index(1, 1).data().toString();
+        keep->click();
+        auto saved = run.context().database->savedNames();
+        QVERIFY(saved.ok());
+        QCOMPARE(saved.value().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(gbkToUtf8(saved.value()[0].name)), chosen);
+
         auto* search = run.find<QLineEdit>("编辑框诗词搜索");
         search->setText(QStringLiteral("明月"));
         QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(run.find<QTableWidget>("列表框诗词搜索结果")->rowCount(), 2);
+        auto* results = run.find<QTableWidget>("列表框诗词搜索结果");
+        QCOMPARE(results->rowCount(), 2);
+        // The hits fit their list: several rows high, no column off to the right.
+        run.window().showPage(Page::Poetry);
+        QTRY_VERIFY(results->isVisible());
+        int shownWidth = 0;
+        for (int column = 0; column < results->columnCount(); ++column)
+            if (!results->isColumnHidden(column)) shownWidth += results->columnWidth(column);
+        QVERIFY2(shownWidth <= results->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(shownWidth).arg(results->viewport()->width())));
+        QVERIFY(results->viewport()->height() >= 5 * results->verticalHeader()->defaultSectionSize());
     }
 
     void withoutAHostOrALibraryThePageSaysSo() {

@@ -217,9 +217,12 @@ private slots:
         ui::ScoreReportWindow* report = openReportOfSavedName("王宝");
         QVERIFY(report != nullptr);
         const QRect free = report->screen()->availableGeometry();
-        QVERIFY(report->width() >= std::min(ui::ScoreReportWindow::kMinimumWidth, free.width()));
-        QVERIFY(report->height() >= std::min(ui::ScoreReportWindow::kMinimumHeight, free.height()));
-        QVERIFY(report->width() <= free.width() && report->height() <= free.height());
+        // As large as the minimum where the screen has room beside the window manager's frame.
+        const int roomWidth = free.width() - ui::ScoreReportWindow::kFrameWidth;
+        const int roomHeight = free.height() - ui::ScoreReportWindow::kFrameHeight;
+        QVERIFY(report->width() >= std::min(ui::ScoreReportWindow::kMinimumWidth, roomWidth));
+        QVERIFY(report->height() >= std::min(ui::ScoreReportWindow::kMinimumHeight, roomHeight));
+        QVERIFY(report->width() <= roomWidth && report->height() <= roomHeight);
         // The text box takes the window but for the button row: no empty strip.
         QVERIFY(report->textBox().width() >= report->width() - 20);
         QCOMPARE(report->findChild<QPushButton*>(QStringLiteral("按钮关闭"))->text(), QStringLiteral("关闭"));

@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 
 #include "app/about_window.h"
+#include "app/application_setup.h"
 #include "app/progress_window.h"
 #include "tests/app/app_test_support.h"
 
@@ -138,6 +139,14 @@ private slots:
         QCOMPARE(run.messages.history().size(), 2u);
     }
 
+    void saveDialogsSuggestAFileName() {
+        test::StartedWorkbench run;
+        QVERIFY(run.start());
+        run.context().saveDialogs.answerNext(QString());  // cancelled
+        run.find<QPushButton>("按钮导出")->click();
+        QCOMPARE(run.context().saveDialogs.lastSuggestedName(), QStringLiteral("自选名字.txt"));
+    }
+
     void withoutContactDetailsNothingIsOpened() {
         test::StartedWorkbench run;
         QVERIFY(run.start());
@@ -147,9 +156,20 @@ private slots:
         AboutWindow* about = run.window().aboutWindow();
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("标签3"))->text(),
                  QStringLiteral("客服QQ：（未设置）"));
-        QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("图片框4")), Qt::LeftButton);
+        // No dead controls: 在线咨询 is not shown, and 官方主页 says there is no address.
+        QVERIFY(!about->findChild<QLabel*>(QStringLiteral("图片框4"))->isVisibleTo(about));
         run.find<QAction>("工具条1_官方主页")->trigger();
         QVERIFY(run.openedUrls.empty());
+        QCOMPARE(run.messages.history().size(), 1u);
+        QVERIFY(run.messages.history().back().text.contains(QStringLiteral("尚未设置官方主页")));
+    }
+
+    // Last: it changes the texts of the whole test program.
+    void qtsOwnTextsAreChinese() {
+        installChineseQtTexts();
+        QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"),
+                 QStringLiteral("文件夹"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
     }
 };
 

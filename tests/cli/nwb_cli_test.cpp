@@ -29,14 +29,16 @@ TEST_F(NwbCli, ScoreAsJson) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["name"], "王小明");
-    EXPECT_EQ(report["grids"]["heaven"], "5");
-    EXPECT_EQ(report["grids"]["earth"], "11");
-    EXPECT_EQ(report["digits"], nlohmann::json({"5", "7", "1", "5", "9"}));
+    // Numbers are JSON numbers.
+    EXPECT_EQ(report["grids"],
+              nlohmann::json::parse(R"({"heaven":5,"person":7,"earth":11,"total":15,"outer":9})"));
+    EXPECT_EQ(report["digits"], nlohmann::json({5, 7, 1, 5, 9}));
     EXPECT_EQ(report["luck"]["outer"], "凶");
     EXPECT_EQ(report["talents"], nlohmann::json({"土", "金", "木"}));
     EXPECT_EQ(report["sancai"]["verdict"].get<std::string>().size(), 3u);  // one character: 吉, 平 or 凶
     EXPECT_FALSE(report["sancai"]["explanation"].get<std::string>().empty());
-    int score = std::stoi(report["score"].get<std::string>());
+    ASSERT_TRUE(report["score"].is_number_integer());
+    const int score = report["score"];
     EXPECT_TRUE(score == 88 || score == 86 || score == 59);
     EXPECT_TRUE(std::filesystem::exists(m_data.path() / "data.dll"));
 }
@@ -175,7 +177,8 @@ TEST_F(NwbCli, SavedNames) {
     EXPECT_EQ(rows[0]["pinyinMarked"], "zēng xiǎo míng");
     EXPECT_EQ(rows[0]["number"], 1);
     EXPECT_EQ(rows[1]["name"], "王小明");
-    EXPECT_EQ(rows[1]["tag"], "【 " + rows[1]["score"].get<std::string>() + "分】");
+    ASSERT_TRUE(rows[1]["score"].is_number_integer());
+    EXPECT_EQ(rows[1]["tag"], "【 " + std::to_string(rows[1]["score"].get<int>()) + "分】");
 
     ASSERT_EQ(runNwb("unsave 曾小明", m_data.path()).exitCode, 0);
     NwbRun gone = runNwb("unsave 曾小明", m_data.path());

@@ -1,4 +1,5 @@
 #include "evaluation/score_report.h"
+#include "knowledge/luck_class.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,12 @@ TEST_F(ScoreReport, LinesOfAThreeCharacterName) {
     EXPECT_EQ(gbkToUtf8(lines[14].text).rfind("基业：", 0), 0u);
     EXPECT_GT(lines[14].text.size(), gbk("基业：").size());
     EXPECT_EQ(lines[14].colour, kTextBrown);
+    // Each grid's verdict line takes the colour of its luck: 天格 5 is 大吉, 外格 9 凶.
+    ASSERT_EQ(luckClassOfNumber(5), LuckClass::Great);
+    ASSERT_TRUE(luckClassOfNumber(9) == LuckClass::Bad || luckClassOfNumber(9) == LuckClass::Worst);
+    EXPECT_EQ(gbkToUtf8(lines[37].text).rfind("第9数理:", 0), 0u);
+    EXPECT_EQ(lines[13].colour, kLuckyGreen);
+    EXPECT_EQ(lines[37].colour, kUnluckyRed);
     EXPECT_EQ(gbkToUtf8(lines[42].text).rfind("三才土金木，配置为", 0), 0u);  // the SC row of 土金木
     EXPECT_EQ(gbkToUtf8(lines.back().text), "此八字无喜用神");
 }

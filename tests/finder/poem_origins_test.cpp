@@ -42,6 +42,16 @@ protected:
     }
 };
 
+// 思 and 然 stand side by side only in 「这言语你也合三思然后」, where 然后 opens the next clause:
+// no origin. 然后 itself, one word, keeps one.
+TEST_F(PoemOriginsTest, AnOriginStandsInsideOneClause) {
+    auto opened = PoemLibrary::open(kLibrary);
+    ASSERT_TRUE(opened) << opened.error();
+    const auto names = explained(options("思然后"), originsInLibrary(std::move(opened).value()));
+    EXPECT_FALSE(names.at("王思然").origin);
+    EXPECT_TRUE(names.at("王然后").origin);
+}
+
 // The whole table is looked up at once and agrees with the name-by-name lookup; a pair the poems
 // never hold, reversed or not, has none; 诗经 comes before later poems.
 TEST_F(PoemOriginsTest, KeptNamesGetTheLineThatHoldsTheirCharacters) {

@@ -109,8 +109,7 @@ void fuzzParsers(std::string_view input) {
     if (auto date = parseDate(input)) CHECK(parseDate(formatDate(*date)).has_value());
     if (auto number = cli::parseWholeNumber(input, "--n", 1, 1000))
         CHECK(number.value() >= 1 && number.value() <= 1000);
-    if (auto score = cli::parseDecimal(input, "--s", 0, 100))
-        CHECK(score.value() >= 0 && score.value() <= 100);
+    if (auto score = parseScoreThreshold(input)) CHECK(score.value() >= 0 && score.value() <= 100);
     const std::string quoted = cli::quoteInput(input);
     CHECK(quoted.find('\n') == std::string::npos);
     (void)numericValue(input);

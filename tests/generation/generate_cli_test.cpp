@@ -61,10 +61,12 @@ TEST_F(NwbGenerate, JsonObjectsHonourTheFilters) {
     ASSERT_EQ(objects.size(), 25u);
     for (const auto& line : objects) {
         auto entry = nlohmann::json::parse(line);
-        const std::string name = entry["name"], score = entry["score"], tag = entry["tag"];
+        const std::string name = entry["name"], tag = entry["tag"];
+        ASSERT_TRUE(entry["score"].is_number_integer()) << line;
+        const int score = entry["score"];
         EXPECT_EQ(name.substr(0, 9), "欧阳玉") << name;  // the full name's third character is fixed
-        EXPECT_GE(std::stoi(score), 85) << name;         // at least the threshold
-        EXPECT_NE(tag.find(score), std::string::npos);
+        EXPECT_GE(score, 85) << name;                    // at least the threshold
+        EXPECT_NE(tag.find(std::to_string(score)), std::string::npos);
     }
 }
 

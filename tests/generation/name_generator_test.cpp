@@ -85,15 +85,9 @@ TEST(NameGenerator, ThresholdComparesTheTagWithTolerance) {
         bool passes;
     } cases[] = {
         {90, 90, true},  // "90 分以上" includes 90
-        {89, 90, false},
-        {91, 90, true},
-        {100, 100, true},
-        {99, 99.5, false},
-        {5, 5, true},
-        {5, 6, false},
-        {90, 90.00000005, true},  // within 1e-7: counts as equal
+        {89, 90, false},      {91, 90, true}, {100, 100, true},        {99, 99.5, false},
+        {5, 5, true},         {5, 6, false},  {90, 90.00000005, true},  // within 1e-7: counts as equal
         {90, 90.0001, false},
-        {90, numericValue("abc"), true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(passesThreshold(scoreTag(c.score), c.minScore), c.passes)
@@ -107,6 +101,24 @@ TEST(NumericValue, ReadsTheLeadingDecimalNumber) {
         {"+7", 7},  {"abc", 0},  {"", 0},      {"0x10", 0},  {"1e5", 1},        {".5", 0.5},
     };
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(numericValue(text), value) << text;
+}
+
+TEST(ScoreThreshold, ReadsDigitsFullWidthOnesTooAndRefusesAnythingElse) {
+    const std::pair<const char*, double> accepted[] = {
+        {"90", 90},   {" 88 ", 88}, {"87.5", 87.5},     {"０", 0},
+        {"100", 100}, {"９０", 90}, {"８７．５", 87.5}, {"　９０", 90},
+    };
+    for (const auto& [text, value] : accepted) {
+        auto threshold = parseScoreThreshold(text);
+        ASSERT_TRUE(threshold.ok()) << text;
+        EXPECT_DOUBLE_EQ(threshold.value(), value) << text;
+    }
+    for (const char* text :
+         {"abc", "", " ", "90分", "-1", "+7", "100.5", "1e2", "0x10", ".5", "5.", "９a", "NaN"}) {
+        auto refused = parseScoreThreshold(text);
+        ASSERT_FALSE(refused.ok()) << text;
+        EXPECT_NE(refused.error().find("0 到 100"), std::string::npos) << text;
+    }
 }
 
 // The scripted numbers of the first three-character female candidate for 王 scoring exactly `score`.

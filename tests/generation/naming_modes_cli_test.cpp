@@ -25,8 +25,12 @@ TEST_F(NwbNamingModes, CombineListsEveryPairInTheListsColumns) {
     const nlohmann::json& first = all.lines.front();
     EXPECT_EQ(first["number"], 1);
     EXPECT_EQ(first["name"], "王圣圣");
-    for (const char* key : {"pinyin", "elements", "strokes", "kangxi", "grids"})
-        EXPECT_FALSE(first[key].get<std::string>().empty()) << key;
+    for (const char* key : {"pinyin", "elements"}) EXPECT_FALSE(first[key].get<std::string>().empty()) << key;
+    // Stroke counts and grids are numbers: 王 4, 圣 (聖) 13.
+    EXPECT_EQ(first["strokes"], nlohmann::json({4, 5, 5}));
+    EXPECT_EQ(first["kangxi"], nlohmann::json({4, 13, 13}));
+    EXPECT_EQ(first["grids"].size(), 5u);
+    for (const auto& grid : first["grids"]) EXPECT_TRUE(grid.is_number_integer());
     EXPECT_TRUE(first["score"].is_number());
     EXPECT_EQ(first["pinyin"], "wang sheng sheng");
     EXPECT_EQ(first["pinyinMarked"], "wáng shèng shèng");
@@ -47,7 +51,7 @@ TEST_F(NwbNamingModes, SmallGeneratesJudgesAndRepeatsWithASeed) {
 
     const test::NwbRun judged = run("small --surname 王 --judge 贝贝 --json");
     ASSERT_EQ(judged.lines.size(), 1u);
-    EXPECT_EQ(judged.lines[0]["kangxi"], "7+7=14");
+    EXPECT_EQ(judged.lines[0]["kangxi"], "4+7+7=18");
     EXPECT_EQ(judged.lines[0]["pet_name"], "贝贝");
 }
 
@@ -55,7 +59,11 @@ TEST_F(NwbNamingModes, EnglishAndPoemNames) {
     const test::NwbRun girls = run("english --gender 女 --json");
     ASSERT_EQ(girls.exitCode, 0) << girls.err;
     ASSERT_EQ(girls.lines.size(), 390u);
-    EXPECT_EQ(girls.lines.back()["entry"], "Zora若拉斯拉夫黎明");
+    EXPECT_EQ(girls.lines.back(), (nlohmann::json{{"number", 390},
+                                                  {"name", "Zora"},
+                                                  {"chinese", "若拉"},
+                                                  {"origin", "斯拉夫"},
+                                                  {"meaning", "黎明"}}));
 
     const test::NwbRun poem = run("--json poem-names --surname 王 --poem '林江，金。'");
     ASSERT_EQ(poem.exitCode, 0) << poem.err;
@@ -72,6 +80,8 @@ TEST_F(NwbNamingModes, BadInputIsToldOnStandardError) {
         {"combine --surname abc 王李", "--surname"},
         {"small --surname 王 --pattern BB", "--pattern wants AA"},
         {"small --surname 王", "--pattern or --judge"},
+        {"small --surname 王 --judge a小b", "一到三个汉字"},
+        {"small --surname 王 --judge 小明明明", "一到三个汉字"},
         {"english --gender x", "--gender wants"},
     };
     for (const Case& c : cases) {

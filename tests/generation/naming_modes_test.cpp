@@ -95,31 +95,23 @@ TEST(CombinationNames, TooManyCharactersAreRefusedWithAMessage) {
     EXPECT_TRUE(combinationNames(gbk("李"), text).ok());
 }
 
-TEST(PoemNames, PairsTheElementPoolsInElementOrderAndGrowWithEveryPoem) {
-    ElementPools pools;
-    // 金 鑫 (metal), 林 (wood), 江 (water), punctuation and a character without element dropped.
-    auto first = poemNames(gbk("王"), gbk("林江，金。"), pools);
+TEST(PoemNames, PairTheCharactersOfThisPoemOnlyInElementOrderEachOnce) {
+    // 金 (metal), 林 (wood), 江 (water); punctuation and a character without element dropped.
+    auto first = poemNames(gbk("王"), gbk("林江，金。"));
     ASSERT_TRUE(first.ok());
     EXPECT_EQ(first.value().characters(), gbk("金林江"));
     EXPECT_EQ(first.value().size(), 9u);
     EXPECT_EQ(first.value().name(0), gbk("王金金"));
-    // The same poem again doubles every character: four times the names.
-    auto second = poemNames(gbk("王"), gbk("林江，金。"), pools);
+    // The same poem again gives the same names; another poem gives its own alone.
+    auto second = poemNames(gbk("王"), gbk("林江，金。"));
     ASSERT_TRUE(second.ok());
-    EXPECT_EQ(second.value().characters(), gbk("金金林林江江"));
-    EXPECT_EQ(second.value().size(), 36u);
-}
-
-TEST(PoemNames, UsesWhatTheGeneratorDistributedAndNothingWithoutElements) {
-    ElementPools pools;
-    auto none = poemNames(gbk("王"), "abc?!", pools);
+    EXPECT_EQ(second.value().characters(), gbk("金林江"));
+    auto other = poemNames(gbk("王"), gbk("森"));
+    ASSERT_TRUE(other.ok());
+    EXPECT_EQ(other.value().characters(), gbk("森"));
+    auto none = poemNames(gbk("王"), "abc?!");
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none.value().empty());
-    // Characters of one element only give names made of those characters.
-    pools.append(Element::Wood, gbk("林"));
-    auto grown = poemNames(gbk("王"), gbk("森"), pools);
-    ASSERT_TRUE(grown.ok());
-    EXPECT_EQ(grown.value().characters(), gbk("林森"));
 }
 
 TEST(SmallNameVerdicts, TheBuiltInTableHoldsThe81TextsAsWritten) {
@@ -191,18 +183,20 @@ TEST(SmallNames, ARowAddsTheStrokesOfSurnameAndPetName) {
     const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
     // 贝 counts 7, 王 4: 4 + 7 + 7 = 18.
     const PetNameRow row = petNameRow(3, gbk("王"), PetPattern::Doubled, gbk("贝"), verdicts);
-    EXPECT_EQ(row, (PetNameRow{"3", gbk("贝贝"), "bei bei", gbk("水 水"), "7+7=14", verdicts.of(18),
+    // The addition shown is the one judged, the surname's strokes first.
+    EXPECT_EQ(row, (PetNameRow{"3", gbk("贝贝"), "bei bei", gbk("水 水"), "4+7+7=18", verdicts.of(18),
                                luckClassOf("18")}));
     const PetNameRow er = petNameRow(1, gbk("王"), PetPattern::Diminutive, gbk("花"), verdicts);
-    EXPECT_EQ(er[4], std::to_string(kangxiStrokes(gbk("花"))) +
-                         "+8=" + std::to_string(kangxiStrokes(gbk("花")) + 8));
+    EXPECT_EQ(er[4], "4+" + std::to_string(kangxiStrokes(gbk("花"))) +
+                         "+8=" + std::to_string(kangxiStrokes(gbk("花")) + 12));
     // A two-character surname counts the strokes of both its characters (欧 15, 阳 17).
     const PetNameRow twoCharacterSurname =
         petNameRow(1, gbk("欧阳"), PetPattern::Doubled, gbk("贝"), verdicts);
+    EXPECT_EQ(twoCharacterSurname[4], "15+17+7+7=46");
     EXPECT_EQ(twoCharacterSurname[5], verdicts.of(15 + 17 + 14));
 }
 
-TEST(SmallNames, AJudgedNameIsSplitByItsByteLength) {
+TEST(SmallNames, AJudgedNameIsJudgedByItsCharacters) {
     const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
     struct Case {
         const char* petName;
@@ -211,12 +205,15 @@ TEST(SmallNames, AJudgedNameIsSplitByItsByteLength) {
         int total;  // with 王's 4
     };
     const Case cases[] = {
-        {"贝", "水", "7", 11},
-        {"贝贝", "水 水", "7+7=14", 18},
-        {"小宝贝", "水 水 水", "3+20+7=30", 34},
+        {"贝", "水", "4+7=11", 11},
+        {"贝贝", "水 水", "4+7+7=18", 18},
+        {"小宝贝", "水 水 水", "4+3+20+7=34", 34},
+        {"花 儿", "木 土", "4+10+8=22", 22},
     };
     for (const Case& c : cases) {
-        const PetNameRow row = judgedPetNameRow(gbk("王"), gbk(c.petName), verdicts);
+        auto judged = judgedPetNameRow(gbk("王"), gbk(c.petName), verdicts);
+        ASSERT_TRUE(judged.ok()) << c.petName;
+        const PetNameRow& row = judged.value();
         EXPECT_EQ(row[0], "1");
         EXPECT_EQ(row[1], gbk(c.petName));
         EXPECT_EQ(row[3], gbk(c.elements)) << c.petName;
@@ -224,21 +221,24 @@ TEST(SmallNames, AJudgedNameIsSplitByItsByteLength) {
         EXPECT_EQ(row[5], verdicts.of(c.total)) << c.petName;
         EXPECT_EQ(row[6], luckClassOf(std::to_string(c.total))) << c.petName;
     }
-    // Seven bytes or more: only number, pet name and reading.
-    const PetNameRow longName = judgedPetNameRow(gbk("王"), gbk("小宝贝贝"), verdicts);
-    EXPECT_EQ(longName[2], "xiao bao bei bei");
-    EXPECT_EQ(longName[3] + longName[4] + longName[5] + longName[6], "");
+    // What is no pet name is refused with a message, never judged as something else.
+    for (const std::string& notAPetName : {std::string("a") + gbk("小") + "b", gbk("小明明明"),
+                                           std::string(5001, 'x'), std::string(), gbk("　")}) {
+        auto refused = judgedPetNameRow(gbk("王"), notAPetName, verdicts);
+        ASSERT_FALSE(refused.ok()) << notAPetName;
+        EXPECT_NE(refused.error().find("小名"), std::string::npos);
+    }
     // The copied summary: four cells separated by two blanks.
-    const PetNameRow row = judgedPetNameRow(gbk("王"), gbk("贝贝"), verdicts);
+    const PetNameRow row = judgedPetNameRow(gbk("王"), gbk("贝贝"), verdicts).value();
     EXPECT_EQ(petNameSummary(row), gbk("贝贝") + "  bei bei  " + verdicts.of(18) + "  " + row[6]);
 }
 
-TEST(EnglishNames, ATableLineRunsItsFourFieldsTogether) {
+TEST(EnglishNames, ATableLineKeepsItsFourFields) {
     auto entries = parseEnglishNames(
         "name\ttransliteration\torigin\tmeaning\nAaron\t艾伦\t希伯来\t高山\r\n\nZiv\t日夫\t斯拉夫\t活力\n");
     ASSERT_TRUE(entries.ok());
-    EXPECT_EQ(entries.value(),
-              (std::vector<std::string>{gbk("Aaron艾伦希伯来高山"), gbk("Ziv日夫斯拉夫活力")}));
+    EXPECT_EQ(entries.value(), (std::vector<EnglishName>{{"Aaron", gbk("艾伦"), gbk("希伯来"), gbk("高山")},
+                                                         {"Ziv", gbk("日夫"), gbk("斯拉夫"), gbk("活力")}}));
     auto broken = parseEnglishNames("header\nAaron\t艾伦\t希伯来\n");
     ASSERT_FALSE(broken.ok());
     EXPECT_NE(broken.error().find("line 2"), std::string::npos);
@@ -249,13 +249,15 @@ TEST(EnglishNames, TheBuiltInTablesHoldTheirEntriesInOrder) {
     const auto& girls = englishNames(Gender::Female);
     ASSERT_EQ(boys.size(), 499u);
     ASSERT_EQ(girls.size(), 390u);
-    EXPECT_EQ(boys.front(), gbk("Aaron艾伦希伯来巍然的高山；受神启示的。"));
-    EXPECT_EQ(boys.back(), gbk("Ziv日杰夫斯拉夫到处充满活力及快乐。"));
-    EXPECT_EQ(girls.front(), gbk("Abigail艾比盖希伯来父亲很高兴；得意的父亲"));
-    EXPECT_EQ(girls.back(), gbk("Zora若拉斯拉夫黎明"));
-    EXPECT_EQ(std::count_if(boys.begin(), boys.end(),
-                            [](const std::string& e) { return e.starts_with("Valentine"); }),
-              2);
+    EXPECT_EQ(boys.front(),
+              (EnglishName{"Aaron", gbk("艾伦"), gbk("希伯来"), gbk("巍然的高山；受神启示的。")}));
+    EXPECT_EQ(boys.back().meaning, gbk("到处充满活力及快乐。"));
+    EXPECT_EQ(girls.front(),
+              (EnglishName{"Abigail", gbk("艾比盖"), gbk("希伯来"), gbk("父亲很高兴；得意的父亲")}));
+    EXPECT_EQ(girls.back(), (EnglishName{"Zora", gbk("若拉"), gbk("斯拉夫"), gbk("黎明")}));
+    EXPECT_EQ(
+        std::count_if(boys.begin(), boys.end(), [](const EnglishName& e) { return e.name == "Valentine"; }),
+        2);
 }
 
 }  // namespace
