@@ -6,6 +6,7 @@
 #include "cli/json_output.h"
 #include "evaluation/five_grids.h"
 #include "evaluation/name_score.h"
+#include "finder/name_judge.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
@@ -49,6 +50,26 @@ Json scoreReport(std::string_view name, const SancaiTable& sancai) {
             {"tag", u(scoreTag(score))}};
 }
 
+// What the finder would say of the name: its warnings and notes (`kind`, `level`, `reason`) and
+// each given character's meaning (`char`, `meaning`, "" when the table has none).
+void addWarningsAndMeanings(Json& report, std::string_view name, const SancaiTable& sancai) {
+    NameJudge judge(sancai);
+    const auto explained = judge.explain(name, surnameLength(name), 0);
+    Json warnings = Json::array(), meanings = Json::array();
+    if (explained) {
+        const NameExplanation& e = explained.value();
+        for (const NameWarning& w : e.warnings)
+            warnings.push_back({{"kind", std::string(warningKindKey(w.kind))},
+                                {"level", std::string(warningLevelKey(w))},
+                                {"reason", gbkToUtf8(w.reason)}});
+        for (std::size_t i = 0; i < e.meanings.size(); ++i)
+            meanings.push_back({{"char", gbkToUtf8(name.substr((e.surnameLength + i) * 2, 2))},
+                                {"meaning", gbkToUtf8(e.meanings[i])}});
+    }
+    report["warnings"] = warnings;
+    report["meanings"] = meanings;
+}
+
 std::string humanReport(const Json& r) {
     auto s = [](const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); };
     const auto& g = r["grids"];
@@ -63,6 +84,8 @@ std::string humanReport(const Json& r) {
         << "  三才 " << s(r["talents"][0]) << s(r["talents"][1]) << s(r["talents"][2]) << "  "
         << s(r["sancai"]["verdict"]) << '\n'
         << "  评分 " << s(r["score"]);
+    for (const auto& w : r["warnings"]) out << "\n  提示 " << s(w["reason"]);
+    for (const auto& m : r["meanings"]) out << "\n  字义 " << s(m["char"]) << "：" << s(m["meaning"]);
     return out.str();
 }
 
@@ -78,6 +101,7 @@ void addScoreCommands(CLI::App& app, CliContext& context) {
         if (Status checked = checkFullName(gbk); !checked)
             throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
         Json report = scoreReport(gbk, context.sancai());
+        addWarningsAndMeanings(report, gbk, context.sancai());
         context.print(report, humanReport(report));
     });
 }

@@ -1,12 +1,36 @@
 // Syllable ids, merged sounds and the word lookup.
 #include "evaluation/sound_match.h"
 
+#include <mutex>
+
+#include "knowledge/name_reading.h"
+
 namespace nwb {
 namespace {
 
 std::uint32_t pairKey(std::uint16_t a, std::uint16_t b) { return (std::uint32_t(a) << 16) | b; }
 
 }  // namespace
+
+NameSound soundOfName(std::string_view fullNameGbk, int surnameLength) {
+    // One matcher for the program; ids are handed out under the lock, finding only reads.
+    static std::mutex lock;
+    static SoundMatcher matcher(builtInUnluckyWords());
+    const std::vector<Syllable> readings =
+        surnameLength > 0 ? fullNameReadings(fullNameGbk, surnameLength) : fullNameReadings(fullNameGbk);
+    if (readings.size() < 2 || readings.size() > 4) return {};
+    NameSyllables name;
+    name.count = static_cast<int>(readings.size());
+    std::lock_guard<std::mutex> guard(lock);
+    for (int i = 0; i < name.count; ++i) {
+        name.syllable[i] = matcher.idOf(readings[static_cast<std::size_t>(i)].plain);
+        name.tone[i] = static_cast<std::uint8_t>(readings[static_cast<std::size_t>(i)].tone);
+    }
+    const SoundMatcher::Match match = matcher.find(name);
+    if (match.word < 0) return {};
+    const UnluckyWord& word = matcher.word(match.word);
+    return {match.level, word.word, markedPinyinText(word.syllables)};
+}
 
 std::string mergedSound(std::string_view plain) {
     std::string sound(plain);

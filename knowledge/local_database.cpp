@@ -119,6 +119,22 @@ bool isComplete(sqlite3* db) {
     return saved && numerology && numerology.value() > 0 && sancai && sancai.value() > 0;
 }
 
+constexpr const char* kInsertSancai = "INSERT INTO SC (title, lead, verdict, explanation) VALUES (?,?,?,?)";
+
+// Runs `work` inside BEGIN IMMEDIATE … COMMIT, rolling back when it or the COMMIT fails (a full
+// disk often shows only at the COMMIT, which writes the pages); the error's kind is the SQLite
+// result code.
+template <class Work>
+Status inTransaction(sqlite3* db, Work&& work) {
+    if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+    Status done = work();
+    if (done) {
+        if (int rc = execute(db, "COMMIT"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
+    }
+    if (!done) execute(db, "ROLLBACK");
+    return done;
+}
+
 // True when SC holds exactly the rows of the seed text `tsv` (same count, every field equal).
 bool sancaiHoldsExactly(sqlite3* db, std::string_view tsv) {
     auto rows = parseSeedRows(tsv, 4);
@@ -142,17 +158,10 @@ Status upgradeShippedSancai(sqlite3* db) {
     if (previousSancaiSeedTsv() == sancaiSeedTsv() || sqlite3_db_readonly(db, "main") == 1 ||
         !sancaiHoldsExactly(db, previousSancaiSeedTsv()))
         return {};
-    if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
-    Status done;
-    if (int rc = execute(db, "DELETE FROM SC"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
-    if (done)
-        done = insertSeed(db, "SC", "INSERT INTO SC (title, lead, verdict, explanation) VALUES (?,?,?,?)",
-                          sancaiSeedTsv(), 4);
-    if (done) {
-        if (int rc = execute(db, "COMMIT"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
-    }
-    if (!done) execute(db, "ROLLBACK");
-    return done;
+    return inTransaction(db, [db]() -> Status {
+        if (int rc = execute(db, "DELETE FROM SC"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+        return insertSeed(db, "SC", kInsertSancai, sancaiSeedTsv(), 4);
+    });
 }
 
 // Creates the tables that are missing and fills N81 and SC with the built-in texts when they are
@@ -167,26 +176,20 @@ Status ensureSchemaAndSeed(sqlite3* db) {
         (void)upgraded;
         return {};
     }
-    if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
-    Status done;
-    if (int rc = execute(db, kSchema); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
-    auto isEmpty = [db](const char* table) {
-        auto rows = countRows(db, table);
-        return rows && rows.value() == 0;
-    };
-    if (done && isEmpty("N81"))
-        done = insertSeed(db, "N81",
-                          "INSERT INTO N81 (num, title, verdict, foundation, meaning) VALUES (?,?,?,?,?)",
-                          numerologySeedTsv(), 5);
-    if (done && isEmpty("SC"))
-        done = insertSeed(db, "SC", "INSERT INTO SC (title, lead, verdict, explanation) VALUES (?,?,?,?)",
-                          sancaiSeedTsv(), 4);
-    // A full disk often shows only here: the COMMIT is what writes the pages.
-    if (done) {
-        if (int rc = execute(db, "COMMIT"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
-    }
-    if (!done) execute(db, "ROLLBACK");
-    return done;
+    return inTransaction(db, [db]() -> Status {
+        if (int rc = execute(db, kSchema); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+        auto isEmpty = [db](const char* table) {
+            auto rows = countRows(db, table);
+            return rows && rows.value() == 0;
+        };
+        Status done;
+        if (isEmpty("N81"))
+            done = insertSeed(db, "N81",
+                              "INSERT INTO N81 (num, title, verdict, foundation, meaning) VALUES (?,?,?,?,?)",
+                              numerologySeedTsv(), 5);
+        if (done && isEmpty("SC")) done = insertSeed(db, "SC", kInsertSancai, sancaiSeedTsv(), 4);
+        return done;
+    });
 }
 
 // Builds a new database beside `file` and moves it into place unless a file appeared there

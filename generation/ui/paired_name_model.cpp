@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generation/name_row.h"
+#include "generation/ui/sound_mark.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
@@ -20,8 +21,13 @@ int PairedNameModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant PairedNameModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
+    if (!index.isValid() || index.row() >= rowCount()) return {};
     const int row = static_cast<int>(madeRow(index.row()));
+    if (role != Qt::DisplayRole) {
+        // The name column is coloured when the name sounds like a listed word.
+        if (index.column() != kNameRowNameColumn) return {};
+        return soundMark(m_pairs.name(static_cast<std::uint64_t>(row)), role);
+    }
     if (index.column() == kNameRowNumberColumn) return row + 1;
     if (index.column() == kNameRowScoreColumn)
         return static_cast<int>(m_scores[static_cast<std::size_t>(row)]);

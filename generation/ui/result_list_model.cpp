@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "evaluation/score_tag.h"
+#include "generation/ui/sound_mark.h"
 #include "knowledge/gbk_text.h"
 
 namespace nwb::ui {
@@ -19,7 +21,9 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    // A name that sounds like a listed word is coloured, the word in its tooltip.
+    if (role != Qt::DisplayRole) return soundMark(splitTaggedName(entryView(index.row())).name, role);
     // Converted only when a row is painted or read, so the stored rows stay GBK and small.
     return QString::fromStdString(gbkToUtf8(entryView(index.row())));
 }
