@@ -18,6 +18,7 @@
 #include "generation/seen_names.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
+#include "knowledge/link_address.h"
 #include "knowledge/local_database.h"
 #include "knowledge/settings_file.h"
 
@@ -26,6 +27,14 @@ namespace nwb::app {
 // Hands an address to the desktop's default handler (browser, messenger); false when none took it.
 using UrlOpener = std::function<bool(const QUrl&)>;
 
+// `opener` behind the program's one link check: an address that is no web or mail address
+// (isAllowedLinkAddress) is never handed on, and the call answers false.
+inline UrlOpener checkedUrlOpener(UrlOpener opener) {
+    return [opener = std::move(opener)](const QUrl& url) {
+        return isAllowedLinkAddress(url.toString(QUrl::FullyEncoded).toStdString()) && opener && opener(url);
+    };
+}
+
 struct AppContext {
     AppContext(std::filesystem::path folder, const SystemAccess& system, MessageBoxes& messageBoxes,
                const Clock& clockSource, UrlOpener opener)
@@ -33,7 +42,7 @@ struct AppContext {
           settings(settingsFile(dataFolder), system),
           messages(messageBoxes),
           clock(clockSource),
-          openUrl(std::move(opener)) {}
+          openUrl(checkedUrlOpener(std::move(opener))) {}
 
     std::filesystem::path dataFolder;
     SettingsFile settings;                    // setsoft.ini
@@ -50,7 +59,7 @@ struct AppContext {
 
     MessageBoxes& messages;
     const Clock& clock;
-    UrlOpener openUrl;
+    UrlOpener openUrl;  // every address the program opens goes through the link check
 };
 
 }  // namespace nwb::app

@@ -66,6 +66,8 @@ void addCombine(CLI::App& app, CliContext& context) {
         const std::string gbkSurname = surnameArgument(*surname);
         auto pairs = combinationNames(gbkSurname, extractNameCharacters(CliContext::toGbk(*text, "TEXT")));
         if (!pairs) throw CliError(pairs.error());
+        if (pairs.value().empty())
+            throw CliError("TEXT " + quoteInput(*text) + " holds no Chinese character to pair");
         printPairs(context, pairs.value());
     });
 }
@@ -82,6 +84,9 @@ void addPoemNames(CLI::App& app, CliContext& context) {
         ElementPools pools;
         auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"), pools);
         if (!pairs) throw CliError(pairs.error());
+        if (pairs.value().empty())
+            throw CliError("--poem " + quoteInput(*poem) +
+                           " holds no Chinese character with an element to pair");
         printPairs(context, pairs.value());
     });
 }

@@ -39,9 +39,16 @@ public:
     explicit RemoteSession(RemoteSettings settings, QObject* parent = nullptr);
     ~RemoteSession() override;
 
-    // Gives the service its key and, with a host, connects it (the clock timer lives in this
-    // object). Runs on the window thread; the window stays responsive while it waits.
+    // Gives the service its key and its address, or without a host the built-in library; asks
+    // the service nothing. Offline or BadKey are final; Unreachable means "not connected yet".
+    ConnectResult prepare();
+
+    // prepare(), then with a host (and a good key) connects the service (the clock timer lives in
+    // this object). Runs on the window thread; the window stays responsive while it waits.
     ConnectResult connect();
+
+    // Ends the requests now waiting for the service (the user cancelled them); they fail.
+    void cancelWaits() { m_pump.cancelWaits(); }
     // What the last connect() found; Offline before it.
     ConnectResult result() const { return m_result; }
 
