@@ -37,6 +37,8 @@ ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window,
     ui::PoetryBrowserHooks hooks;
     auto* progress = new ProgressWindow(&window);
     progress->setWindowFlag(Qt::Window);
+    // While it shows, the main window takes no input, so that no second read starts inside the first.
+    progress->setWindowModality(Qt::ApplicationModal);
     // The user may give up on a slow service: the read then ends as a failed one.
     QObject::connect(progress, &ProgressWindow::cancelRequested, &window,
                      [&remote] { remote.cancelWaits(); });
