@@ -87,9 +87,12 @@ std::vector<std::string> allTextsBetween(std::string_view text, std::string_view
             pcre2_match(code.get(), subjectBytes, subject.size(), offset, 0, match.get(), nullptr);
         if (found < 0) break;
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match.get());
-        // A marker holding "|" can match without the text between taking part: that text is empty.
+        // A marker holding "|" (or one that turned the group into something else) can match without
+        // the text between taking part: that text is empty.
+        const bool between = found >= 2 && ovector[2] != PCRE2_UNSET && ovector[2] <= ovector[3] &&
+                             ovector[3] <= subject.size();
         const std::string captured =
-            ovector[2] == PCRE2_UNSET ? std::string() : subject.substr(ovector[2], ovector[3] - ovector[2]);
+            between ? subject.substr(ovector[2], ovector[3] - ovector[2]) : std::string();
         entries.push_back(std::string(prefix) + utf8ToGbkLossy(captured) + std::string(suffix));
         if (ovector[1] > ovector[0]) {
             offset = ovector[1];
