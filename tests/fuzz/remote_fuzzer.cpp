@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string_view text = input.substr(2 * third), start = input.substr(0, third),
                                    end = input.substr(third, third);
             (void)textBetween(text, start, end);
-            (void)allTextsBetween(text, escapePattern(start), escapePattern(end), "<", ">");
+            (void)allTextsBetween(text, start, end, "<", ">");
             if (percentDecode(percentEncode(input)) != input) __builtin_trap();
             break;
         }
