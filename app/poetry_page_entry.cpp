@@ -41,7 +41,7 @@ ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window,
     progress->setWindowModality(Qt::ApplicationModal);
     // The user may give up on a slow service: the read then ends as a failed one.
     QObject::connect(progress, &ProgressWindow::cancelRequested, &window,
-                     [&remote] { remote.cancelWaits(); });
+                     [&remote] { remote.cancelLatestWait(); });
     // The progress window shows over the main window, which stays where it is.
     hooks.beginRemoteRead = [progress] {
         progress->show();

@@ -62,8 +62,8 @@ QtEventPump::~QtEventPump() = default;
 
 std::unique_ptr<remote::PendingWait> QtEventPump::beginWait() { return std::make_unique<QtWait>(m_waits); }
 
-void QtEventPump::cancelWaits() {
-    for (QtWait* wait : m_waits->running) wait->cancel();
+void QtEventPump::cancelLatestWait() {
+    if (!m_waits->running.empty()) m_waits->running.back()->cancel();
 }
 
 }  // namespace nwb::remote_ui

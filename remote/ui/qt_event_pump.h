@@ -15,9 +15,10 @@ public:
     ~QtEventPump() override;
     std::unique_ptr<remote::PendingWait> beginWait() override;
 
-    // Ends every wait now running (the user cancelled): each returns at once and says it was
-    // cancelled. Call on the waiting (window) thread, for example from a handler the wait runs.
-    void cancelWaits();
+    // Ends the latest wait now running, the innermost when waits nest (the user cancelled that
+    // request): it returns at once and says it was cancelled; the waits around it go on. Call on
+    // the waiting (window) thread, for example from a handler the wait runs.
+    void cancelLatestWait();
 
     struct Waits;
 

@@ -47,8 +47,9 @@ public:
     // this object). Runs on the window thread; the window stays responsive while it waits.
     ConnectResult connect();
 
-    // Ends the requests now waiting for the service (the user cancelled them); they fail.
-    void cancelWaits() { m_pump.cancelWaits(); }
+    // Ends the latest request now waiting (the user cancelled it); it fails, and a request it
+    // runs inside (the start-up connection) goes on waiting.
+    void cancelLatestWait() { m_pump.cancelLatestWait(); }
     // What the last connect() found; Offline before it.
     ConnectResult result() const { return m_result; }
 

@@ -219,13 +219,18 @@ private slots:
         nwb::test::RawHttpServer silent(nwb::test::httpReply("never"), -1ms);
         QCOMPARE(impatient.fetchPage(silent.address("/"), "a=1"), remote::fetchPageTimeoutText());
 
-        // The user gives up: the wait ends as cancelled, not as a time-out.
+        // The user gives up on the latest request: it ends as cancelled, not as a time-out, while the
+        // request it runs inside goes on waiting for its own reply.
         remote::HttpClient patient(pump, remote::HttpTimeouts{60s, 60s});
-        QTimer::singleShot(50ms, [&pump] { pump.cancelWaits(); });
-        const remote::PostOutcome cancelled =
-            patient.post(remote::PostProfile::Service, silent.address("/"), "a=1");
-        QCOMPARE(cancelled.end, remote::PostEnd::Failed);
-        QCOMPARE(cancelled.error, std::string("cancelled"));
+        nwb::test::RawHttpServer outerSite(nwb::test::httpReply("outer"), 300ms);
+        remote::PostOutcome inner;
+        QTimer::singleShot(20ms, [&] {
+            QTimer::singleShot(50ms, [&pump] { pump.cancelLatestWait(); });
+            inner = patient.post(remote::PostProfile::Service, silent.address("/"), "a=1");
+        });
+        QCOMPARE(patient.servicePost(outerSite.address("/"), "a=1"), std::string("outer"));
+        QCOMPARE(inner.end, remote::PostEnd::Failed);
+        QCOMPARE(inner.error, std::string("cancelled"));
     }
 };
 
