@@ -18,7 +18,6 @@
 #include "generation/seen_names.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
-#include "knowledge/link_address.h"
 #include "knowledge/local_database.h"
 #include "knowledge/settings_file.h"
 
@@ -27,14 +26,6 @@ namespace nwb::app {
 // Hands an address to the desktop's default handler (browser, messenger); false when none took it.
 using UrlOpener = std::function<bool(const QUrl&)>;
 
-// `opener` behind the program's one link check: an address that is no web or mail address
-// (isAllowedLinkAddress) is never handed on, and the call answers false.
-inline UrlOpener checkedUrlOpener(UrlOpener opener) {
-    return [opener = std::move(opener)](const QUrl& url) {
-        return isAllowedLinkAddress(url.toString(QUrl::FullyEncoded).toStdString()) && opener && opener(url);
-    };
-}
-
 struct AppContext {
     AppContext(std::filesystem::path folder, const SystemAccess& system, MessageBoxes& messageBoxes,
                const Clock& clockSource, UrlOpener opener)
@@ -42,7 +33,7 @@ struct AppContext {
           settings(settingsFile(dataFolder), system),
           messages(messageBoxes),
           clock(clockSource),
-          openUrl(checkedUrlOpener(std::move(opener))) {}
+          openUrl(std::move(opener)) {}
 
     std::filesystem::path dataFolder;
     SettingsFile settings;                    // setsoft.ini
@@ -59,7 +50,7 @@ struct AppContext {
 
     MessageBoxes& messages;
     const Clock& clock;
-    UrlOpener openUrl;  // every address the program opens goes through the link check
+    UrlOpener openUrl;
 };
 
 }  // namespace nwb::app

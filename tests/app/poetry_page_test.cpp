@@ -158,7 +158,7 @@ private slots:
     void withoutAHostOrALibraryThePageSaysSo() {
         QFETCH(bool, loop);
         test::StartedWorkbench run;
-        const std::filesystem::path file = run.dataFolder() / (loop ? "<b>loopa</b>" : "none.db");
+        const std::filesystem::path file = run.dataFolder() / (loop ? "<b>loopa" : "none.db");
         if (loop) {
             std::filesystem::create_symlink("loopb", file);
             std::filesystem::create_symlink(file.filename(), run.dataFolder() / "loopb");

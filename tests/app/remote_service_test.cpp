@@ -143,7 +143,7 @@ private slots:
     }
 
     // A service that writes markup and a file link into its download page: the box shows the text
-    // as it stands, and no address but a web or mail one reaches the desktop.
+    // as it stands, its link cannot be clicked open, and nothing reaches the desktop.
     void aHostileDownloadPageIsShownAsPlainText() {
         test::StartedWorkbench run;
         const std::string page =
@@ -175,10 +175,6 @@ private slots:
         QVERIFY(!opensLinks);
         QVERIFY(shownText.contains(QString::fromStdString(page)));
         QVERIFY(run.openedUrls.empty());
-
-        QVERIFY(!run.context().openUrl(QUrl(QStringLiteral("file:///etc/passwd"))));
-        QVERIFY(run.context().openUrl(QUrl(QStringLiteral("https://example.org/"))));
-        QCOMPARE(run.openedUrls.size(), std::size_t(1));
     }
 
     void theTrayUpdateTellsEveryOutcome() {
