@@ -28,7 +28,7 @@ struct RemoteSettings {
 enum class ConnectResult {
     Offline,      // no host configured: selects come from the built-in library, nothing is shown
     Connected,    // the service answered; its clock runs
-    Unreachable,  // a host is configured and did not answer
+    Unreachable,  // a host is configured and has not answered (prepare: not asked yet)
     BadKey,       // the configured scrambler key is malformed; nothing was sent
 };
 
