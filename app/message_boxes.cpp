@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 
 #include <utility>
 
@@ -38,6 +39,9 @@ QMessageBox::StandardButton MessageBoxes::show(QWidget* parent, QMessageBox::Ico
     }
     if (m_unattended) return buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(icon, title, text, buttons, parent);
+    // Texts may quote a service, a library file or a setting: never read as markup, never a link.
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) label->setOpenExternalLinks(false);
     // Chinese captions whatever translations the system has installed.
     const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
         {QMessageBox::Ok, "确定"}, {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};

@@ -33,21 +33,22 @@ private:
     SelectPoemSource m_source;
 };
 
-ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window) {
+ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window,
+                                    remote_ui::RemoteSession& remote) {
     ui::PoetryBrowserHooks hooks;
     auto* progress = new ProgressWindow(&window);
     progress->setWindowFlag(Qt::Window);
-    hooks.beginRemoteRead = [progress, &window] {
+    // While it shows, the main window takes no input, so that no second read starts inside the first.
+    progress->setWindowModality(Qt::ApplicationModal);
+    // The user may give up on a slow service: the read then ends as a failed one.
+    QObject::connect(progress, &ProgressWindow::cancelRequested, &window,
+                     [&remote] { remote.cancelLatestWait(); });
+    // The progress window shows over the main window, which stays where it is.
+    hooks.beginRemoteRead = [progress] {
         progress->show();
-        if (!progress->isVisible()) return false;
-        window.hide();
-        return true;
+        return progress->isVisible();
     };
-    // The main window comes back before the progress window goes, so that a window stays shown.
-    hooks.endRemoteRead = [progress, &window] {
-        window.show();
-        progress->close();
-    };
+    hooks.endRemoteRead = [progress] { progress->close(); };
     hooks.askWorkbookPath = [&context, &window] {
         return context.saveDialogs.askSavePath(&window, QStringLiteral("导出为EXCEL文件"),
                                                QStringLiteral("EXCEL文件 (*.xlsx)"), QStringLiteral("xlsx"),
@@ -73,6 +74,7 @@ void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::Remote
         auto* note =
             new QLabel(QStringLiteral("诗词库无法打开：") + QString::fromStdString(poems.error()), &page);
         note->setObjectName(QStringLiteral("标签诗词库"));
+        note->setTextFormat(Qt::PlainText);  // the path comes from a setting
         note->setWordWrap(true);
         layout->addWidget(note);
         return;
@@ -87,7 +89,7 @@ void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::Remote
         options.pageTrailer = "\n" + utf8ToGbkLossy(context.deployment.pageTrailer);
 
     auto* browser = new ui::PoetryBrowser(parts->source(), parts->library(), &window.resultMenu(), options,
-                                          browserHooks(context, window), &page);
+                                          browserHooks(context, window, remote), &page);
     // The poem-name panel of the page takes the browser above its list, and the browser takes the
     // panel's poem box among its own lists: a poem shown goes into that box, and printing and
     // exporting read that list.

@@ -2,8 +2,10 @@
 #include "app/progress_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -73,10 +75,20 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void ProgressWindow::mousePressEvent(QMouseEvent* event) {
+    emit cancelRequested();
+    QWidget::mousePressEvent(event);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) emit cancelRequested();
+    QWidget::keyPressEvent(event);
+}
+
 void ProgressWindow::tick() {
     if (m_ticks >= kLastTick) return;  // a tick already queued when the close was asked for
     ++m_ticks;
-    m_percent->setText(QString::number(m_ticks) + QLatin1Char('%'));
+    m_percent->setText(QStringLiteral("%1%").arg(percentOf(m_ticks), 3, 10, QLatin1Char('0')));
     if (m_ticks == kLastTick) {
         m_timer->stop();
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);

@@ -1,5 +1,6 @@
-// ProgressWindow: the small counting window that stands in for the main window during slow
-// remote reads. It counts up every 10 ms from 0% and closes itself at 2000%.
+// ProgressWindow: the small counting window shown over the main window during slow remote reads.
+// It counts every 10 ms from 0% to 100% in 20 seconds and then closes itself; a click on it or
+// Escape asks for the read to be cancelled.
 #pragma once
 
 #include <QWidget>
@@ -19,8 +20,14 @@ public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
     int ticks() const { return m_ticks; }
+    // The percentage shown for a number of ticks: 0 to 100.
+    static int percentOf(int ticks) { return ticks * 100 / kLastTick; }
 
     void setVisible(bool visible) override;
+
+signals:
+    // The user clicked the window or pressed Escape: the read it stands for should end.
+    void cancelRequested();
 
 public slots:
     // One step of the counter; at the last tick the window asks itself to close.
@@ -29,6 +36,8 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* m_percent;

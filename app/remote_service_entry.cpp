@@ -12,7 +12,7 @@
 
 namespace nwb::app {
 
-std::unique_ptr<remote_ui::RemoteSession> connectRemoteService(AppContext& context,
+std::unique_ptr<remote_ui::RemoteSession> prepareRemoteService(AppContext& context,
                                                                const remote::HttpTimeouts& timeouts) {
     const DeploymentSettings& deployment = context.deployment;
     remote_ui::RemoteSettings settings;
@@ -22,21 +22,11 @@ std::unique_ptr<remote_ui::RemoteSession> connectRemoteService(AppContext& conte
     settings.library = poemLibraryFile(deployment.poemLibrary, executableFolder());
     settings.timeouts = timeouts;
     auto session = std::make_unique<remote_ui::RemoteSession>(std::move(settings));
-    switch (session->connect()) {
-        case remote_ui::ConnectResult::Unreachable:
-            context.messages.tell(nullptr, QMessageBox::NoIcon, productName(),
-                                  QStringLiteral("网络连接失败，请检查网络是否链接"));
-            break;
-        case remote_ui::ConnectResult::BadKey:
-            context.messages.tell(
-                nullptr, QMessageBox::Warning, QStringLiteral("出错"),
-                QStringLiteral("deployment.ini 中的 scrambler_key 无效，远程数据服务不会连接：%1")
-                    .arg(QString::fromStdString(deployment.scramblerKey)));
-            break;
-        case remote_ui::ConnectResult::Offline:
-        case remote_ui::ConnectResult::Connected:
-            break;
-    }
+    if (session->prepare() == remote_ui::ConnectResult::BadKey)
+        context.messages.tell(
+            nullptr, QMessageBox::Warning, QStringLiteral("出错"),
+            QStringLiteral("deployment.ini 中的 scrambler_key 无效，远程数据服务不会连接：%1")
+                .arg(QString::fromStdString(deployment.scramblerKey)));
     return session;
 }
 
@@ -55,11 +45,17 @@ void attachUpdateCheck(AppContext& context, MainWindow& window, remote_ui::Remot
     QObject::connect(update, &QAction::triggered, &window, [&session, prompts] {
         remote_ui::runUpdateCheck(session.service(), prompts, remote_ui::UpdateMoment::FromMenu);
     });
-    // Once the window shows, so that ending the program after an accepted update ends it cleanly.
-    if (session.result() == remote_ui::ConnectResult::Connected)
-        QTimer::singleShot(0, &window, [&session, prompts] {
+    if (session.result() != remote_ui::ConnectResult::Unreachable) return;  // offline, or a bad key
+    // Once the window shows: it is usable while the service is asked, and ending the program
+    // after an accepted update ends it cleanly.
+    QTimer::singleShot(0, &window, [&context, &window, &session, prompts] {
+        if (session.connect() == remote_ui::ConnectResult::Connected) {
             remote_ui::runUpdateCheck(session.service(), prompts, remote_ui::UpdateMoment::AtStartup);
-        });
+        } else {
+            context.messages.tell(&window, QMessageBox::NoIcon, productName(),
+                                  QStringLiteral("网络连接失败，请检查网络是否链接"));
+        }
+    });
 }
 
 }  // namespace nwb::app

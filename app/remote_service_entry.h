@@ -1,6 +1,5 @@
-// The remote data service in the desktop program: connected at start-up (a configured host that
-// does not answer is told), its update check after the window shows and from the tray's
-// "软件更新".
+// The remote data service in the desktop program: connected once the window shows (a configured
+// host that does not answer is told), its update check then and from the tray's "软件更新".
 #pragma once
 
 #include <memory>
@@ -13,14 +12,15 @@ namespace nwb::app {
 
 class MainWindow;
 
-// Gives the service its key and connects it when deployment.ini names a host; without a host
-// selects are answered from the built-in poem library and nothing is shown. A host that does not
-// answer gets "网络连接失败，请检查网络是否链接"; a malformed key is told as such.
-std::unique_ptr<remote_ui::RemoteSession> connectRemoteService(AppContext& context,
+// The session of deployment.ini's service, prepared but not yet connected: with a host, selects go
+// to it; without one they are answered from the built-in poem library and nothing is shown. A
+// malformed key is told as such at once.
+std::unique_ptr<remote_ui::RemoteSession> prepareRemoteService(AppContext& context,
                                                                const remote::HttpTimeouts& timeouts);
 
-// Runs the update check once the window shows (when the service is connected) and connects the
-// tray menu's "软件更新" to it.
+// Connects the tray menu's "软件更新" to the update check, and once the window shows connects the
+// service in the background (the window stays usable meanwhile): a host that does not answer gets
+// "网络连接失败，请检查网络是否链接", a connected one the start-up update check.
 void attachUpdateCheck(AppContext& context, MainWindow& window, remote_ui::RemoteSession& session);
 
 }  // namespace nwb::app

@@ -96,7 +96,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     (void)writeDeploymentTemplateIfMissing(deploymentSettingsFile(context->dataFolder));
     context->deployment =
         loadDeploymentSettings(deploymentSettingsFile(context->dataFolder), options.system.environment);
-    auto remote = connectRemoteService(*context, options.httpTimeouts);
+    auto remote = prepareRemoteService(*context, options.httpTimeouts);
     openLocalDatabase(*context, options.database);
     // The data folder keeps its attributes: the program writes its own files there.
 

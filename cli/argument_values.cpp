@@ -22,6 +22,26 @@ std::string quoteInput(std::string_view utf8) {
     return out + "\"";
 }
 
+std::string terminalText(std::string_view utf8, bool keepLineBreaks) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(utf8[pos]);
+        const bool kept = byte == '\t' || (byte == '\n' && keepLineBreaks);
+        if ((byte < 0x20 && !kept) || byte == 0x7F) {
+            out += '?';
+        } else if (byte == 0xC2 && pos + 1 < utf8.size() &&
+                   static_cast<unsigned char>(utf8[pos + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[pos + 1]) <= 0x9F) {
+            out += '?';  // U+0080..U+009F
+            ++pos;
+        } else {
+            out += utf8[pos];
+        }
+    }
+    return out;
+}
+
 Result<std::uint64_t> parseWholeNumber(std::string_view text, std::string_view what, std::uint64_t min,
                                        std::uint64_t max) {
     auto refuse = [&] {

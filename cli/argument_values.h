@@ -17,6 +17,11 @@ inline constexpr std::size_t kQuotedInputCharacters = 40;
 // control characters shown as "?" so the error stays on one line.
 std::string quoteInput(std::string_view utf8);
 
+// `utf8` fit for a terminal: every control character (C0 and C1, DEL) that could move the cursor,
+// clear the screen or set a title is written as "?"; tabs stay, and so do line breaks when
+// `keepLineBreaks` (otherwise they are "?" too, so that one value stays on one line).
+std::string terminalText(std::string_view utf8, bool keepLineBreaks = true);
+
 // A whole number from `min` to `max`, in decimal digits only (no sign, blank or exponent). The
 // error says what `what` wants and quotes the text.
 Result<std::uint64_t> parseWholeNumber(std::string_view text, std::string_view what, std::uint64_t min,

@@ -1,37 +1,53 @@
 // nwb month and clock: the calendar and clock tool's month grid and analogue clock on the command line.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "extras/calendar_card.h"
 #include "extras/clock_hands.h"
 #include "extras/month_grid.h"
+#include "knowledge/number_text.h"
 
 namespace nwb::cli {
 namespace {
 
+// The numbers of `text` between `separator`s, each of one to four digits (no sign, no blank, so
+// that nothing too large can wrap round); nothing when it is not so.
+std::optional<std::vector<int>> numbersBetween(std::string_view text, char separator) {
+    std::vector<int> numbers;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t end = std::min(text.find(separator, from), text.size());
+        const std::string_view part = text.substr(from, end - from);
+        const auto number = part.size() <= 4 ? readWholeNumber<int>(part) : std::nullopt;
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+        from = end + 1;
+    }
+    return numbers;
+}
+
 // Reads "YYYY-MM" (the month may have one digit).
 std::pair<int, int> monthArgument(const std::string& text) {
-    int year = 0, month = 0;
-    char dash = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &year, &dash, &month, &rest) != 3 || dash != '-' || year < 1 ||
-        year > 9999 || month < 1 || month > 12)
-        throw CliError("not a month YYYY-MM: " + text);
-    return {year, month};
+    const auto numbers = numbersBetween(text, '-');
+    if (!numbers || numbers->size() != 2 || (*numbers)[0] < 1 || (*numbers)[1] < 1 || (*numbers)[1] > 12)
+        throw CliError("not a month YYYY-MM: " + quoteInput(text));
+    return {(*numbers)[0], (*numbers)[1]};
 }
 
 // Reads "HH:MM:SS" (or "HH:MM") as a time of day.
 std::array<int, 3> timeArgument(const std::string& text) {
-    int hour = 0, minute = 0, second = 0;
-    char rest = 0;
-    const int read = std::sscanf(text.c_str(), "%d:%d:%d%c", &hour, &minute, &second, &rest);
-    if ((read != 2 && read != 3) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
-        second > 59)
-        throw CliError("not a time of day HH:MM:SS: " + text);
-    return {hour, minute, second};
+    const auto numbers = numbersBetween(text, ':');
+    if (!numbers || numbers->size() < 2 || numbers->size() > 3 || (*numbers)[0] > 23 || (*numbers)[1] > 59 ||
+        (numbers->size() == 3 && (*numbers)[2] > 59))
+        throw CliError("not a time of day HH:MM:SS: " + quoteInput(text));
+    return {(*numbers)[0], (*numbers)[1], numbers->size() == 3 ? (*numbers)[2] : 0};
 }
 
 Json dayJson(const MonthGridDay& day) {
@@ -98,7 +114,7 @@ void addMonth(CLI::App& app, CliContext& context) {
     command->callback([&context, text] {
         const auto [year, month] = monthArgument(*text);
         const auto days = monthGrid(year, month);
-        if (!days) throw CliError("not a month YYYY-MM: " + *text);
+        if (!days) throw CliError("not a month YYYY-MM: " + quoteInput(*text));
         if (context.json) {
             Json list = Json::array();
             for (const MonthGridDay& day : *days) list.push_back(dayJson(day));

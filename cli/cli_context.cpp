@@ -43,7 +43,8 @@ std::string CliContext::toGbk(std::string_view utf8, std::string_view what) {
 }
 
 void CliContext::print(const Json& object, const std::string& humanText) const {
-    std::cout << (json ? jsonLine(object) : humanText) << '\n';
+    // Texts may come from a service or a library file: no control character reaches the terminal.
+    std::cout << (json ? jsonLine(object) : terminalText(humanText)) << '\n';
     checkOutput();
 }
 

@@ -168,6 +168,8 @@ void runBest(const BestArguments& a, CliContext& context) {
             throw CliError("--fixed wants POSITION:CHARACTER with position 1 or 2, e.g. 2:玉");
         options.fixedPosition = a.fixed[0] - '1';
         options.fixedChar = CliContext::toGbk(a.fixed.substr(2), "--fixed");
+        if (splitGbkChars(options.fixedChar).size() != 1)
+            throw CliError("--fixed wants one character after the position, got " + quoteInput(a.fixed));
     }
     options.avoidChars = CliContext::toGbk(a.avoid, "--avoid");
     if (a.top < 1 || a.top > 100000) throw CliError("--top wants 1 to 100000");

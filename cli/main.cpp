@@ -92,10 +92,10 @@ int main(int argc, char** argv) {
         std::cerr << "nwb: " << parseFailureLine(app, error, argc, argv) << '\n';
         return 2;
     } catch (const CliError& error) {
-        std::cerr << "nwb: " << error.what() << '\n';
+        std::cerr << "nwb: " << terminalText(error.what()) << '\n';
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << "nwb: unexpected failure: " << error.what() << '\n';
+        std::cerr << "nwb: unexpected failure: " << terminalText(error.what()) << '\n';
         return 1;
     }
     return 0;

@@ -80,6 +80,8 @@ void addCombine(CLI::App& app, CliContext& context) {
         const std::string gbkSurname = surnameArgument(*surname);
         auto pairs = combinationNames(gbkSurname, extractNameCharacters(CliContext::toGbk(*text, "TEXT")));
         if (!pairs) throw CliError(pairs.error());
+        if (pairs.value().empty())
+            throw CliError("TEXT " + quoteInput(*text) + " holds no Chinese character to pair");
         printPairs(context, pairs.value());
     });
 }
@@ -95,6 +97,9 @@ void addPoemNames(CLI::App& app, CliContext& context) {
     command->callback([&context, surname, poem] {
         auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"));
         if (!pairs) throw CliError(pairs.error());
+        if (pairs.value().empty())
+            throw CliError("--poem " + quoteInput(*poem) +
+                           " holds no Chinese character with an element to pair");
         printPairs(context, pairs.value());
     });
 }

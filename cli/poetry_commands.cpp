@@ -90,7 +90,7 @@ void addPoets(CLI::App& app, CliContext& context) {
         for (const Poet& poet : openLibrary(context, library->file).poets(code)) {
             const std::string name = gbkToUtf8(poet.name);
             context.print({{"dynasty", code}, {"number", poet.number}, {"poet", name}},
-                          std::to_string(poet.number) + "  " + name);
+                          std::to_string(poet.number) + "  " + terminalText(name, false));
         }
     });
 }
@@ -110,7 +110,8 @@ void addTitles(CLI::App& app, CliContext& context) {
         int index = 1;  // numbered from 1, as the title list shows them
         for (const std::string& title : poems.titles(code, number)) {
             const std::string shown = gbkToUtf8(title);
-            context.print({{"number", index}, {"title", shown}}, std::to_string(index) + "  " + shown);
+            context.print({{"number", index}, {"title", shown}},
+                          std::to_string(index) + "  " + terminalText(shown, false));
             ++index;
         }
     });

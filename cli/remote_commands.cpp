@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
@@ -59,6 +60,18 @@ void addScramble(CLI::App& app, CliContext& context) {
     });
 }
 
+// Asks the service at `host` for its time and sets the service's clock from it, as the program
+// connects; the time reply itself. Fails with the reason when the service gives no time.
+std::string connectTo(remote::RemoteService& service, const std::string& host, const RemoteOptions& options,
+                      const DeploymentSettings& settings) {
+    if (Status key = service.setScramblerKey(keyOf(options, settings)); !key) throw CliError(key.error());
+    service.setServiceAddress(remote::RemoteService::baseAddressOfHost(host), settings.serviceScript);
+    auto answered = service.serverTime();
+    if (!answered) throw CliError("the service at " + host + " did not answer: " + answered.error());
+    service.clock().set(remote::parseServerTime(answered.value()));
+    return std::move(answered).value();
+}
+
 void addRemote(CLI::App& app, CliContext& context) {
     auto* group = app.add_subcommand("remote", "Ask the remote data service (or the built-in poem library)");
     group->require_subcommand(1);
@@ -73,12 +86,11 @@ void addRemote(CLI::App& app, CliContext& context) {
             throw CliError("no service host; give --host or set service_host in deployment.ini");
         remote::HttpClient http;
         remote::RemoteService service(http);
-        if (Status key = service.setScramblerKey(keyOf(*options, settings)); !key)
-            throw CliError(key.error());
-        if (!service.connectService(remote::RemoteService::baseAddressOfHost(host), settings.serviceScript,
-                                    nullptr))
-            throw CliError("the service at " + host + " did not answer");
-        const std::string reply = gbkToUtf8(service.readServerTime());
+        const std::string answered = connectTo(service, host, *options, settings);
+        if (!remote::holdsServerTime(answered))
+            throw CliError("the service at " + host +
+                           " gave a reply that is no time: " + quoteInput(gbkToUtf8(answered)));
+        const std::string reply = gbkToUtf8(answered);
         const remote::ServerClock& clock = service.clock();
         char timeOfDay[16];
         std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d", clock.hour(), clock.minute(),
@@ -112,20 +124,18 @@ void addRemote(CLI::App& app, CliContext& context) {
         } else {
             remote::HttpClient http;
             remote::RemoteService service(http);
-            if (Status key = service.setScramblerKey(keyOf(*options, settings)); !key)
-                throw CliError(key.error());
-            if (!service.connectService(remote::RemoteService::baseAddressOfHost(host),
-                                        settings.serviceScript, nullptr))
-                throw CliError("the service at " + host + " did not answer");
-            reply = service.remoteSelect(*table, *field, CliContext::toGbk(*condition, "the condition"));
-            if (reply.empty()) throw CliError("the service at " + host + " gave no reply");
-            if (reply.find(remote::replySeparator()) == std::string::npos && reply.rfind("refused", 0) == 0)
-                throw CliError(gbkToUtf8(reply));
+            (void)connectTo(service, host, *options, settings);
+            auto answered =
+                service.selectReply(*table, *field, CliContext::toGbk(*condition, "the condition"));
+            if (!answered) throw CliError("the service at " + host + ": " + answered.error());
+            reply = std::move(answered).value();
         }
+        auto rows = remote::countedReplyValues(reply);
+        if (!rows) throw CliError("the service at " + host + ": " + rows.error());
         int row = 1;
-        for (const std::string& value : remote::replyValues(reply, remote::replySeparator())) {
+        for (const std::string& value : rows.value()) {
             const std::string text = gbkToUtf8(value);
-            context.print({{"row", row++}, {"value", text}}, text);
+            context.print({{"row", row++}, {"value", text}}, terminalText(text, false));
         }
     });
 }
@@ -160,7 +170,9 @@ void addServe(CLI::App& app, CliContext& context) {
         context.print(
             {{"serving", address}, {"port", started.value()->port()}, {"library", serverOptions.library}},
             "serving " + address + " from " + serverOptions.library.string());
+        // Nobody could learn a free port that was not written: a failed write ends the service.
         std::cout.flush();
+        CliContext::checkOutput();
         started.value()->wait();
     });
 }

@@ -13,7 +13,8 @@ namespace {
 Status prepareFolder(const std::filesystem::path& folder, FolderUse use, const SystemAccess& access) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const bool isFolder = std::filesystem::is_directory(folder);
+    std::error_code notFolder;
+    const bool isFolder = std::filesystem::is_directory(folder, notFolder);
     if (error && !isFolder)
         return Error{"the data folder " + folder.string() + " cannot be created: " + error.message()};
     if (!isFolder) return Error{"the data folder " + folder.string() + " is not a folder"};
@@ -65,7 +66,9 @@ Result<std::filesystem::path> resolveDataFolder(const std::optional<std::filesys
     if (chosen) {
         if (!chosen->ok()) return Error{chosen->error()};
         if (Status ready = prepareFolder(chosen->value(), use, access); !ready) return Error{ready.error()};
-        return std::filesystem::absolute(chosen->value());
+        std::error_code error;
+        std::filesystem::path absolute = std::filesystem::absolute(chosen->value(), error);
+        return error ? chosen->value() : absolute;
     }
     if (!isInstalledProgramFolder(executableDir)) {
         std::filesystem::path besideProgram = executableDir / "data";
@@ -85,7 +88,9 @@ bool isInstalledProgramFolder(const std::filesystem::path& executableDir) {
 std::filesystem::path executableFolder() {
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
+    if (!error) return self.parent_path();
+    std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : current;
 }
 
 }  // namespace nwb

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <string>
 
 namespace nwb {
 
@@ -72,28 +74,74 @@ std::filesystem::path followLinks(const std::filesystem::path& file) {
     return current;
 }
 
-Status writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+namespace {
+
+// A new file beside `file` under a name no other file has, made as any new file is (0666 less the
+// umask); its descriptor, or -1 with errno set.
+int createBeside(const std::filesystem::path& file, std::string& name) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = file.string() + ".tmp-";
+        for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+Status cannotWrite(const std::filesystem::path& file, const std::string& reason) {
+    return Error{"cannot write " + file.string() + ": " + reason};
+}
+
+}  // namespace
+
+Status replaceFileAtomically(const std::filesystem::path& requested,
+                             const std::function<Status(const std::filesystem::path& temporary)>& write) {
     // A link is followed, so the link stays and the file it points at gets the new content.
     const std::filesystem::path file = followLinks(requested);
-    std::string pattern = file.string() + ".tmp-XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return Error{"cannot write " + file.string() + ": " + std::strerror(errno)};
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
+    std::string temporary;
+    const int fd = createBeside(file, temporary);
+    if (fd < 0) return cannotWrite(file, std::strerror(errno));
+    // A file that is replaced keeps its permissions (and its group, where the owner may set it).
+    struct stat existing {};
+    if (::stat(file.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777);
+        (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
     }
-    ::fchmod(fd, 0644);  // mkstemp creates the file private to its owner
-    bool ok = written == bytes.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(pattern.c_str(), file.c_str()) != 0) {
+    ::close(fd);
+    if (Status written = write(temporary); !written) {
+        ::unlink(temporary.c_str());
+        return written;
+    }
+    const int synced = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    bool ok = synced >= 0 && ::fsync(synced) == 0;
+    if (synced >= 0) ok = ::close(synced) == 0 && ok;
+    if (!ok || ::rename(temporary.c_str(), file.c_str()) != 0) {
         std::string reason = std::strerror(errno);
-        ::unlink(pattern.c_str());
-        return Error{"cannot write " + file.string() + ": " + reason};
+        ::unlink(temporary.c_str());
+        return cannotWrite(file, reason);
     }
     return {};
+}
+
+Status writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
+    return replaceFileAtomically(requested, [&](const std::filesystem::path& temporary) -> Status {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return cannotWrite(followLinks(requested), std::strerror(errno));
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            written += static_cast<std::size_t>(n);
+        }
+        const std::string reason = std::strerror(errno);
+        const bool closed = ::close(fd) == 0;
+        if (written != bytes.size() || !closed) return cannotWrite(followLinks(requested), reason);
+        return {};
+    });
 }
 
 }  // namespace nwb

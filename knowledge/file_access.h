@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,16 @@ SmallFile readSmallFile(const std::filesystem::path& file, std::size_t maxBytes)
 // on success, else the errno value: EEXIST when `to` exists.
 int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// Writes `bytes` to `file` through a temporary file in the same folder, flushed to disk and renamed
-// into place. When `file` is a symbolic link, the file it points at is written instead.
+// Replaces `file` in one step: `write` fills a new file beside it under a name no other file has
+// (it may open that path again, truncating, but must not remove it), which is then flushed to disk
+// and renamed over `file`. When `file` is a symbolic link, the file it points at is replaced and
+// the link stays. A replaced file keeps its permission bits; a new one gets the usual 0666 less
+// the umask. On failure (`write`'s error, or the system's) `file` is as it was and the temporary
+// file is gone; no other file is ever touched.
+Status replaceFileAtomically(const std::filesystem::path& file,
+                             const std::function<Status(const std::filesystem::path& temporary)>& write);
+
+// replaceFileAtomically with `bytes` as the new content.
 Status writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // The file a chain of symbolic links ends at (relative links resolved against their folder); the

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <system_error>
 #include <utility>
+
+#include "knowledge/file_access.h"
 
 namespace nwb {
 namespace {
@@ -26,45 +27,38 @@ std::optional<long long> wholeNumber(const std::string& text) {
 Status writeNameWorkbook(const std::filesystem::path& file, const std::vector<std::string>& titles,
                          const std::vector<std::vector<std::string>>& rows,
                          const std::vector<std::size_t>& numberColumns) {
-    const std::filesystem::path partial = file.string() + ".part";
-    lxw_workbook* workbook = workbook_new(partial.c_str());
-    if (!workbook) return Error{"cannot create " + file.string()};
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-    lxw_format* text = workbook_add_format(workbook);
-    format_set_num_format(text, "@");
-    auto isNumberColumn = [&numberColumns](std::size_t column) {
-        return std::find(numberColumns.begin(), numberColumns.end(), column) != numberColumns.end();
-    };
-    lxw_error failed = LXW_NO_ERROR;
-    if (!rows.empty()) {
-        for (std::size_t column = 0; column < titles.size() && !failed; ++column)
-            failed = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column), titles[column].c_str(),
-                                            text);
-        for (std::size_t row = 0; row < rows.size() && !failed; ++row) {
-            for (std::size_t column = 0; column < rows[row].size() && !failed; ++column) {
-                const auto at = std::pair{static_cast<lxw_row_t>(row + 1), static_cast<lxw_col_t>(column)};
-                const std::string& cell = rows[row][column];
-                const std::optional<long long> number =
-                    isNumberColumn(column) ? wholeNumber(cell) : std::nullopt;
-                failed = number ? worksheet_write_number(sheet, at.first, at.second,
-                                                         static_cast<double>(*number), nullptr)
-                                : worksheet_write_string(sheet, at.first, at.second, cell.c_str(), text);
+    return replaceFileAtomically(file, [&](const std::filesystem::path& partial) -> Status {
+        lxw_workbook* workbook = workbook_new(partial.c_str());
+        if (!workbook) return Error{"cannot create " + file.string()};
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+        lxw_format* text = workbook_add_format(workbook);
+        format_set_num_format(text, "@");
+        auto isNumberColumn = [&numberColumns](std::size_t column) {
+            return std::find(numberColumns.begin(), numberColumns.end(), column) != numberColumns.end();
+        };
+        lxw_error failed = LXW_NO_ERROR;
+        if (!rows.empty()) {
+            for (std::size_t column = 0; column < titles.size() && !failed; ++column)
+                failed = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column),
+                                                titles[column].c_str(), text);
+            for (std::size_t row = 0; row < rows.size() && !failed; ++row) {
+                for (std::size_t column = 0; column < rows[row].size() && !failed; ++column) {
+                    const auto at =
+                        std::pair{static_cast<lxw_row_t>(row + 1), static_cast<lxw_col_t>(column)};
+                    const std::string& cell = rows[row][column];
+                    const std::optional<long long> number =
+                        isNumberColumn(column) ? wholeNumber(cell) : std::nullopt;
+                    failed = number ? worksheet_write_number(sheet, at.first, at.second,
+                                                             static_cast<double>(*number), nullptr)
+                                    : worksheet_write_string(sheet, at.first, at.second, cell.c_str(), text);
+                }
             }
         }
-    }
-    const lxw_error closed = workbook_close(workbook);
-    std::error_code ignored;
-    if (failed || closed) {
-        std::filesystem::remove(partial, ignored);
-        return Error{"cannot write " + file.string() + ": " + lxw_strerror(failed ? failed : closed)};
-    }
-    std::error_code moved;
-    std::filesystem::rename(partial, file, moved);
-    if (moved) {
-        std::filesystem::remove(partial, ignored);
-        return Error{"cannot write " + file.string() + ": " + moved.message()};
-    }
-    return {};
+        const lxw_error closed = workbook_close(workbook);
+        if (failed || closed)
+            return Error{"cannot write " + file.string() + ": " + lxw_strerror(failed ? failed : closed)};
+        return {};
+    });
 }
 
 }  // namespace nwb

@@ -12,6 +12,7 @@
 
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
+#include "knowledge/statement_deadline.h"
 #include "poetry/gbk_search.h"
 
 namespace nwb {
@@ -40,9 +41,11 @@ std::string columnText(sqlite3_stmt* statement, int column) {
     return text ? utf8ToGbkLossy(text) : std::string();
 }
 
-// Runs `sql` and hands each row to `row`; an error message on failure.
+// Runs `sql` and hands each row to `row`; an error message on failure, also when it runs longer
+// than the statement time limit.
 template <class RowFn>
 Status eachRow(sqlite3* db, const char* sql, RowFn row) {
+    const StatementDeadline deadline(db);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return Error{sqlite3_errmsg(db)};
     int rc;
@@ -52,7 +55,15 @@ Status eachRow(sqlite3* db, const char* sql, RowFn row) {
     return {};
 }
 
+bool isTable(sqlite3* db, const char* table) {
+    // Fails for a view: a library names its poets and poems in tables, never in queries of its own.
+    return sqlite3_table_column_metadata(db, "main", table, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+}
+
 Status readLibrary(sqlite3* db, PoemLibrary::Data& data) {
+    for (const char* table : {"zuo", "poem"})
+        if (!isTable(db, table)) return Error{std::string("no table ") + table};
     std::map<std::pair<int, int>, std::string> poetNames;
     Status poets = eachRow(db, "SELECT n_id, z_id, zuo FROM zuo ORDER BY n_id, z_id", [&](sqlite3_stmt* row) {
         const int dynasty = sqlite3_column_int(row, 0);
@@ -63,7 +74,7 @@ Status readLibrary(sqlite3* db, PoemLibrary::Data& data) {
     });
     if (!poets) return poets;
     // poem_source is optional: a library without it has every poem in one collection.
-    const bool hasSources = sqlite3_table_column_metadata(db, nullptr, "poem_source", "collection", nullptr,
+    const bool hasSources = sqlite3_table_column_metadata(db, "main", "poem_source", "collection", nullptr,
                                                           nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
     const char* sql = hasSources ? "SELECT p.id1, p.id2, p.title, p.content, s.collection FROM poem p "
                                    "LEFT JOIN poem_source s ON s.poem = p.rowid ORDER BY p.rowid"
@@ -177,7 +188,13 @@ bool straddlesClauseWord(std::string_view words, std::size_t pos) {
 
 Result<std::unique_ptr<PoemLibrary>> PoemLibrary::open(const std::filesystem::path& file) {
     const std::string shown = file.string();
-    if (!std::filesystem::is_regular_file(file)) return Error{"poem library " + shown + " not found"};
+    // A path from a setting or the environment may be a link loop or too long a name: the status
+    // call then reports an error instead of throwing.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        return Error{"cannot open the poem library " + shown + ": " + error.message()};
+    if (!std::filesystem::is_regular_file(status)) return Error{"poem library " + shown + " not found"};
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : "out of memory";

@@ -58,8 +58,9 @@ enum class LinePosition { First, Middle, Last };
 class PoemLibrary final {
 public:
     // Opens the library file read-only and reads it into memory. Fails, naming the file, when it
-    // is missing, not an SQLite file, or lacks the poet and poem tables. The file is closed again
-    // before this returns.
+    // is missing or cannot be looked at (a link loop, too long a name), not an SQLite file, lacks
+    // the poet and poem tables (views in their place are never read), or a statement runs longer
+    // than kStatementTimeLimit. Never throws. The file is closed again before this returns.
     static Result<std::unique_ptr<PoemLibrary>> open(const std::filesystem::path& file);
 
     ~PoemLibrary();

@@ -26,9 +26,13 @@ Result<std::vector<PoetRow>> SelectPoemSource::poets(int dynasty) {
     if (!numbers) return Error{numbers.error()};
     const std::vector<std::string>& nameValues = names.value();
     const std::vector<std::string>& numberValues = numbers.value();
+    // The two replies list the same rows in the same order; if they differ in length, no name can
+    // be given its own number.
+    if (nameValues.size() != numberValues.size())
+        return Error{"the service listed " + std::to_string(nameValues.size()) + " poets but " +
+                     std::to_string(numberValues.size()) + " poet numbers"};
     std::vector<PoetRow> rows;
-    for (std::size_t i = 0; i < nameValues.size(); ++i)
-        rows.push_back({i < numberValues.size() ? numberValues[i] : std::string(), nameValues[i]});
+    for (std::size_t i = 0; i < nameValues.size(); ++i) rows.push_back({numberValues[i], nameValues[i]});
     return rows;
 }
 

@@ -17,6 +17,9 @@ public:
     // On the caller's thread: returns after wake() or when `timeout` has passed, whichever is
     // first, running the caller's own events meanwhile. Sleeps between events; never spins.
     virtual void run(std::chrono::milliseconds timeout) = 0;
+    // True when the wait ended because the caller's side cancelled it (the user), not because the
+    // worker finished or the time-out passed.
+    virtual bool cancelled() const { return false; }
 };
 
 class EventPump {

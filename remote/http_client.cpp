@@ -109,8 +109,19 @@ struct CurlHandle {
     }
 };
 
+// Where a transfer's body goes; it stops the transfer once the body passes kMaxReplyBytes.
+struct ReplyBody {
+    std::string bytes;
+    bool tooLarge = false;
+};
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto* reply = static_cast<ReplyBody*>(target);
+    if (reply->bytes.size() + size * count > kMaxReplyBytes) {
+        reply->tooLarge = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
+    reply->bytes.append(data, size * count);
     return size * count;
 }
 
@@ -140,9 +151,11 @@ PostOutcome exchange(PostProfile kind, const std::string& address, const std::st
     curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // switches the cookie engine on
     // The worker gives up by itself soon after its caller did, so an abandoned exchange ends.
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::min(timeout, kConnectTimeout).count()));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);  // redirects are followed below
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    std::string reply;
+    ReplyBody reply;
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
 
     std::string current = *first;
@@ -171,8 +184,13 @@ PostOutcome exchange(PostProfile kind, const std::string& address, const std::st
             curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
         }
         curl_easy_setopt(curl, CURLOPT_URL, current.c_str());
-        reply.clear();
+        reply = {};
         const CURLcode code = curl_easy_perform(curl);
+        if (reply.tooLarge) {
+            outcome.error =
+                "the reply is larger than " + std::to_string(kMaxReplyBytes / (1024 * 1024)) + " MB";
+            return outcome;
+        }
         if (code != CURLE_OK) {
             outcome.end = code == CURLE_OPERATION_TIMEDOUT ? PostEnd::TimedOut : PostEnd::Failed;
             outcome.error = curl_easy_strerror(code);
@@ -188,9 +206,25 @@ PostOutcome exchange(PostProfile kind, const std::string& address, const std::st
         std::optional<std::string> next = redirect ? normalisedAddress(location) : std::nullopt;
         const bool blocked = next && !profile.followPlainToHttps && startsWithCaseless(current, "http:") &&
                              startsWithCaseless(*next, "https:");
+        outcome.status = status;
+        if (kind == PostProfile::Service && redirect && !next) {
+            outcome.error = std::string("redirected to an address that is not http or https: ") + location;
+            return outcome;
+        }
+        if (kind == PostProfile::Service && !redirect && status != 200) {
+            outcome.error = "the reply has the HTTP status " + std::to_string(status);
+            // A short plain reason (the reference service's refusals) is worth repeating.
+            const std::string& text = reply.bytes;
+            const bool plain =
+                !text.empty() && text.size() <= 300 && std::all_of(text.begin(), text.end(), [](char c) {
+                    return c >= 0x20 && c < 0x7F && c != '<' && c != '>';
+                });
+            if (plain) outcome.error += ": " + text;
+            return outcome;
+        }
         if (!next || blocked) {
             outcome.end = PostEnd::Answered;
-            outcome.body = std::move(reply);
+            outcome.body = std::move(reply.bytes);
             return outcome;
         }
         // As browsers do: 301, 302 and 303 go on with a GET, 307 and 308 repeat the post.
@@ -238,6 +272,7 @@ PostOutcome HttpClient::post(PostProfile profile, std::string_view address, std:
     wait->run(timeout);
     std::lock_guard lock(shared->mutex);
     shared->wait = nullptr;
+    if (!shared->complete && wait->cancelled()) return PostOutcome{PostEnd::Failed, {}, "cancelled"};
     if (!shared->complete) return PostOutcome{PostEnd::TimedOut, {}, "no reply within the time-out"};
     return std::move(shared->outcome);
 }

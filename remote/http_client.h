@@ -3,17 +3,27 @@
 //
 // Both posts send HTTP/1.1 straight to the host (never through a proxy, never from a cache) with
 // the fixed headers of the program, follow redirects, and share one cookie store across the
-// process. The status of a reply is not looked at: the body of any reply, an error page included,
-// is the result, as bytes (the callers read it as GBK).
+// process. A connection must be made within kConnectTimeout, and a reply larger than
+// kMaxReplyBytes is a failure. For outside pages the status of a reply is not looked at: the body
+// of any reply, an error page included, is the result, as bytes (the callers read it as GBK). The
+// service's posts take only a 200 reply, and a redirect to anything but http or https is a failure.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "remote/event_pump.h"
 
 namespace nwb::remote {
+
+// How long making the connection may take, for either kind of post.
+inline constexpr std::chrono::milliseconds kConnectTimeout{5'000};
+
+// The largest reply body kept; a larger one ends the post as Failed (far above any reply of the
+// data service or of an outside page the program reads).
+inline constexpr std::size_t kMaxReplyBytes = 8 * 1024 * 1024;
 
 // How long each post may take in all. Tests shorten them.
 struct HttpTimeouts {
@@ -26,14 +36,18 @@ const std::string& fetchPageTimeoutText();
 
 // How one post ended, for callers that report the reason (the command line).
 enum class PostEnd {
-    Answered,  // a reply came; `body` holds it (perhaps empty)
-    Failed,    // no reply: bad address, refused connection, broken transfer; `error` says why
+    Answered,  // a reply came; `body` holds it (perhaps empty), `status` its HTTP status
+    Failed,    // no usable reply: bad address, refused connection, broken transfer, a wait the
+               // caller cancelled ("cancelled"), a reply over
+               // kMaxReplyBytes, or for the service a status other than 200 or a redirect off http
+               // and https; `error` says why
     TimedOut,  // the time-out passed first; a late reply is thrown away
 };
 struct PostOutcome {
     PostEnd end = PostEnd::Failed;
     std::string body;   // the reply body's bytes when Answered
     std::string error;  // one line for a person (UTF-8) when not Answered
+    long status = 0;    // the last reply's HTTP status, when one came
 };
 
 // Which of the two request profiles a post uses (agent name, Accept list, time-out, redirects).
@@ -46,7 +60,7 @@ public:
     explicit HttpClient(EventPump& pump = blockingPump(), HttpTimeouts timeouts = {});
 
     // Posts `body` to the service's request address; the reply body, or empty bytes when the post
-    // fails or times out.
+    // fails or times out (post() gives the reason).
     std::string servicePost(std::string_view address, std::string_view body);
 
     // Posts `body` to an outside page ("http://" is put in front of an address without a scheme);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "knowledge/gbk_text.h"
+#include "knowledge/statement_deadline.h"
 #include "remote/select_reply.h"
 #include "remote/select_statement.h"
 
@@ -67,6 +68,8 @@ Result<std::unique_ptr<LibraryAnswerer>> LibraryAnswerer::open(const std::filesy
 LibraryAnswerer::~LibraryAnswerer() { sqlite3_close(m_db); }
 
 Result<std::string> LibraryAnswerer::answer(std::string_view gbkStatement) {
+    if (gbkStatement.size() > kMaxStatementBytes)
+        return Error{"the statement is longer than " + std::to_string(kMaxStatementBytes) + " bytes"};
     auto parsed = parseSelect(gbkToUtf8(gbkStatement));
     if (!parsed) return Error{parsed.error()};
     const SelectStatement& statement = parsed.value();
@@ -99,6 +102,7 @@ Result<std::string> LibraryAnswerer::answer(std::string_view gbkStatement) {
         }
     }
     std::vector<std::string> values;
+    const StatementDeadline deadline(m_db);
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));

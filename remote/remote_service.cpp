@@ -42,11 +42,15 @@ std::string RemoteService::baseAddressOfHost(std::string_view host) {
     return "http://" + std::string(host) + std::string(kFolder);
 }
 
-bool RemoteService::connectService(std::string_view baseAddress, std::string_view scriptName,
-                                   ClockTicker* ticker) {
+void RemoteService::setServiceAddress(std::string_view baseAddress, std::string_view scriptName) {
     m_baseAddress = baseAddress;
     if (!m_baseAddress.empty() && m_baseAddress.back() != '/') m_baseAddress += '/';
     m_script = scriptName;
+}
+
+bool RemoteService::connectService(std::string_view baseAddress, std::string_view scriptName,
+                                   ClockTicker* ticker) {
+    setServiceAddress(baseAddress, scriptName);
     const std::string first = readServerTime();
     if (first.empty() || startsWithMinusOne(first)) return false;
     if (ticker && !ticker->start([this] { m_clock.tick(); })) return false;
@@ -75,27 +79,39 @@ std::string RemoteService::requestBody(RequestKind kind, std::string_view statem
     return body;
 }
 
-std::string RemoteService::post(std::string_view body) {
-    if (m_baseAddress.empty()) return {};
-    return m_http.servicePost(requestAddress(), body);
+Result<std::string> RemoteService::post(std::string_view body) {
+    if (m_baseAddress.empty()) return Error{"no service address is set"};
+    if (body.size() > kMaxRequestBodyBytes) return Error{"the request is too large for the data service"};
+    PostOutcome outcome = m_http.post(PostProfile::Service, requestAddress(), body);
+    if (outcome.end != PostEnd::Answered) return Error{std::move(outcome.error)};
+    if (outcome.body.empty()) return Error{"the data service gave an empty reply"};
+    if (startsWithMinusOne(outcome.body)) return Error{"the data service cannot answer (-1)"};
+    return std::move(outcome.body);
 }
 
-std::string RemoteService::remoteSelect(std::string_view table, std::string_view field,
-                                        std::string_view condition) {
+Result<std::string> RemoteService::selectReply(std::string_view table, std::string_view field,
+                                               std::string_view condition) {
     const std::string statement = buildSelect(table, field, condition);
+    if (statement.size() > kMaxStatementBytes)
+        return Error{"the statement is longer than " + std::to_string(kMaxStatementBytes) + " bytes"};
     if (m_baseAddress.empty()) {
-        if (!m_library) return {};
-        auto reply = m_library->answer(statement);
-        return reply ? reply.value() : std::string();
+        if (!m_library) return Error{"no data service and no poem library"};
+        return m_library->answer(statement);
     }
     return post(requestBody(RequestKind::Select, statement));
 }
 
+std::string RemoteService::remoteSelect(std::string_view table, std::string_view field,
+                                        std::string_view condition) {
+    auto reply = selectReply(table, field, condition);
+    return reply ? std::move(reply).value() : std::string();
+}
+
 Result<std::vector<std::string>> RemoteService::remoteRows(std::string_view table, std::string_view field,
                                                            std::string_view condition) {
-    const std::string reply = remoteSelect(table, field, condition);
-    if (reply.empty()) return Error{"the data service gave no reply"};
-    return replyValues(reply, replySeparator());
+    auto reply = selectReply(table, field, condition);
+    if (!reply) return Error{reply.error()};
+    return countedReplyValues(reply.value());
 }
 
 std::string RemoteService::remoteValue(std::string_view table, std::string_view field,
@@ -104,7 +120,12 @@ std::string RemoteService::remoteValue(std::string_view table, std::string_view 
     return pieces.size() < 2 ? std::string() : pieces[1];
 }
 
-std::string RemoteService::readServerTime() { return post(requestBody(RequestKind::ServerTime)); }
+Result<std::string> RemoteService::serverTime() { return post(requestBody(RequestKind::ServerTime)); }
+
+std::string RemoteService::readServerTime() {
+    auto reply = serverTime();
+    return reply ? std::move(reply).value() : std::string();
+}
 
 UpdateCheck RemoteService::checkForUpdate(std::string_view ownTail) {
     UpdateCheck check;

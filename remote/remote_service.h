@@ -18,6 +18,7 @@
 #include "remote/library_answerer.h"
 #include "remote/scrambler.h"
 #include "remote/select_reply.h"
+#include "remote/select_statement.h"
 #include "remote/server_clock.h"
 
 namespace nwb::remote {
@@ -55,6 +56,9 @@ class RemoteService {
 public:
     static constexpr std::string_view kScriptName = "namedata.asp";
     static constexpr std::string_view kFolder = "/shujuku/";
+    // The largest request body: a statement of kMaxStatementBytes scrambled (at most four bytes
+    // for each of its bytes), its stamp and the field names. The service refuses larger bodies.
+    static constexpr std::size_t kMaxRequestBodyBytes = 64 * 1024;
 
     // `http` must outlive the service.
     explicit RemoteService(HttpClient& http);
@@ -65,6 +69,10 @@ public:
 
     // With no service address, selects are answered from this library (null: none).
     void setLocalLibrary(std::shared_ptr<LibraryAnswerer> library) { m_library = std::move(library); }
+
+    // Stores the address (a "/" is appended when missing) and the script name, without asking the
+    // service anything yet: selects go to that address from now on.
+    void setServiceAddress(std::string_view baseAddress, std::string_view scriptName);
 
     // Stores the address (a "/" is appended when missing) and the script name, asks the server's
     // time and, when it answered, starts the clock with `ticker` (may be null: the clock then stays
@@ -86,12 +94,18 @@ public:
     // The form body of a request; `statement` is used for a select only.
     std::string requestBody(RequestKind kind, std::string_view statement = {}) const;
 
-    // The whole reply of a select query; empty on any failure (none is reported). Answered by the
-    // local library when there is no service address.
+    // The whole reply of a select query, or why there is none: a statement longer than
+    // kMaxStatementBytes, a failed post (see HttpClient), an empty reply or one starting with -1.
+    // Answered by the local library when there is no service address.
+    Result<std::string> selectReply(std::string_view table, std::string_view field,
+                                    std::string_view condition);
+
+    // selectReply's reply, empty on any failure.
     std::string remoteSelect(std::string_view table, std::string_view field, std::string_view condition);
 
-    // The row values of a select query (replyValues of its reply). Fails when no reply came (an
-    // empty reply), so that a failed read is told apart from a query without rows.
+    // The row values of a select query (countedReplyValues of its reply). Fails when no reply
+    // came or the reply is no row list, so that a failed read is told apart from a query without
+    // rows.
     Result<std::vector<std::string>> remoteRows(std::string_view table, std::string_view field,
                                                 std::string_view condition);
 
@@ -99,7 +113,9 @@ public:
     std::string remoteValue(std::string_view table, std::string_view field, std::string_view condition,
                             std::string_view separator = replySeparator());
 
-    // The reply of a server-time request; empty on failure or with no service address.
+    // The reply of a server-time request, or why there is none (as selectReply).
+    Result<std::string> serverTime();
+    // serverTime's reply, empty on failure or with no service address.
     std::string readServerTime();
 
     // Asks the service for the latest version and compares it with `ownTail` byte for byte. No
@@ -119,7 +135,7 @@ public:
     const ServerClock& clock() const { return m_clock; }
 
 private:
-    std::string post(std::string_view body);
+    Result<std::string> post(std::string_view body);
 
     HttpClient& m_http;
     ScramblerKey m_key;

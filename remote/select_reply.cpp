@@ -1,6 +1,8 @@
 // Splitting and writing select replies.
 #include "remote/select_reply.h"
 
+#include <charconv>
+
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 
@@ -31,9 +33,30 @@ std::vector<std::string> replyValues(std::string_view reply, std::string_view se
 }
 
 std::string makeReply(std::string_view first, const std::vector<std::string>& values) {
+    static const std::string kSpread = "々 ☆"_gbk;
     std::string reply(first);
-    for (const std::string& value : values) reply += replySeparator() + value;
+    for (const std::string& value : values) {
+        reply += replySeparator();
+        const std::vector<std::string> parts = replyPieces(value, replySeparator());
+        for (std::size_t i = 0; i < parts.size(); ++i) reply += (i ? kSpread : std::string()) + parts[i];
+    }
     return reply;
+}
+
+Result<std::vector<std::string>> countedReplyValues(std::string_view reply) {
+    std::vector<std::string> pieces = replyPieces(reply, replySeparator());
+    const std::string& first = pieces.front();
+    std::size_t count = 0;
+    const auto [end, failure] = std::from_chars(first.data(), first.data() + first.size(), count);
+    if (first == "-1") return Error{"the service cannot answer (-1)"};
+    if (first.empty() || failure != std::errc() || end != first.data() + first.size())
+        return Error{"the reply is not a row list of the data service"};
+    pieces.erase(pieces.begin());
+    if (pieces.size() == count + 1 && pieces.back().empty()) pieces.pop_back();
+    if (pieces.size() != count)
+        return Error{"the reply names " + std::to_string(count) + " rows but holds " +
+                     std::to_string(pieces.size())};
+    return pieces;
 }
 
 }  // namespace nwb::remote

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "knowledge/result.h"
+
 namespace nwb::remote {
 
 // "々☆" in GBK (A1 A9 A1 EE).
@@ -19,7 +21,15 @@ std::vector<std::string> replyPieces(std::string_view reply, std::string_view se
 // that ends with the separator). A reply without a separator has none.
 std::vector<std::string> replyValues(std::string_view reply, std::string_view separator);
 
-// A reply as the service writes it: `first`, then the separator and each value.
+// A reply as the service writes it: `first`, then the separator and each value. A separator inside
+// a value is written with a blank between its two characters ("々 ☆"), so that it cannot split
+// the value into two rows.
 std::string makeReply(std::string_view first, const std::vector<std::string>& values);
+
+// The row values of a select reply whose first piece is the number of rows (as makeReply writes
+// it; a last value that is empty leaves the reply ending with the separator). Fails, saying why,
+// when the first piece is no whole number ("-1": the service cannot answer) or does not match
+// the rows that follow, so that no row is taken for another.
+Result<std::vector<std::string>> countedReplyValues(std::string_view reply);
 
 }  // namespace nwb::remote

@@ -1,6 +1,8 @@
 // Reading the server's date-and-time text.
 #include "remote/server_clock.h"
 
+#include <algorithm>
+
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
 
@@ -23,7 +25,10 @@ int readNumber(std::string_view text, std::size_t& pos) {
 
 }  // namespace
 
-int parseServerTime(std::string_view gbk) {
+namespace {
+
+// The time of day in the reply, or -1 when it holds none.
+int timeInReply(std::string_view gbk) {
     const bool morning = findGbk(gbk, "上午"_gbk) != std::string_view::npos;
     const bool afternoon = !morning && findGbk(gbk, "下午"_gbk) != std::string_view::npos;
     int found = -1;
@@ -48,10 +53,16 @@ int parseServerTime(std::string_view gbk) {
         found = hour * 3600 + minute * 60 + second;
         foundHour = hour;
     }
-    if (found < 0) return 0;
+    if (found < 0) return -1;
     if (afternoon && foundHour >= 1 && foundHour <= 11) found += 12 * 3600;
     if (morning && foundHour == 12) found -= 12 * 3600;
     return found;
 }
+
+}  // namespace
+
+int parseServerTime(std::string_view gbk) { return std::max(timeInReply(gbk), 0); }
+
+bool holdsServerTime(std::string_view gbk) { return timeInReply(gbk) >= 0; }
 
 }  // namespace nwb::remote

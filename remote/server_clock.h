@@ -33,4 +33,7 @@ private:
 // midnight (0).
 int parseServerTime(std::string_view gbk);
 
+// True when parseServerTime finds a time of day in the reply (not midnight for want of one).
+bool holdsServerTime(std::string_view gbk);
+
 }  // namespace nwb::remote

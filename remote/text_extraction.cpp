@@ -79,15 +79,26 @@ std::vector<std::string> allTextsBetween(std::string_view text, std::string_view
     std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(
         pcre2_match_data_create_from_pattern(code.get(), nullptr), pcre2_match_data_free);
 
+    // A marker such as "\\*" can make the engine backtrack without end: each match attempt is
+    // bounded, and one that runs out ends the search with the entries found so far.
+    using MatchContext = std::unique_ptr<pcre2_match_context, decltype(&pcre2_match_context_free)>;
+    MatchContext limits(pcre2_match_context_create(nullptr), pcre2_match_context_free);
+    pcre2_set_match_limit(limits.get(), 100'000);
+
     std::vector<std::string> entries;
     const auto* subjectBytes = reinterpret_cast<PCRE2_SPTR>(subject.data());
     PCRE2_SIZE offset = 0;
     while (offset <= subject.size()) {
         const int found =
-            pcre2_match(code.get(), subjectBytes, subject.size(), offset, 0, match.get(), nullptr);
+            pcre2_match(code.get(), subjectBytes, subject.size(), offset, 0, match.get(), limits.get());
         if (found < 0) break;
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match.get());
-        std::string captured = subject.substr(ovector[2], ovector[3] - ovector[2]);
+        // A marker holding "|" (or one that turned the group into something else) can match without
+        // the text between taking part: that text is empty.
+        const bool between = found >= 2 && ovector[2] != PCRE2_UNSET && ovector[2] <= ovector[3] &&
+                             ovector[3] <= subject.size();
+        const std::string captured =
+            between ? subject.substr(ovector[2], ovector[3] - ovector[2]) : std::string();
         entries.push_back(std::string(prefix) + utf8ToGbkLossy(captured) + std::string(suffix));
         if (ovector[1] > ovector[0]) {
             offset = ovector[1];

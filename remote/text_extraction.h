@@ -15,7 +15,8 @@ std::string textBetween(std::string_view text, std::string_view start, std::stri
 // Every text between `start` and `end`, shortest first match, in the order of `text`, each with
 // `prefix` in front and `suffix` behind. Matching ignores the case of letters and never runs
 // across a line break. The markers are regular-expression patterns after escapePattern (so "."
-// "^" "$" "|" keep their meaning); a marker pair that is no valid pattern gives no entries.
+// "^" "$" "|" keep their meaning); a marker pair that is no valid pattern gives no entries, and a
+// search the engine cannot finish within its step limit ends with the entries found before.
 std::vector<std::string> allTextsBetween(std::string_view text, std::string_view start, std::string_view end,
                                          std::string_view prefix = {}, std::string_view suffix = {});
 

@@ -60,7 +60,30 @@ std::optional<std::string_view> withoutStamp(std::string_view sql) {
     return sql.substr(at + marker.size());
 }
 
-ServiceReply refuse(std::string reason) { return ServiceReply{true, "refused: " + std::move(reason)}; }
+// A refusal's reason as one line of printable ASCII: what came from the request (a piece of a
+// field, a column name) is quoted with every other byte written as \xHH, and cut short.
+ServiceReply refuse(std::string_view reason) {
+    constexpr std::size_t kMaxShown = 200;
+    std::string text = "refused: ";
+    for (std::size_t i = 0; i < reason.size() && i < kMaxShown; ++i) {
+        const auto byte = static_cast<unsigned char>(reason[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '<' && byte != '>' && byte != '&') {
+            text += static_cast<char>(byte);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            text += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+        }
+    }
+    if (reason.size() > kMaxShown) text += "...";
+    return ServiceReply{true, std::move(text)};
+}
+
+// How many received statements the server keeps for selectsReceived: the latest ones only.
+constexpr std::size_t kKeptSelects = 100;
+// Workers that serve connections: enough that a few slow or stalled senders leave most free.
+constexpr std::size_t kWorkers = 64;
+// How long one read or write on a connection may stall, and an idle kept-alive connection wait.
+constexpr std::chrono::seconds kStallLimit{2};
 
 }  // namespace
 
@@ -104,16 +127,45 @@ Result<std::unique_ptr<ReferenceServer>> ReferenceServer::start(const ServerOpti
     ReferenceServer* self = server.get();
     const std::string path =
         std::string(remote::RemoteService::kFolder) + std::string(remote::RemoteService::kScriptName);
-    server->m_http->Post(path, [self](const httplib::Request& request, httplib::Response& response) {
-        if (auto sql = formField(request.body, "SQL")) {
+    httplib::Server& http = *server->m_http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http.set_read_timeout(kStallLimit);
+    http.set_write_timeout(kStallLimit);
+    http.set_keep_alive_timeout(kStallLimit.count());
+    // Bodies larger than any request of the program are refused before they are read.
+    http.set_payload_max_length(remote::RemoteService::kMaxRequestBodyBytes);
+    // The body is read here rather than by the library, whose own reading of form bodies has a
+    // smaller limit of its own.
+    http.Post(path, [self](const httplib::Request&, httplib::Response& response,
+                           const httplib::ContentReader& content) {
+        std::string body;
+        const bool read = content([&body](const char* data, std::size_t length) {
+            if (body.size() + length > remote::RemoteService::kMaxRequestBodyBytes) return false;
+            body.append(data, length);
+            return true;
+        });
+        if (!read) {
+            response.status = 413;
+            response.set_content(refuse("the request body is too large or broken").body, "text/plain");
+            return;
+        }
+        if (auto sql = formField(body, "SQL")) {
             if (auto plain = remote::unscrambleText(*sql, self->m_key)) {
                 std::lock_guard lock(self->m_mutex);
+                if (self->m_selects.size() >= kKeptSelects) self->m_selects.pop_front();
                 self->m_selects.push_back(plain.value());
             }
         }
-        ServiceReply reply = answerRequest(request.body, self->m_key, *self->m_library, self->m_timeText);
+        ServiceReply reply = answerRequest(body, self->m_key, *self->m_library, self->m_timeText);
         response.status = reply.refused ? 400 : 200;
-        response.set_content(reply.body, "text/html; charset=gbk");
+        // A refusal is plain text; an answer keeps the content type the clients know.
+        response.set_content(reply.body,
+                             reply.refused ? "text/plain; charset=us-ascii" : "text/html; charset=gbk");
+    });
+    // The library's own error replies (413 for a body over the limit, 404) get a plain text too.
+    http.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.body.empty())
+            response.set_content("refused: HTTP status " + std::to_string(response.status), "text/plain");
     });
     if (options.port == 0) {
         server->m_port = server->m_http->bind_to_any_port(options.bindAddress);
@@ -138,7 +190,7 @@ std::string ReferenceServer::baseAddress() const {
 
 std::vector<std::string> ReferenceServer::selectsReceived() const {
     std::lock_guard lock(m_mutex);
-    return m_selects;
+    return {m_selects.begin(), m_selects.end()};
 }
 
 void ReferenceServer::wait() {

@@ -3,12 +3,14 @@
 // (`nwb serve`), and the tests talk to it on 127.0.0.1.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "knowledge/result.h"
 #include "remote/library_answerer.h"
@@ -33,7 +35,8 @@ struct ServerOptions {
 
 // The reply to one request body. Kind 3 (time): the date and time. Kind 2 (select): the request
 // stamp "h:m:s☆々☆" and one accepted select statement give the library's reply. `refused` is set
-// for anything else, and the reply then says why (ASCII, no separator).
+// for anything else, and the reply then says why (printable ASCII without markup characters,
+// quoting at most a short piece of the request, no separator).
 struct ServiceReply {
     bool refused = false;
     std::string body;
@@ -51,7 +54,8 @@ public:
     int port() const { return m_port; }
     // "http://<bind address>:<port>/shujuku/": what the client is given as the base address.
     std::string baseAddress() const;
-    // Every unscrambled SQL field received so far (stamp and statement), for tests and the log.
+    // The latest unscrambled SQL fields received (stamp and statement; the last hundred), for
+    // tests and the log.
     std::vector<std::string> selectsReceived() const;
 
     // Blocks until the server stops.
@@ -69,7 +73,7 @@ private:
     int m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;
-    std::vector<std::string> m_selects;
+    std::deque<std::string> m_selects;
 };
 
 }  // namespace nwb::server

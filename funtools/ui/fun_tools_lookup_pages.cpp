@@ -54,6 +54,7 @@ QPushButton* buttonOf(const char* name, const char* caption) {
 
 QLabel* wrappedLabel(const char* name) {
     auto* label = named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);  // answers of outside sites and the poem library
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
@@ -252,6 +253,7 @@ void FunToolsPage::buildLookupPages() {
         auto* write = buttonOf("按钮开始作诗", "开始作诗");
         auto* poem = answerBox("编辑框_诗词");
         auto* hint = named<QLabel>("标签藏头诗提示");
+        hint->setTextFormat(Qt::PlainText);
         connect(write, &QPushButton::clicked, poem, [=, &lookups] {
             poem->clear();
             write->setEnabled(false);

@@ -34,8 +34,8 @@ struct PoetryBrowserOptions {
 
 // What the page asks of the program around it; every member may be left empty.
 struct PoetryBrowserHooks {
-    // Before a read from a remote source: shows the progress window and hides the main window;
-    // returns whether the progress window opened. After the read `endRemoteRead` undoes both.
+    // Before a read from a remote source: shows the progress window over the main window; returns
+    // whether it opened. After the read `endRemoteRead` closes it.
     std::function<bool()> beginRemoteRead;
     std::function<void()> endRemoteRead;
     // Asks for the workbook's file; nothing when cancelled.

@@ -35,13 +35,22 @@ RemoteSession::RemoteSession(RemoteSettings settings, QObject* parent)
 
 RemoteSession::~RemoteSession() = default;
 
-ConnectResult RemoteSession::connect() {
+ConnectResult RemoteSession::prepare() {
     if (m_settings.host.empty()) {
-        auto library = remote::LibraryAnswerer::open(m_settings.library);
-        if (library) m_service->setLocalLibrary(std::move(library).value());
+        if (!m_service->hasServiceAddress()) {
+            auto library = remote::LibraryAnswerer::open(m_settings.library);
+            if (library) m_service->setLocalLibrary(std::move(library).value());
+        }
         return m_result = ConnectResult::Offline;
     }
     if (!m_service->setScramblerKey(m_settings.scramblerKey)) return m_result = ConnectResult::BadKey;
+    m_service->setServiceAddress(remote::RemoteService::baseAddressOfHost(m_settings.host),
+                                 m_settings.script);
+    return m_result = ConnectResult::Unreachable;
+}
+
+ConnectResult RemoteSession::connect() {
+    if (prepare() != ConnectResult::Unreachable) return m_result;
     WindowClockTicker ticker(*this);
     const bool answered = m_service->connectService(remote::RemoteService::baseAddressOfHost(m_settings.host),
                                                     m_settings.script, &ticker);

@@ -28,7 +28,7 @@ struct RemoteSettings {
 enum class ConnectResult {
     Offline,      // no host configured: selects come from the built-in library, nothing is shown
     Connected,    // the service answered; its clock runs
-    Unreachable,  // a host is configured and did not answer
+    Unreachable,  // a host is configured and has not answered (prepare: not asked yet)
     BadKey,       // the configured scrambler key is malformed; nothing was sent
 };
 
@@ -39,9 +39,17 @@ public:
     explicit RemoteSession(RemoteSettings settings, QObject* parent = nullptr);
     ~RemoteSession() override;
 
-    // Gives the service its key and, with a host, connects it (the clock timer lives in this
-    // object). Runs on the window thread; the window stays responsive while it waits.
+    // Gives the service its key and its address, or without a host the built-in library; asks
+    // the service nothing. Offline or BadKey are final; Unreachable means "not connected yet".
+    ConnectResult prepare();
+
+    // prepare(), then with a host (and a good key) connects the service (the clock timer lives in
+    // this object). Runs on the window thread; the window stays responsive while it waits.
     ConnectResult connect();
+
+    // Ends the latest request now waiting (the user cancelled it); it fails, and a request it
+    // runs inside (the start-up connection) goes on waiting.
+    void cancelLatestWait() { m_pump.cancelLatestWait(); }
     // What the last connect() found; Offline before it.
     ConnectResult result() const { return m_result; }
 

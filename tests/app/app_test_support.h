@@ -57,6 +57,7 @@ struct StartedWorkbench {
     std::optional<std::chrono::milliseconds> generatorPeriod;  // none: the program's own
     std::optional<std::uint64_t> seed;                         // none: a fresh seed
     std::map<std::string, std::string> environment;            // all the program sees of it
+    remote::HttpTimeouts httpTimeouts;                         // the program's own unless changed
     StartedWorkbench() { messages.setUnattended(true); }
     std::unique_ptr<Workbench> workbench;
 
@@ -68,6 +69,7 @@ struct StartedWorkbench {
         options.trayAvailable = [trayAvailable] { return trayAvailable; };
         if (generatorPeriod) options.generatorPeriod = *generatorPeriod;
         options.seed = seed;
+        options.httpTimeouts = httpTimeouts;
         options.system.environment = [this](const std::string& name) -> std::optional<std::string> {
             auto found = environment.find(name);
             if (found == environment.end()) return std::nullopt;

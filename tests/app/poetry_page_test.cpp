@@ -114,8 +114,8 @@ private slots:
         QCOMPARE(run.find<QPlainTextEdit>("编辑框诗内容")->toPlainText(),
                  QStringLiteral("床前明月光，疑是地上霜。\n举头望明月，低头思故乡。\n\n"));
 
-        // Every read hid the main window behind a showing progress window and brought it back.
-        QCOMPARE(watcher.progressShownAtHide, QList<bool>({true, true, true}));
+        // The progress window showed over the main window, which never hid.
+        QVERIFY(watcher.progressShownAtHide.isEmpty());
         QVERIFY(run.window().isVisible());
 
         // A service that has gone leaves the list empty, says what failed, and the window comes back.
@@ -182,13 +182,27 @@ private slots:
         QVERIFY(results->viewport()->height() >= 5 * results->verticalHeader()->defaultSectionSize());
     }
 
+    // A missing library, or one whose path loops (its name written as markup): the window opens,
+    // and the page names the file as plain text.
+    void withoutAHostOrALibraryThePageSaysSo_data() {
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("missing") << false;
+        QTest::newRow("link loop") << true;
+    }
     void withoutAHostOrALibraryThePageSaysSo() {
+        QFETCH(bool, loop);
         test::StartedWorkbench run;
-        deploy(run, "service_host =\npoem_library = " + (run.dataFolder() / "none.db").string() + "\n");
+        const std::filesystem::path file = run.dataFolder() / (loop ? "<b>loopa" : "none.db");
+        if (loop) {
+            std::filesystem::create_symlink("loopb", file);
+            std::filesystem::create_symlink(file.filename(), run.dataFolder() / "loopb");
+        }
+        deploy(run, "service_host =\npoem_library = " + file.string() + "\n");
         QVERIFY(run.start());
         QVERIFY(!run.find<QPushButton>("超级按钮_唐"));
         auto* note = run.find<QLabel>("标签诗词库");
-        QVERIFY(note && note->text().contains(QStringLiteral("none.db")));
+        QVERIFY(note && note->text().contains(QString::fromStdString(file.filename().string())));
+        QCOMPARE(note->textFormat(), Qt::PlainText);
     }
 };
 

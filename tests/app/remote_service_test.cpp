@@ -1,6 +1,8 @@
 // The remote data service in the window: start-up's connection, the update check, and the wait
 // that keeps the window thread running events.
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -58,11 +60,23 @@ private slots:
         QCOMPARE(service.remoteValue("zuo", "zuo", " n_id=7 or 1=1"), std::string());
     }
 
+    // A refused connection, or a service that accepts and never answers: the window is there at
+    // once, usable, and the failure is told once the service has had its time.
+    void aHostThatDoesNotAnswerIsToldAndTheWindowStillOpens_data() {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("refused") << false;
+        QTest::newRow("silent") << true;
+    }
     void aHostThatDoesNotAnswerIsToldAndTheWindowStillOpens() {
+        QFETCH(bool, silent);
         test::StartedWorkbench run;
-        deploy(run, "service_host = 127.0.0.1:1\n");
+        nwb::test::RawHttpServer quiet(nwb::test::httpReply("never"), -1ms);
+        deploy(run, "service_host = 127.0.0.1:" + std::to_string(silent ? quiet.port() : 1) + "\n");
+        run.httpTimeouts.servicePost = 1500ms;
         QVERIFY(run.start());
-        QCOMPARE(run.messages.history().size(), std::size_t(1));
+        QVERIFY(run.window().isVisible());
+        QVERIFY(run.messages.history().empty());
+        QTRY_COMPARE_WITH_TIMEOUT(run.messages.history().size(), std::size_t(1), 10000);
         const ShownMessage& shown = run.messages.history().front();
         QCOMPARE(shown.text, QStringLiteral("网络连接失败，请检查网络是否链接"));
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
@@ -128,6 +142,41 @@ private slots:
         if (asked && yes && !opened) QVERIFY(run.messages.history().size() == 2);  // told why not
     }
 
+    // A service that writes markup and a file link into its download page: the box shows the text
+    // as it stands, its link cannot be clicked open, and nothing reaches the desktop.
+    void aHostileDownloadPageIsShownAsPlainText() {
+        test::StartedWorkbench run;
+        const std::string page =
+            "<font color=red size=7>请输入QQ密码重新登录</font><a href=\"file:///etc/passwd\">看</a>"
+            "<img src=\"/usr/share/pixmaps/debian-logo.png\">";
+        auto server = service(run.folder, "9.9", page);
+        QVERIFY(server);
+        deploy(run, "service_host = 127.0.0.1:" + std::to_string(server->port()) + "\n");
+        run.messages.setUnattended(false);
+        run.messages.answerNext(QMessageBox::Yes);
+        Qt::TextFormat format = Qt::RichText;
+        bool opensLinks = true;
+        QString shownText;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            format = box->textFormat();
+            opensLinks = false;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                opensLinks = opensLinks || label->openExternalLinks();
+            shownText = box->text();
+            box->accept();
+        });
+        watcher.start(10);
+        QVERIFY(run.start());
+        QTRY_VERIFY(!shownText.isEmpty());
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(!opensLinks);
+        QVERIFY(shownText.contains(QString::fromStdString(page)));
+        QVERIFY(run.openedUrls.empty());
+    }
+
     void theTrayUpdateTellsEveryOutcome() {
         test::StartedWorkbench run;
         auto server = service(run.folder, remote::ownVersionTail(), "https://example.org/");
@@ -165,6 +214,19 @@ private slots:
         remote::HttpClient impatient(pump, remote::HttpTimeouts{100ms, 100ms});
         nwb::test::RawHttpServer silent(nwb::test::httpReply("never"), -1ms);
         QCOMPARE(impatient.fetchPage(silent.address("/"), "a=1"), remote::fetchPageTimeoutText());
+
+        // The user gives up on the latest request: it ends as cancelled, not as a time-out, while the
+        // request it runs inside goes on waiting for its own reply.
+        remote::HttpClient patient(pump, remote::HttpTimeouts{60s, 60s});
+        nwb::test::RawHttpServer outerSite(nwb::test::httpReply("outer"), 300ms);
+        remote::PostOutcome inner;
+        QTimer::singleShot(20ms, [&] {
+            QTimer::singleShot(50ms, [&pump] { pump.cancelLatestWait(); });
+            inner = patient.post(remote::PostProfile::Service, silent.address("/"), "a=1");
+        });
+        QCOMPARE(patient.servicePost(outerSite.address("/"), "a=1"), std::string("outer"));
+        QCOMPARE(inner.end, remote::PostEnd::Failed);
+        QCOMPARE(inner.error, std::string("cancelled"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
@@ -49,7 +50,7 @@ private slots:
         window.show();
         window.findChild<QTimer*>(QStringLiteral("时钟1"))->stop();  // count by hand from here
         for (int i = 0; i < 150; ++i) window.tick();
-        QCOMPARE(percent(window), QStringLiteral("150%"));
+        QCOMPARE(percent(window), QStringLiteral("007%"));
         window.close();
         window.show();
         QCOMPARE(percent(window), QStringLiteral("000%"));
@@ -64,10 +65,20 @@ private slots:
         while (window.ticks() < ProgressWindow::kLastTick - 1) window.tick();
         QVERIFY(window.isVisible());
         window.tick();
-        QCOMPARE(percent(window), QStringLiteral("2000%"));
+        QCOMPARE(percent(window), QStringLiteral("100%"));  // never more
         QTRY_VERIFY(!window.isVisible());
         window.tick();  // a late tick changes nothing
-        QCOMPARE(percent(window), QStringLiteral("2000%"));
+        QCOMPARE(percent(window), QStringLiteral("100%"));
+    }
+
+    void progressAsksToCancelOnAClickOrEscape() {
+        ProgressWindow window;
+        QSignalSpy cancel(&window, &ProgressWindow::cancelRequested);
+        window.show();
+        QTest::mouseClick(&window, Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::keyClick(&window, Qt::Key_A);
+        QCOMPARE(cancel.count(), 2);
     }
 
     void aboutWindowShowsTheDeploymentContactsAndOpensTheirLinks() {

@@ -75,6 +75,13 @@ TEST_F(NwbRefusals, BadArgumentsAreRefusedWithTheAcceptedRange) {
         {"score \"$(printf 'a\\300\\257')\"", "invalid UTF-8"},
         {"score \"$(printf '\\355\\240\\200')\"", "invalid UTF-8"},
         {"frobnicate 1", "unknown command \"frobnicate\""},
+        {"best --surname 王 --chars 明华 --fixed 1:", "--fixed wants one character"},
+        {"combine --surname 王 abc", "holds no Chinese character"},
+        {"poem-names --surname 王 --poem 'abc, 123'", "holds no Chinese character"},
+        {"month 2024-4294967302", "not a month"},
+        {"month \"$(printf '2024\\n-05')\"", "not a month"},
+        {"clock 4294967302:00:00", "not a time of day"},
+        {"poets 4294967302", "the dynasty"},
         {"", "a command is required"},
     };
     for (const auto& [arguments, hint] : cases) {
@@ -91,6 +98,11 @@ TEST_F(NwbRefusals, ErrorLinesQuoteAtMostFortyCharactersOfTheInput) {
     expectOneErrorLine(run, "--seed wants a whole number", "long seed");
     EXPECT_NE(run.err.find("\"" + std::string(40, '7') + "…\""), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(std::string(41, '7')), std::string::npos) << run.err;
+    for (const std::string command : {"month ", "clock "}) {
+        NwbRun repeated = nwb(command + std::string(10000, '1'));
+        expectOneErrorLine(repeated, "not a", command);
+        EXPECT_EQ(repeated.err.find(std::string(41, '1')), std::string::npos) << repeated.err;
+    }
 }
 
 TEST_F(NwbRefusals, ATypedScoreTagIsNotTrusted) {
@@ -109,6 +121,8 @@ TEST_F(NwbRefusals, OutputThatCannotBeWrittenIsAnError) {
     const std::pair<std::string, std::string> cases[] = {
         {"NWB " + generate + " > /dev/full", "No space left on device"},
         {"NWB " + dataDir() + " terms 2012 > /dev/full", "No space left on device"},
+        // A service on a port nobody could learn ends at once (timeout's 124 would fail the case).
+        {"timeout 20 NWB " + dataDir() + " serve --port 0 > /dev/full", "No space left on device"},
         {"NWB " + dataDir() + " pillars - < <(echo 2012-05-12 12:00:00) > /dev/full",
          "No space left on device"},
         {"NWB " + generate + " | head -c 10 > /dev/null; exit ${PIPESTATUS[0]}", "Broken pipe"},

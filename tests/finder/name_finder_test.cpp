@@ -257,5 +257,36 @@ TEST_F(NameFinderTest, CsvHasBomHeaderAndQuotedFields) {
     EXPECT_FALSE(writeFinderCsv(folder.path() / "missing" / "names.csv", names));
 }
 
+// Both exports replace a file in one step: beside it nothing else is touched, a link stays a link
+// (the file it points at gets the table), and a private file stays private.
+TEST_F(NameFinderTest, ExportsReplaceOnlyTheirFileKeepingLinksAndPermissions) {
+    FinderOptions o = options(2);
+    o.chars = gbk("范统明");
+    const auto names = explainFound(findNames(o, judge).value().names, o, judge, nullptr);
+    using Writer = Status (*)(const std::filesystem::path&, const std::vector<NameExplanation>&);
+    for (const auto& [extension, write] : {std::pair<std::string, Writer>{".xlsx", writeFinderWorkbook},
+                                           std::pair<std::string, Writer>{".csv", writeFinderCsv}}) {
+        test::TemporaryFolder folder;
+        const std::filesystem::path keep = folder.path() / ("keep" + extension);
+        const std::filesystem::path target = folder.path() / ("target" + extension);
+        std::ofstream(keep.string() + ".part") << "unrelated";
+        std::ofstream(target) << "old";
+        std::filesystem::permissions(
+            target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::create_symlink(target.filename(), keep);
+
+        ASSERT_TRUE(write(keep, names)) << extension;
+        EXPECT_TRUE(std::filesystem::is_symlink(keep)) << extension;
+        EXPECT_GT(std::filesystem::file_size(target), 3u) << extension;
+        EXPECT_EQ(std::filesystem::status(target).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << extension;
+        std::ifstream unrelated(keep.string() + ".part");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(unrelated), {}), "unrelated") << extension;
+        // Nothing else is left beside them.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << extension;
+    }
+}
+
 }  // namespace
 }  // namespace nwb

@@ -82,6 +82,17 @@ TEST(DataFolder, AFileInTheWayIsAnError) {
     EXPECT_NE(folder.error().find("file"), std::string::npos);
 }
 
+TEST(DataFolder, ALinkLoopOrTooLongANameIsAnErrorNotACrash) {
+    test::TemporaryFolder root;
+    std::filesystem::create_symlink("loopb", root.path() / "loopa");
+    std::filesystem::create_symlink("loopa", root.path() / "loopb");
+    for (const std::filesystem::path& chosen : {root.path() / "loopa", root.path() / std::string(300, 'x')}) {
+        auto folder = resolveDataFolder(chosen, root.path());
+        ASSERT_FALSE(folder.ok()) << chosen;
+        EXPECT_NE(folder.error().find(chosen.string()), std::string::npos) << folder.error();
+    }
+}
+
 TEST(DataFolder, ABlankFolderFromTheEnvironmentIsRefusedAndATildeIsTheHomeFolder) {
     test::TemporaryFolder root;
     const std::string home = root.path().string();

@@ -1,4 +1,5 @@
 #include "knowledge/local_database.h"
+#include "knowledge/statement_deadline.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -222,6 +223,25 @@ TEST(LocalDatabase, AFailedQueryIsAnErrorAndNotAMissingRow) {
     EXPECT_FALSE(reopened.value()->numerologyText("1").ok());
     EXPECT_FALSE(reopened.value()->sancaiRow(gbk("木火土")).ok());
     EXPECT_FALSE(reopened.value()->allSancaiRows().ok());
+}
+
+TEST(StatementDeadline, InterruptsAStatementThatRunsPastItsLimit) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const char* endless =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT max(i) FROM n";
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, endless, -1, &statement, nullptr), SQLITE_OK);
+    {
+        const StatementDeadline deadline(db, std::chrono::milliseconds(20));
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_INTERRUPT);
+    }
+    sqlite3_finalize(statement);
+    // Without a deadline the handler is gone again.
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT 1", -1, &statement, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
 }
 
 }  // namespace

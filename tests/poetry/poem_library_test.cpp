@@ -172,6 +172,29 @@ TEST(PoemLibraryOpen, RefusesWhatIsNoLibrary) {
     auto other = PoemLibrary::open(folder.path() / "other.db");
     ASSERT_FALSE(other.ok());
     EXPECT_NE(other.error().find("not a poem library"), std::string::npos);
+
+    // A poet table that is an endless query of its own is not run.
+    ASSERT_EQ(sqlite3_open((folder.path() / "view.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE poem (id1, id2, title, content);"
+                 "CREATE VIEW zuo AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                 "SELECT 6 AS n_id, i AS z_id, 'x' AS zuo FROM n",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    auto view = PoemLibrary::open(folder.path() / "view.db");
+    ASSERT_FALSE(view.ok());
+    EXPECT_NE(view.error().find("no table zuo"), std::string::npos) << view.error();
+
+    // Paths the system cannot even look at are refused with its reason, never thrown.
+    std::filesystem::create_symlink("loopb", folder.path() / "loopa");
+    std::filesystem::create_symlink("loopa", folder.path() / "loopb");
+    for (const std::filesystem::path& file :
+         {folder.path() / "loopa", folder.path() / std::string(300, 'x')}) {
+        auto unreadable = PoemLibrary::open(file);
+        ASSERT_FALSE(unreadable.ok()) << file;
+        EXPECT_NE(unreadable.error().find("cannot open the poem library"), std::string::npos)
+            << unreadable.error();
+    }
 }
 
 // The committed library: what the generator promises of it.

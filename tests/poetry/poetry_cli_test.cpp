@@ -65,6 +65,34 @@ TEST_F(PoetryCli, RefusesWithAReason) {
     EXPECT_NE(missing.err.find("/nonexistent/poems.db"), std::string::npos);
 }
 
+// A library path that is a link loop: the commands that need the library say why they cannot
+// read it, the others work as without a library.
+TEST(PoetryCliBuiltIn, AnUnreadableLibraryIsToldAndTheRestWorks) {
+    test::TemporaryFolder folder;
+    std::filesystem::create_symlink("loopb", folder.path() / "loopa");
+    std::filesystem::create_symlink("loopa", folder.path() / "loopb");
+    const std::string loop = "NWB_POEM_LIBRARY='" + (folder.path() / "loopa").string() + "'";
+    const std::string dir = " --data-dir '" + (folder.path() / "data").string() + "'";
+    const struct {
+        std::string arguments;
+        int exitCode;
+        std::string inErr;
+    } cases[] = {
+        {"poets 6", 1, "cannot open the poem library"},
+        {"poem 静夜思", 1, "cannot open the poem library"},
+        {"acrostic 平安喜乐", 1, "没有安装诗词库"},
+        {"explain 王阳明" + dir, 0, ""},
+        {"best --surname 王 --chars 明华 --given 1 --top 3" + dir, 0, ""},
+        {"pair zodiac 鼠 牛", 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto run = runNwb(c.arguments, "", loop);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.err.find("unexpected"), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_NE(run.err.find(c.inErr), std::string::npos) << c.arguments << ": " << run.err;
+    }
+}
+
 TEST(PoetryCliBuiltIn, ReadsTheLibraryBesideTheProgram) {
     auto poem = runNwb("poem 静夜思");
     ASSERT_EQ(poem.exitCode, 0) << poem.err;

@@ -51,7 +51,9 @@ public:
             auto reply = m_answerer->answer(
                 remote::RemoteService::buildSelect(request.table, request.field, request.condition));
             if (!reply) return Error{reply.error()};
-            std::vector<std::string> values = remote::replyValues(reply.value(), remote::replySeparator());
+            auto rows = remote::countedReplyValues(reply.value());
+            if (!rows) return Error{rows.error()};
+            std::vector<std::string> values = std::move(rows).value();
             if (request.field == "content")
                 for (std::string& value : values) value += contentTail;
             return values;

@@ -1,6 +1,7 @@
 // The poetry page's reads as select requests, answered on the small library through the data
 // service's own statement reader.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "knowledge/gbk_literal.h"
 #include "knowledge/gbk_text.h"
@@ -45,7 +46,24 @@ TEST_F(SelectSource, PoemFallsBackToAPartOfTheTitleAndDoublesQuotes) {
     EXPECT_FALSE(m_source.poemText(6, "", "春晓"_gbk).ok());
 }
 
-TEST(SelectPoets, MissingNumbersStayEmpty) {
+// A name holding the reply separator stays one row, so every poet keeps its own number.
+TEST_F(SelectSource, ANameHoldingTheSeparatorKeepsEveryPoetsNumber) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((m_folder.path() / "small.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE zuo SET zuo = '李々☆白' WHERE zuo = '李白'", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    auto poets = m_source.poets(6);
+    ASSERT_TRUE(poets.ok()) << poets.error();
+    ASSERT_EQ(poets.value().size(), 3u);
+    EXPECT_EQ(poets.value()[0].name, "李々 ☆白"_gbk);
+    EXPECT_EQ(poets.value()[0].number, "1");
+    EXPECT_EQ(poets.value()[1].name, "孟浩然"_gbk);
+    EXPECT_EQ(poets.value()[1].number, "2");
+}
+
+TEST(SelectPoets, NamesAndNumbersThatDoNotPairUpAreRefused) {
     SelectPoemSource source(
         [](const PoemSelect& request) -> Result<std::vector<std::string>> {
             if (request.field == "zuo") return std::vector<std::string>{"A", "B"};
@@ -53,10 +71,8 @@ TEST(SelectPoets, MissingNumbersStayEmpty) {
         },
         false);
     auto poets = source.poets(1);
-    ASSERT_EQ(poets.value().size(), 2u);
-    EXPECT_EQ(poets.value()[0].number, "7");
-    EXPECT_EQ(poets.value()[1].number, "");
-    EXPECT_EQ(poets.value()[1].name, "B");
+    ASSERT_FALSE(poets.ok());
+    EXPECT_NE(poets.error().find("2 poets but 1 poet numbers"), std::string::npos) << poets.error();
     SelectPoemSource silent(
         [](const PoemSelect&) -> Result<std::vector<std::string>> { return Error{"no reply"}; }, true);
     EXPECT_FALSE(silent.poets(1).ok());

@@ -119,6 +119,14 @@ public:
         m_server.Post("/kept", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/target", 307);
         });
+        m_server.Post("/to-file", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 302;
+            response.set_header("Location", "file:///etc/passwd");
+        });
+        m_server.Post("/refusal", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 400;
+            response.set_content("refused: no field AC", "text/plain");
+        });
         m_server.Post("/to-https", [](const httplib::Request&, httplib::Response& response) {
             response.status = 302;
             response.set_header("Location", "https://127.0.0.1:1/secure");
@@ -154,11 +162,40 @@ private:
     std::thread m_thread;
 };
 
-TEST(HttpClient, TheBodyOfAnErrorReplyIsTheResult) {
+// An outside page's error reply is its answer; the service's posts take only a 200 reply and never
+// follow a redirect off http and https.
+TEST(HttpClient, AServiceTakesOnlyA200ReplyWhileAPageTakesAnyReply) {
     Site site;
     HttpClient client;
-    EXPECT_EQ(client.servicePost(site.address("/missing"), "a=1"), "<h1>not here</h1>");
     EXPECT_EQ(client.fetchPage(site.address("/missing"), "a=1"), "<h1>not here</h1>");
+    const struct {
+        std::string path;
+        std::string error;
+    } refused[] = {
+        {"/missing", "HTTP status 404"},
+        {"/to-file", "not http or https: file:///etc/passwd"},
+        {"/refusal", "HTTP status 400: refused: no field AC"},
+    };
+    for (const auto& c : refused) {
+        const PostOutcome outcome = client.post(PostProfile::Service, site.address(c.path), "a=1");
+        EXPECT_EQ(outcome.end, PostEnd::Failed) << c.path;
+        EXPECT_NE(outcome.error.find(c.error), std::string::npos) << c.path << ": " << outcome.error;
+        EXPECT_EQ(client.servicePost(site.address(c.path), "a=1"), "") << c.path;
+    }
+}
+
+// A reply larger than the limit is a failure, not a body held in memory.
+TEST(HttpClient, AReplyOverTheLimitIsAFailure) {
+    test::RawHttpServer huge(test::httpReply(std::string(kMaxReplyBytes + 1, 'x')));
+    HttpClient client;
+    for (PostProfile profile : {PostProfile::Service, PostProfile::Page}) {
+        const PostOutcome outcome = client.post(profile, huge.address("/"), "a=1");
+        EXPECT_EQ(outcome.end, PostEnd::Failed);
+        EXPECT_NE(outcome.error.find("larger than"), std::string::npos) << outcome.error;
+        EXPECT_TRUE(outcome.body.empty());
+    }
+    test::RawHttpServer largest(test::httpReply(std::string(kMaxReplyBytes, 'x')));
+    EXPECT_EQ(client.servicePost(largest.address("/"), "a=1").size(), kMaxReplyBytes);
 }
 
 TEST(HttpClient, RedirectsAreFollowedButAPageIsNotMovedFromPlainToHttps) {

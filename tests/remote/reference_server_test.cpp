@@ -1,9 +1,14 @@
 #include "server/reference_server.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
 
 #include "remote/remote_service.h"
 #include "tests/remote/library_fixture.h"
+#include "tests/remote/raw_http_server.h"
 #include "tests/test_support.h"
 
 namespace nwb::server {
@@ -71,6 +76,99 @@ TEST(ReferenceServer, RefusesAMissingLibraryABadKeyAndABusyPort) {
     ASSERT_TRUE(first.ok()) << first.error();
     options.port = first.value()->port();
     EXPECT_FALSE(ReferenceServer::start(options).ok());
+}
+
+// The reference service on 127.0.0.1, and a plain HTTP client for it.
+class ServedLibrary : public testing::Test {
+protected:
+    void SetUp() override {
+        test::writeLibraryFixture(m_folder.path() / "library.db");
+        ServerOptions options;
+        options.library = m_folder.path() / "library.db";
+        auto started = ReferenceServer::start(options);
+        ASSERT_TRUE(started.ok()) << started.error();
+        m_server = std::move(started).value();
+    }
+    std::string path() const {
+        return std::string(remote::RemoteService::kFolder) + std::string(remote::RemoteService::kScriptName);
+    }
+    std::string field(const std::string& plain) const { return remote::scrambleText(plain, m_key); }
+
+    test::TemporaryFolder m_folder;
+    std::unique_ptr<ReferenceServer> m_server;
+    remote::ScramblerKey m_key = remote::parseScramblerKey(remote::kBuiltInScramblerKey).value();
+};
+
+// A refusal is plain text that repeats no markup of the request.
+TEST_F(ServedLibrary, RefusalsArePlainTextQuotingNoMarkup) {
+    httplib::Client client("127.0.0.1", m_server->port());
+    for (const std::string& body : {"AC=" + field("2") + "&SQL=<script>alert(1)</script>",
+                                    std::string("AC=<img src=x onerror=alert(1)>"), std::string("nothing")}) {
+        auto reply = client.Post(path(), body, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reply) << body;
+        EXPECT_EQ(reply->status, 400) << body;
+        EXPECT_EQ(reply->get_header_value("Content-Type").rfind("text/plain", 0), 0u) << body;
+        EXPECT_EQ(reply->body.find_first_of("<>"), std::string::npos) << reply->body;
+        EXPECT_EQ(reply->body.rfind("refused: ", 0), 0u) << reply->body;
+    }
+}
+
+// One limit for every body: the longest statement the program sends fits, a larger body of any
+// kind is refused, and only the latest statements are kept.
+TEST_F(ServedLibrary, BodiesAreBoundedAndALongStatementFits) {
+    remote::HttpClient http;
+    remote::RemoteService service(http);
+    ASSERT_TRUE(service.connectService(m_server->baseAddress(), "namedata.asp", nullptr));
+    std::string longTitle;
+    for (int i = 0; i < 1200; ++i) longTitle += gbk("月");
+    auto rows = service.remoteRows("poem", "title", " title like '%" + longTitle + "%'");
+    ASSERT_TRUE(rows.ok()) << rows.error();
+    EXPECT_TRUE(rows.value().empty());
+    EXPECT_FALSE(service
+                     .remoteRows("poem", "title",
+                                 " title like '%" + longTitle + longTitle + longTitle + longTitle + "%'")
+                     .ok());  // longer than any statement of the program
+
+    httplib::Client client("127.0.0.1", m_server->port());
+    const std::string oversized(remote::RemoteService::kMaxRequestBodyBytes + 1, 'A');
+    for (const char* type : {"application/x-www-form-urlencoded", "text/plain", "application/octet-stream"}) {
+        auto reply = client.Post(path(), oversized, type);
+        ASSERT_TRUE(reply) << type;
+        EXPECT_EQ(reply->status, 413) << type;
+    }
+    for (int i = 0; i < 150; ++i) (void)service.remoteRows("zuo", "zuo", " n_id=" + std::to_string(i));
+    const std::vector<std::string> kept = m_server->selectsReceived();
+    EXPECT_LT(kept.size(), 150u);
+    EXPECT_TRUE(kept.back().ends_with(gbk("select zuo from zuo where  n_id=149")));
+}
+
+// Slow senders that dribble their request a byte at a time hold a worker each, but leave enough
+// workers for everyone else.
+TEST_F(ServedLibrary, SlowSendersDoNotStarveOtherClients) {
+    std::vector<int> slow;
+    for (int i = 0; i < 16; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(m_server->port()));
+        ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        slow.push_back(socket);
+    }
+    std::atomic<bool> stop{false};
+    std::thread dribble([&] {
+        while (!stop) {
+            for (int socket : slow) ::send(socket, "P", 1, MSG_NOSIGNAL);
+            for (int i = 0; i < 10 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    remote::HttpClient http(remote::blockingPump(), remote::HttpTimeouts{std::chrono::seconds(4), {}});
+    remote::RemoteService service(http);
+    const bool answered = service.connectService(m_server->baseAddress(), "namedata.asp", nullptr);
+    stop = true;
+    dribble.join();
+    for (int socket : slow) ::close(socket);
+    EXPECT_TRUE(answered);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // nwb scramble, remote and serve, run as the real programs.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "remote/scrambler.h"
 #include "tests/nwb_process.h"
 #include "tests/remote/library_fixture.h"
+#include "tests/remote/raw_http_server.h"
 
 namespace nwb::test {
 namespace {
@@ -92,6 +94,64 @@ TEST(RemoteCommands, SelectAgainstTheServedLibraryAndOffline) {
     const NwbRun unreachable = runNwb(common + "remote time --host 127.0.0.1:1");
     EXPECT_NE(unreachable.exitCode, 0);
     EXPECT_NE(unreachable.err.find("did not answer"), std::string::npos) << unreachable.err;
+}
+
+// Replies that are not the service's protocol are errors with their reason, never an answer, and
+// no control character of a reply reaches the terminal.
+TEST(RemoteCommands, ErrorRepliesFailAndControlCodesAreReplaced) {
+    TemporaryFolder folder;
+    const std::string common = "--data-dir '" + folder.path().string() + "' ";
+    const struct {
+        std::string reply;
+        std::string command;
+        std::string inErr;
+    } failures[] = {
+        {httpReply("<html><h1>500</h1></html>", "500 Internal Server Error"), "remote time", "500"},
+        {httpReply("<html>not found</html>", "404 Not Found"), "remote select zuo zuo ''", "404"},
+        {httpReply("-1"), "remote select zuo zuo ''", "-1"},
+        {httpReply("", "302 Found", "Location: file:///etc/passwd\r\n"), "remote select zuo zuo ''",
+         "file:///etc/passwd"},
+        {httpReply("<html>hello</html>"), "remote time", "no time"},
+        {httpReply("<html>hello 12:00:00</html>"), "remote select zuo zuo ''", "not a row list"},
+        {httpReply("3" + gbk("々☆a") + " 12:00:00"), "remote select zuo zuo ''", "3 rows but holds 1"},
+    };
+    for (const auto& c : failures) {
+        RawHttpServer site(c.reply);
+        const NwbRun run = runNwb(common + c.command + " --host 127.0.0.1:" + std::to_string(site.port()));
+        EXPECT_EQ(run.exitCode, 1) << c.command << " / " << c.reply;
+        EXPECT_NE(run.err.find(c.inErr), std::string::npos) << c.reply << ": " << run.err;
+    }
+
+    const std::string hostile = "\x1b]0;title\x07 9:05:00\r\x1b[2J" + gbk("々☆") + "\x1b[31mred\n";
+    RawHttpServer site(httpReply("1" + gbk("々☆") + hostile));
+    const std::string host = " --host 127.0.0.1:" + std::to_string(site.port());
+    for (const std::string command : {"remote time", "remote select zuo zuo ''"}) {
+        const NwbRun run = runNwb(common + command + host);
+        EXPECT_EQ(run.exitCode, command == "remote time" ? 0 : 1) << command << ": " << run.err;
+        for (const std::string& shown : {run.out, run.err})
+            EXPECT_EQ(shown.find_first_of("\x1b\x07\r"), std::string::npos) << command << ": " << shown;
+    }
+
+    const auto library = folder.path() / "library.db";
+    writeLibraryFixture(library);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(library.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(
+        db,
+        "UPDATE zuo SET zuo = char(27) || ']0;x' || char(7) || '李白' || char(13) WHERE zuo = '李白';"
+        "UPDATE poem SET title = title || char(27) || '[2J', content = char(155) || '2J' || content "
+        "WHERE title = '静夜思'",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const std::string fromLibrary = " --library '" + library.string() + "'";
+    for (const std::string command :
+         {"poets 6", "poem 静夜思", "titles 6 1", "remote select zuo zuo ' n_id=6'"}) {
+        const NwbRun run = runNwb(common + command + fromLibrary);
+        EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err;
+        EXPECT_NE(run.out.find("?"), std::string::npos) << command << ": " << run.out;
+        EXPECT_EQ(run.out.find_first_of("\x1b\x07\r"), std::string::npos) << command << ": " << run.out;
+        EXPECT_EQ(run.out.find("\xc2\x9b"), std::string::npos) << command << ": " << run.out;
+    }
 }
 
 }  // namespace

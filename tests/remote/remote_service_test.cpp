@@ -102,6 +102,39 @@ TEST(RemoteService, SplitsRepliesAtTheSeparator) {
     EXPECT_EQ(replyPieces(gbk("head々☆"), replySeparator())[1], "");
 }
 
+// Rows are read by the count in front of them: a reply whose rows do not match it, or that is no
+// row list at all, is refused instead of being read as fewer or other rows.
+TEST(RemoteService, ReadsRowsByTheirCountAndKeepsASeparatorInsideAValue) {
+    const struct {
+        const char* reply;
+        bool ok;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"2々☆A々☆B", true, {"A", "B"}},
+        {"0", true, {}},
+        {"1々☆", true, {""}},
+        {"2々☆A々☆", true, {"A", ""}},
+        {"3々☆A々☆B", false, {}},
+        {"1々☆A々☆B", false, {}},
+        {"-1", false, {}},
+        {"<html>500</html>", false, {}},
+        {"", false, {}},
+        {"々☆A", false, {}},
+    };
+    for (const auto& c : cases) {
+        auto read = countedReplyValues(gbk(c.reply));
+        ASSERT_EQ(read.ok(), c.ok) << c.reply;
+        if (!c.ok) continue;
+        std::vector<std::string> expected;
+        for (const std::string& value : c.values) expected.push_back(gbk(value));
+        EXPECT_EQ(read.value(), expected) << c.reply;
+    }
+    const std::vector<std::string> values = {gbk("李々☆白"), gbk("々☆"), gbk("杜甫")};
+    auto read = countedReplyValues(makeReply("3", values));
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read.value(), (std::vector<std::string>{gbk("李々 ☆白"), gbk("々 ☆"), gbk("杜甫")}));
+}
+
 TEST(RemoteService, VersionTailIsTheLastThreeCharacters) {
     EXPECT_EQ(versionTail("1.0.1.0"), "1.0");
     EXPECT_EQ(versionTail("1.0"), "1.0");
@@ -201,10 +234,12 @@ TEST(RemoteService, AServiceThatCannotServeOrDoesNotAnswerIsNotConnected) {
     EXPECT_FALSE(service.connectService(cannotServe.address("/shujuku/"), "namedata.asp", nullptr));
     test::RawHttpServer empty(test::httpReply(""));
     EXPECT_FALSE(service.connectService(empty.address("/shujuku/"), "namedata.asp", nullptr));
-    // An error page is an answer; its time cannot be read, so the clock starts at midnight.
+    // An error page is no answer.
     test::RawHttpServer errorPage(test::httpReply("<h1>oops</h1>", "500 Internal Server Error"));
-    EXPECT_TRUE(service.connectService(errorPage.address("/shujuku/"), "namedata.asp", nullptr));
-    EXPECT_EQ(service.clock().secondsOfDay(), 0);
+    EXPECT_FALSE(service.connectService(errorPage.address("/shujuku/"), "namedata.asp", nullptr));
+    auto reason = service.serverTime();
+    ASSERT_FALSE(reason.ok());
+    EXPECT_NE(reason.error().find("500"), std::string::npos) << reason.error();
 }
 
 TEST(RemoteService, WithoutAnAddressSelectsAreAnsweredFromTheLocalLibrary) {

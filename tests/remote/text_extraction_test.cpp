@@ -37,6 +37,8 @@ TEST(AllTextsBetween, FindsEveryShortestMatchLineByLine) {
     // The markers are patterns once escaped: "." still matches any character.
     EXPECT_EQ(allTextsBetween("a(1)b a(2)b", "a(", ")."), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(allTextsBetween("x", "\\", "y"), std::vector<std::string>{});  // no valid pattern
+    // A marker with "|" may match while the text between takes no part: an empty entry.
+    EXPECT_EQ(allTextsBetween("ab", "a", "|"), std::vector<std::string>(3, ""));
     // The second byte of a two-byte character may be "[" (0x5B): it is part of the character.
     const std::string bracketTrail = "\x81[";
     EXPECT_EQ(escapePattern(bracketTrail), bracketTrail);
