@@ -44,7 +44,7 @@ private:
     QLineEdit* m_givenName;
     QPushButton* m_score;
     QLabel* m_result;
-    QLabel* m_notes;  // the name's warnings and the meanings of its given characters
+    QLabel* m_notes;    // the name's warnings and the meanings of its given characters
     QLabel* m_reading;  // the scored name's pinyin with tone marks
 };
 

@@ -110,11 +110,11 @@ std::string humanRow(const NameExplanation& e) {
     const std::vector<std::string> cells = finderRowCells(e);
     std::ostringstream line;
     line << cells[0] << "  " << cells[1] << "分  " << cells[2] << "  " << cells[3] << "  " << cells[4];
-    // Cells 5 to 8: fit, meanings, origin, warnings; the meanings are left to `explain` and --json,
-    // so a row stays one readable line.
+    // Cells 5 to 8: fit, meanings, origin, warnings; the meanings go on a line of their own.
     if (!cells[5].empty()) line << "  " << cells[5];
     if (!cells[7].empty()) line << "  " << cells[7];
     if (!cells[8].empty()) line << "  提示：" << cells[8];
+    if (!cells[6].empty()) line << "\n    字义 " << cells[6];
     return line.str();
 }
 

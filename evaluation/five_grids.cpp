@@ -38,8 +38,12 @@ std::size_t nameStrokes(std::string_view name, std::array<int, 4>& out) {
 GridNumbers gridNumbers(std::string_view name, int surnameLength) {
     std::array<int, 4> strokes{};
     const std::size_t count = nameStrokes(name, strokes);
-    return count == 0 ? GridNumbers{}
-                      : gridNumbersOf(std::span<const int>(strokes.data(), count), surnameLength);
+    if (count == 0) return {};
+    const std::span<const int> counts(strokes.data(), count);
+    // A surname that leaves no given name of one or two characters does not fit this name (王 with
+    // 王傲玉兰): the name is read by its shape instead, as the readings are.
+    const GridNumbers split = gridNumbersOf(counts, surnameLength);
+    return split.valid ? split : gridNumbersOf(counts, nwb::surnameLength(name));
 }
 
 GridNumbers gridNumbers(std::string_view name) { return gridNumbers(name, surnameLength(name)); }

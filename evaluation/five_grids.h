@@ -27,9 +27,9 @@ struct GridNumbers {
 // stroke_score.h). Without a surname length the name is read as surnameLength (name_reading.h)
 // reads it: two characters are surname + given, three are one surname character + two given ones
 // unless the first two form a compound surname (欧阳修 = 欧阳 + 修), four are two + two. With a
-// surname length (the surname is known: the profile, --surname) that split holds. A text that is
-// not two to four two-byte characters, or a split that leaves no or three given characters, gives
-// invalid (all-empty) grids.
+// surname length (the surname is known: the profile, --surname) that split holds, unless it leaves
+// no or three given characters (then the shape decides). A text that is not two to four two-byte
+// characters gives invalid (all-empty) grids.
 GridNumbers gridNumbers(std::string_view name);
 GridNumbers gridNumbers(std::string_view name, int surnameLength);
 FiveGrids fiveGrids(std::string_view name);

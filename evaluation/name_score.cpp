@@ -12,7 +12,10 @@ namespace nwb {
 int scoreNameValue(std::string_view name, int surnameLength, const SancaiTable& sancai) {
     std::array<int, 4> strokes{};
     const std::size_t count = nameStrokes(name, strokes);
-    return scoreFromStrokes(std::span<const int>(strokes.data(), count), surnameLength, sancai);
+    const std::span<const int> counts(strokes.data(), count);
+    // A surname that does not fit the name's length gives way to the name's shape (gridNumbers).
+    if (count > 0 && !gridNumbersOf(counts, surnameLength).valid) surnameLength = nwb::surnameLength(name);
+    return scoreFromStrokes(counts, surnameLength, sancai);
 }
 
 int scoreNameValue(std::string_view name, const SancaiTable& sancai) {

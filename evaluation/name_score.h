@@ -12,8 +12,8 @@ namespace nwb {
 // Score of a full GBK name (surname + given name), 5 to 100: 100 minus the deductions of the
 // person, earth and total grids' luck classes, of the outer grid (except for a name of one surname
 // and one given character), and of the three-talent verdict (吉 0, 平 2, 凶 29, no row 0). The
-// name splits as gridNumbers (five_grids.h) splits it, by the given surname length or else by its
-// shape. A name that is not two to four characters scores 34 (every grid 大凶). Safe from any
+// name splits as gridNumbers (five_grids.h) splits it: by the given surname length when it fits,
+// else by its shape. A name that is not two to four characters scores 34 (every grid 大凶). Safe from any
 // thread.
 int scoreNameValue(std::string_view name, const SancaiTable& sancai);
 int scoreNameValue(std::string_view name, int surnameLength, const SancaiTable& sancai);

@@ -14,9 +14,11 @@ QVariant soundMark(std::string_view nameGbk, int role) {
     const NameSound sound = soundOfName(nameGbk);
     if (sound.level == SoundLevel::None) return {};
     const bool strong = sound.level == SoundLevel::Strong;
-    if (role == Qt::ForegroundRole) return QBrush(strong ? QColor(0xC0, 0x30, 0x20) : QColor(0xB0, 0x70, 0x00));
-    return (strong ? QStringLiteral("谐音：读音同“") : QStringLiteral("谐音：读音近“")) + fromGbk(sound.word) +
-           QStringLiteral("”（") + QString::fromStdString(sound.reading) + QStringLiteral("）");
+    if (role == Qt::ForegroundRole)
+        return QBrush(strong ? QColor(0xC0, 0x30, 0x20) : QColor(0xB0, 0x70, 0x00));
+    return (strong ? QStringLiteral("谐音：读音同“") : QStringLiteral("谐音：读音近“")) +
+           fromGbk(sound.word) + QStringLiteral("”（") + QString::fromStdString(sound.reading) +
+           QStringLiteral("）");
 }
 
 }  // namespace nwb::ui

@@ -207,7 +207,7 @@ private slots:
         const std::vector<std::string> cells = nwb::test::workbookTextCells(file);
         const std::string row = std::to_string(famous + 2);
         QVERIFY(std::find(cells.begin(), cells.end(), "A" + row + "=王窈窕") != cells.end());
-        QVERIFY(std::find(cells.begin(), cells.end(), "G" + row + "=" + o.cell(famous, 7).toStdString()) !=
+        QVERIFY(std::find(cells.begin(), cells.end(), "H" + row + "=" + o.cell(famous, 7).toStdString()) !=
                 cells.end());
 
         // An origin stands inside one clause: 思然 in 「三思然后」 (三思，然后) is none.
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(o.search());
         const int siran = rowOfName(QStringLiteral("王思然"));
         QVERIFY(siran >= 0);
-        QCOMPARE(o.cell(siran, 6), QString());
+        QCOMPARE(o.cell(siran, 7), QString());
     }
 
     void enterInTheConditionsStartsTheSearch() {

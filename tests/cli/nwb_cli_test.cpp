@@ -52,8 +52,12 @@ TEST_F(NwbCli, CharAsJsonLines) {
     std::getline(lines, second);
     EXPECT_FALSE(std::getline(lines, extra));  // the one-byte "a" is not looked up
     auto wang = nlohmann::json::parse(first);
+    // The meaning for naming is text of the meanings table; its presence is what matters here.
+    EXPECT_FALSE(wang["meaning"].get<std::string>().empty());
+    wang.erase("meaning");
     EXPECT_EQ(wang, nlohmann::json::parse(R"({"char":"王","hanzi":true,"pinyin":"wang","tone":2,
-                                              "pinyinMarked":"wáng","element":"土","kangxi":4,"simplified":4})"));
+                                              "pinyinMarked":"wáng","element":"土","kangxi":4,"simplified":4,
+                                              "feel":"男","quality":"平"})"));
     EXPECT_EQ(nlohmann::json::parse(second)["kangxi"], 20);
 
     NwbRun none = runNwb("char a", m_data.path());

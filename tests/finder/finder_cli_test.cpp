@@ -60,6 +60,33 @@ TEST(FinderCli, ExplainSaysWhyAndWarns) {
     EXPECT_NE(std::string(pun.lines[0]["warnings"][0]["reason"]).find("王八"), std::string::npos);
 }
 
+// The common characters with a meaning, their feel, the zodiac custom's refusal without a birth, and
+// the warnings and meanings that `score` and `char` now carry.
+TEST(FinderCli, CommonCharactersFeelAndMeanings) {
+    test::TemporaryFolder data;
+    const std::string dir = " --data-dir '" + data.path().string() + "'";
+    auto common = runNwb("best --surname 王 --common --feel 女 --top 5 --json" + dir);
+    ASSERT_EQ(common.exitCode, 0) << common.err;
+    ASSERT_EQ(common.lines.size(), 5u);
+    for (const auto& line : common.lines) {
+        ASSERT_EQ(line["meanings"].size(), 2u) << line["name"];
+        EXPECT_FALSE(std::string(line["meanings"][0]).empty()) << line["name"];
+    }
+    EXPECT_NE(runNwb("best --surname 王 --common --chars 明" + dir).exitCode, 0);
+    auto zodiac = runNwb("best --surname 王 --gender 女 --avoid-zodiac" + dir);
+    EXPECT_NE(zodiac.exitCode, 0);
+    EXPECT_NE(zodiac.err.find("--birth"), std::string::npos) << zodiac.err;
+
+    auto score = runNwb("score 吴望 --json" + dir);
+    ASSERT_EQ(score.exitCode, 0) << score.err;
+    EXPECT_EQ(score.lines[0]["warnings"][0]["level"], "strong");
+    EXPECT_EQ(score.lines[0]["meanings"][0]["char"], "望");
+    auto chars = runNwb("char 瑶 --json" + dir);
+    ASSERT_EQ(chars.exitCode, 0) << chars.err;
+    EXPECT_EQ(chars.lines[0]["feel"], "女");
+    EXPECT_EQ(chars.lines[0]["quality"], "宜");
+}
+
 // Origins come from the programs' poem library; without it they are null and nothing is said.
 TEST(FinderCli, OriginsFromThePoemLibrary) {
     test::TemporaryFolder data;

@@ -72,7 +72,8 @@ TEST(FiveElementAnalysis, YearRadicalTableFollowsTheAnimalAndEndsSnakeAndHorseWi
     EXPECT_EQ(utf8(yearRadicalEntry(1)),
               "甲子年，属相(生肖)：鼠<br>鼠年出生的人取名偏旁部首：<br>"
               "宜：宀、米、豆、鱼、艹、金、玉、人、木、月、田、钅"
-              "等部首为吉<br>忌：山、刀、力、弓、土、穴、心、石、皮、氵、马、酉、才、火、车等部首");
+              "等部首为吉<br>忌：山、刀、力、弓、土、穴、心、石、皮、氵、马、酉、才、火、车等部首"
+              "<br>（生肖用字是民间习俗，并无科学依据，仅供参考）");
     EXPECT_EQ(utf8(yearRadicalEntry(6)).back(), ' ');  // 己巳 蛇
     EXPECT_EQ(utf8(yearRadicalEntry(7)).back(), ' ');  // 庚午 马
     EXPECT_NE(utf8(yearRadicalEntry(8)).back(), ' ');  // 辛未 羊
