@@ -364,6 +364,12 @@ void NameFinderWindow::finish() {
     m_table->sortByColumn(-1, Qt::DescendingOrder);
     m_model->setNames(std::move(run->explained));
     m_table->resizeColumnsToContents();
+    // The meanings and the origins are long: at their own width they would push 提示 out of view.
+    // The whole text is in the cell's tooltip and in the comparison.
+    constexpr int kMeaningsColumn = 6, kOriginColumn = 7, kLongTextWidth = 300;
+    for (int column : {kMeaningsColumn, kOriginColumn}) {
+        if (m_table->columnWidth(column) > kLongTextWidth) m_table->setColumnWidth(column, kLongTextWidth);
+    }
     m_counts->setText(
         QStringLiteral("%1 个字，共 %L2 个名字，符合条件 %L3 个，按评分列出前 %4 个（用时 %5 秒）")
             .arg(run->result.setSize)
