@@ -41,7 +41,7 @@ struct AppContext {
     std::unique_ptr<LocalDatabase> database;  // data.dll; null when it could not be opened
     SancaiTable sancai;                       // the three-talent rows of the database
 
-    std::string currentSurname;  // GBK; set at start-up from the settings file, later by the naming runs
+    std::string currentSurname;  // UTF-8; set at start-up from the settings file, later by the naming runs
 
     SeenNames seenNames;                         // three-character names the generator listed
     ElementPools elementPools;                   // the generator's characters by element, only growing

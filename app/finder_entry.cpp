@@ -37,13 +37,13 @@ void NameFinderOpener::open() {
         auto save = [&context](const std::string& name) {
             switch (ui::saveNameOnce(context.database.get(), name)) {
                 case ui::SaveOnce::Saved:
-                    return QStringLiteral("已加入自选列表：%1").arg(fromGbk(name));
+                    return QStringLiteral("已加入自选列表：%1").arg(toQString(name));
                 case ui::SaveOnce::AlreadySaved:
-                    return QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name));
+                    return QStringLiteral("“%1”已在自选列表中").arg(toQString(name));
                 case ui::SaveOnce::Failed:
                     break;
             }
-            return QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）").arg(fromGbk(name));
+            return QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）").arg(toQString(name));
         };
         m_window = new ui::NameFinderWindow(context.sancai, save, {});
         ui::NameFinderWindow* finder = m_window;

@@ -43,8 +43,8 @@ struct LookupParts {
 
 // The profile's birth boxes, copied on the window thread before a worker reads them.
 BirthTexts birthTexts(const ProfilePanel& profile) {
-    return {toGbk(profile.year()), toGbk(profile.month()), toGbk(profile.day()), toGbk(profile.hour()),
-            toGbk(profile.minute())};
+    return {fromQString(profile.year()), fromQString(profile.month()), fromQString(profile.day()),
+            fromQString(profile.hour()), fromQString(profile.minute())};
 }
 
 // The page 生辰八字: the chart of the profile's birth, made afresh each time the page is shown, above

@@ -25,9 +25,9 @@
 #include "generation/ui/naming_page.h"
 #include "generation/ui/result_list_view.h"
 #include "generation/ui/saved_list_page.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/settings_file.h"
+#include "knowledge/text.h"
 #include "knowledge/ui/named_menu.h"
 #include "knowledge/ui/qt_text.h"
 
@@ -42,13 +42,11 @@ bool takesSurname(Page page) {
            page == Page::SmallNames;
 }
 
-// How many characters a surname (GBK) has for the filters: 2 for two known characters, else 1.
-int surnameCharacters(const std::string& gbkSurname) {
-    return countKnownNameCharacters(gbkSurname) == 2 ? 2 : 1;
-}
+// How many characters a surname has for the filters: 2 for two known characters, else 1.
+int surnameCharacters(const std::string& surname) { return countKnownNameCharacters(surname) == 2 ? 2 : 1; }
 
-// The name part of a result entry (GBK), before its score tag.
-std::string nameOfEntry(const std::string& gbkEntry) { return std::string(splitTaggedName(gbkEntry).name); }
+// The name part of a result entry, before its score tag.
+std::string nameOfEntry(const std::string& entry) { return std::string(splitTaggedName(entry).name); }
 
 }  // namespace
 
@@ -81,7 +79,7 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     });
     // The filters count characters of the full name, so they follow the surname being typed.
     auto followSurname = [this] {
-        m_filters->setSurnameLength(surnameCharacters(toGbk(m_window.profile().surname())));
+        m_filters->setSurnameLength(surnameCharacters(fromQString(m_window.profile().surname())));
     };
     connect(&profile.surnameBox(), &QLineEdit::textChanged, this, followSurname);
     followSurname();
@@ -128,7 +126,7 @@ void NamingController::generate() {
     const Page current = m_window.currentPage();
     const Page target = runGoing || current == Page::Intro ? Page::Naming : current;
     if (state != ui::GeneratorRun::State::Running && takesSurname(target)) {
-        const Status surname = checkSurname(toGbk(profile.surname()));
+        const Status surname = checkSurname(fromQString(profile.surname()));
         if (!surname) {
             m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("提示"),
                                     QString::fromStdString(surname.error()));
@@ -165,7 +163,7 @@ void NamingController::generateOnNamingPage() {
             m_filters->thresholdBox().setFocus();
             return;
         }
-        m_context.currentSurname = toGbk(profile.surname());
+        m_context.currentSurname = fromQString(profile.surname());
     }
     const GeneratorOptions options = currentOptions();
     // Done on every click on this page, also the ones that pause or resume (the pools only grow),
@@ -184,9 +182,15 @@ void NamingController::exportKeepBox() {
                                                   QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"),
                                                   QStringLiteral("自选名字.txt"));
     if (!path) return;
-    const Status written = writeFileAtomically(path->toStdString(), m_page->keepBox().exportText());
-    if (written) return;
     // The user must not believe the names are saved when they are not.
+    const auto text = m_page->keepBox().exportText();
+    if (!text) {
+        m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("导出失败"),
+                                QString::fromStdString(text.error()));
+        return;
+    }
+    const Status written = writeFileAtomically(path->toStdString(), text.value());
+    if (written) return;
     m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("导出失败"),
                             QStringLiteral("自选列表没有导出，文件未能写入：\n%1\n\n%2")
                                 .arg(*path, QString::fromStdString(written.error())));
@@ -218,17 +222,17 @@ void NamingController::keepEntry(const std::string& entry) {
     const std::string name = nameOfEntry(entry);
     switch (ui::saveNameOnce(m_context.database.get(), name)) {
         case ui::SaveOnce::Saved:
-            m_window.showStatus(QStringLiteral("已加入自选列表：%1").arg(fromGbk(name)));
+            m_window.showStatus(QStringLiteral("已加入自选列表：%1").arg(toQString(name)));
             break;
         case ui::SaveOnce::AlreadySaved:
-            m_window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
+            m_window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(toQString(name)));
             break;
         case ui::SaveOnce::Failed:
             // The box still shows it, but the user must know it is gone after the program ends.
             m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("增加失败"),
                                     QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用），"
                                                    "退出程序后不会保留。可用“导出”把右侧列表存为文本文件。")
-                                        .arg(fromGbk(name)));
+                                        .arg(toQString(name)));
             break;
     }
 }
@@ -243,7 +247,7 @@ void NamingController::connectResultMenu() {
         if (onNamingPage()) openReport(m_page->selectedEntry(), false);
     });
     connect(menuItem(menu, "复制此名"), &QAction::triggered, this, [this, onNamingPage] {
-        const QString name = fromGbk(nameOfEntry(m_page->selectedEntry()));
+        const QString name = toQString(nameOfEntry(m_page->selectedEntry()));
         if (!onNamingPage() || name.isEmpty()) return;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(name);

@@ -37,7 +37,7 @@ public:
     ui::GeneratorFilters& filters() const { return *m_filters; }
     ui::GeneratorRun& run() const { return *m_run; }
 
-    // Opens the score report of a subject (a full name followed by its score tag, GBK), as a modal
+    // Opens the score report of a subject (a full name followed by its score tag), as a modal
     // dialog or an ordinary window. Until one is set, the report commands do nothing.
     using ReportOpener = std::function<void(const std::string& subject, bool modal)>;
     void setScoreReportOpener(ReportOpener opener) { m_openReport = std::move(opener); }
@@ -56,7 +56,8 @@ public:
     // 按钮停止: stops all four timers; the run becomes idle ("生成"); the list keeps its entries.
     void stop();
     // 按钮导出: asks for a file and writes the keep box there (GBK, CR LF), replacing it atomically;
-    // a failed write is told. Cancelling changes nothing.
+    // a box holding a character GBK cannot hold, or a failed write, is told and nothing is written.
+    // Cancelling changes nothing.
     void exportKeepBox();
 
     // Makes the keep box show the saved names of mz: an entry whose name is no longer saved

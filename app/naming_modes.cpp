@@ -75,8 +75,8 @@ NamingModes& NamingModes::attach(AppContext& context, MainWindow& window) {
     return *modes;
 }
 
-// The surname box's text (GBK), checked by the generate button already.
-std::string NamingModes::surnameBox() const { return toGbk(m_window.profile().surname()); }
+// The surname box's text, checked by the generate button already.
+std::string NamingModes::surnameBox() const { return fromQString(m_window.profile().surname()); }
 
 void NamingModes::tellProblem(const std::string& message) {
     m_context.messages.tell(&m_window, QMessageBox::Warning, QStringLiteral("提示"),
@@ -174,7 +174,7 @@ void NamingModes::connectMenu() {
     });
     QObject::connect(item("复制此名"), &QAction::triggered, &m_window, [this] {
         ui::PairedNameList* list = currentPairedList(*this, m_window);
-        const QString name = list ? fromGbk(list->selectedName()) : QString();
+        const QString name = list ? toQString(list->selectedName()) : QString();
         if (name.isEmpty()) return;
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(name);

@@ -7,7 +7,7 @@
 #include "app/report_and_saved_list.h"
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/poem_names_panel.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/ui/qt_text.h"
 #include "poetry/select_poem_source.h"
 #include "poetry/ui/poetry_browser.h"
 
@@ -59,7 +59,7 @@ ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window,
     };
     hooks.openAddress = [&context](const QUrl& address) { context.openUrl(address); };
     hooks.saveName = [&context, &window](const QString& name) {
-        saveNameAndTell(context, window, utf8ToGbkLossy(name.toStdString()));
+        saveNameAndTell(context, window, fromQString(name));
     };
     return hooks;
 }
@@ -85,8 +85,7 @@ void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::Remote
 
     ui::PoetryBrowserOptions options;
     options.searchPage = context.deployment.searchPage;
-    if (!context.deployment.pageTrailer.empty())
-        options.pageTrailer = "\n" + utf8ToGbkLossy(context.deployment.pageTrailer);
+    if (!context.deployment.pageTrailer.empty()) options.pageTrailer = "\n" + context.deployment.pageTrailer;
 
     auto* browser = new ui::PoetryBrowser(parts->source(), parts->library(), &window.resultMenu(), options,
                                           browserHooks(context, window, remote), &page);

@@ -161,7 +161,7 @@ QComboBox* ProfilePanel::addDateBox(const char* objectName, const QStringList& i
 
 void ProfilePanel::writeSetting(const SettingsKey& key, const QString& text) {
     // A failed write is not reported: the program works on without remembering the value.
-    (void)m_settings.write(key, toGbk(text));
+    (void)m_settings.write(key, fromQString(text));
 }
 
 ProfilePanel::~ProfilePanel() { storePendingSurname(); }
@@ -187,17 +187,17 @@ void ProfilePanel::fillAtStartup(const QString& surname, const QDateTime& now,
                                  const std::array<QString, 5>& storedBirth) {
     m_fillingAtStartup = true;
     m_surname->setText(surname);
-    const QString gender = fromGbk(m_settings.read(kGenderKey));
+    const QString gender = toQString(m_settings.read(kGenderKey));
     if (gender == QStringLiteral("女")) m_female->setChecked(true);
     if (gender == QStringLiteral("男")) m_male->setChecked(true);
     for (auto [box, key] : {std::pair{m_dateKind, kDateKindKey}, std::pair{m_bloodType, kBloodTypeKey}}) {
-        const int stored = box->findText(fromGbk(m_settings.read(key)));
+        const int stored = box->findText(toQString(m_settings.read(key)));
         if (stored >= 0) box->setCurrentIndex(stored);
     }
     m_fillingAtStartup = false;
-    const BirthMomentCheck stored =
-        checkBirthMoment(toGbk(storedBirth[0]), toGbk(storedBirth[1]), toGbk(storedBirth[2]),
-                         toGbk(storedBirth[3]), toGbk(storedBirth[4]));
+    const BirthMomentCheck stored = checkBirthMoment(fromQString(storedBirth[0]), fromQString(storedBirth[1]),
+                                                     fromQString(storedBirth[2]), fromQString(storedBirth[3]),
+                                                     fromQString(storedBirth[4]));
     if (!stored.ok()) {
         setBirthMoment(now);
         return;
@@ -208,7 +208,8 @@ void ProfilePanel::fillAtStartup(const QString& surname, const QDateTime& now,
 
 BirthMomentCheck ProfilePanel::checkBirthBoxes() {
     const BirthMomentCheck check =
-        checkBirthMoment(toGbk(year()), toGbk(month()), toGbk(day()), toGbk(hour()), toGbk(minute()));
+        checkBirthMoment(fromQString(year()), fromQString(month()), fromQString(day()), fromQString(hour()),
+                         fromQString(minute()));
     const bool marking = !check.ok() && dateKind() != QStringLiteral("未知");
     const std::array<QComboBox*, 5> boxes = {m_year, m_month, m_day, m_hour, m_minute};
     for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -12,8 +12,8 @@
 #include "finder/birth_fit.h"
 #include "finder/name_judge.h"
 #include "generation/ui/saved_list_page.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/text.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -49,8 +49,7 @@ std::vector<std::string> warningAndMeaningSection(const SancaiTable& sancai, con
     judge.setZodiacAnimal(zodiacAnimal);
     auto explained = judge.explain(name, surnameLength(name), 0);
     if (!explained) return {};
-    std::vector<std::string> lines = {
-        utf8ToGbkLossy("----------------------提示与字义--------------------------------")};
+    std::vector<std::string> lines = {"----------------------提示与字义--------------------------------"};
     const std::vector<std::string> notes = warningAndMeaningLines(explained.value());
     lines.insert(lines.end(), notes.begin(), notes.end());
     return lines;
@@ -63,9 +62,9 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
     ProfilePanel& profile = window.profile();
     // The profile is read here: a moment the calendar cannot chart is marked in the panel too.
     (void)profile.checkBirthBoxes();
-    const ReportBirth birth = reportBirthFromProfile(toGbk(profile.year()), toGbk(profile.month()),
-                                                     toGbk(profile.day()), toGbk(profile.hour()),
-                                                     toGbk(profile.minute()), dateKindOf(profile.dateKind()));
+    const ReportBirth birth = reportBirthFromProfile(
+        fromQString(profile.year()), fromQString(profile.month()), fromQString(profile.day()),
+        fromQString(profile.hour()), fromQString(profile.minute()), dateKindOf(profile.dateKind()));
     profile.storePendingSurname();
     context.currentSurname = context.settings.read(kSurnameKey);
     const std::filesystem::path file = localDatabaseFile(context.dataFolder);
@@ -88,15 +87,16 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
     if (ending.empty()) {
         const int zodiac =
             birth.status == BirthStatus::Charted || birth.status == BirthStatus::Expected
-                ? zodiacAnimalOfBirth(toGbk(profile.year()), toGbk(profile.month()), toGbk(profile.day()),
-                                      toGbk(profile.hour()), toGbk(profile.minute()))
+                ? zodiacAnimalOfBirth(fromQString(profile.year()), fromQString(profile.month()),
+                                      fromQString(profile.day()), fromQString(profile.hour()),
+                                      fromQString(profile.minute()))
                 : -1;
         ending = warningAndMeaningSection(context.sancai, subject, zodiac);
     }
     for (const std::string& extra : ending) lines.value().push_back({extra, report_colour::kNoteBlue, 10});
     auto* report = new ui::ScoreReportWindow(lines.value(), &window);
     QObject::connect(report, &ui::ScoreReportWindow::pdfRequested, report,
-                     [&context, report, name = fromGbk(splitTaggedName(subject).name)] {
+                     [&context, report, name = toQString(splitTaggedName(subject).name)] {
                          saveReportAsPdf(context, *report, name);
                      });
     if (modal) {
@@ -110,15 +110,15 @@ void saveNameAndTell(AppContext& context, MainWindow& window, const std::string&
     if (name.empty()) return;
     switch (ui::saveNameOnce(context.database.get(), name)) {
         case ui::SaveOnce::Saved:
-            window.showStatus(QStringLiteral("增加成功：%1").arg(fromGbk(name)));
+            window.showStatus(QStringLiteral("增加成功：%1").arg(toQString(name)));
             break;
         case ui::SaveOnce::AlreadySaved:
-            window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(fromGbk(name)));
+            window.showStatus(QStringLiteral("“%1”已在自选列表中").arg(toQString(name)));
             break;
         case ui::SaveOnce::Failed:
             context.messages.tell(
                 &window, QMessageBox::Warning, QStringLiteral("增加失败"),
-                QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(fromGbk(name)));
+                QStringLiteral("“%1”未能存入自选列表（本地数据库无法使用）。").arg(toQString(name)));
             break;
     }
 }

@@ -6,15 +6,15 @@
 
 namespace nwb::app {
 
-// Opens the score report of `subject` (a full name followed by its score tag, GBK), charting the
+// Opens the score report of `subject` (a full name followed by its score tag), charting the
 // birth moment the profile panel shows now; as a modal dialog or as an ordinary window. The main
 // window hides while it is open. Opening the report makes the surname stored in setsoft.ini the
-// current surname, so a pending surname edit is stored first. `extraLines` (GBK) are added at the
+// current surname, so a pending surname edit is stored first. `extraLines` are added at the
 // report's end.
 void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal,
                      const std::vector<std::string>& extraLines = {});
 
-// Saves a name (GBK) in mz unless it is there already, and says which on the status bar; a failed
+// Saves a name in mz unless it is there already, and says which on the status bar; a failed
 // write is told in a message box.
 void saveNameAndTell(AppContext& context, MainWindow& window, const std::string& name);
 

@@ -12,9 +12,9 @@
 #include "app/profile_panel.h"
 #include "evaluation/name_score.h"
 #include "finder/name_judge.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/text.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -82,13 +82,13 @@ void ScorePage::scoreTypedName() {
     m_result->clear();
     m_notes->clear();
     m_reading->clear();
-    const std::string surname = toGbk(m_profile.surname());
-    std::string given = toGbk(m_givenName->text());
+    const std::string surname = fromQString(m_profile.surname());
+    std::string given = fromQString(m_givenName->text());
     // A whole name typed into the given-name box (王 and 王小明): a given name has at most two
     // characters, so a longer one that starts with the surname had the surname typed twice.
-    if (!surname.empty() && given.size() > 4 && given.starts_with(surname)) {
+    if (!surname.empty() && charCount(given) > 2 && given.starts_with(surname)) {
         given.erase(0, surname.size());
-        m_givenName->setText(fromGbk(given));
+        m_givenName->setText(toQString(given));
     }
     Status usable = checkSurname(surname);
     if (usable && given.empty()) usable = Error{"请输入宝宝的名字"};
@@ -99,16 +99,15 @@ void ScorePage::scoreTypedName() {
         return;
     }
     const std::string fullName = surname + given;
-    const std::string subject =
-        fullName + scoreTag(scoreName(fullName, static_cast<int>(surname.size() / 2), m_sancai));
+    const int surnameChars = static_cast<int>(charCount(surname));
+    const std::string subject = fullName + scoreTag(scoreName(fullName, surnameChars, m_sancai));
     // The page keeps the name and its score in view while the report opens.
-    m_result->setText(fromGbk(subject));
-    const int surnameChars = static_cast<int>(splitGbkChars(surname).size());
+    m_result->setText(toQString(subject));
     m_reading->setText(QString::fromStdString(fullNameMarkedPinyin(fullName, surnameChars)));
     NameJudge judge(m_sancai);
-    if (auto explained = judge.explain(fullName, static_cast<int>(surname.size() / 2), 0)) {
+    if (auto explained = judge.explain(fullName, surnameChars, 0)) {
         QStringList lines;
-        for (const std::string& line : warningAndMeaningLines(explained.value())) lines << fromGbk(line);
+        for (const std::string& line : warningAndMeaningLines(explained.value())) lines << toQString(line);
         m_notes->setText(lines.join(QLatin1Char('\n')));
     }
     if (m_openReport) m_openReport(subject);

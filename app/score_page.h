@@ -23,7 +23,7 @@ public:
     ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const ProfilePanel& profile,
               QWidget* parent = nullptr);
 
-    // Opens the score report of a subject (the full name followed by its score tag, GBK); the page
+    // Opens the score report of a subject (the full name followed by its score tag); the page
     // itself shows the scored name with its tag in any case.
     using ReportOpener = std::function<void(const std::string& subject)>;
     void setReportOpener(ReportOpener opener) { m_openReport = std::move(opener); }

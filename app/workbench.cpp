@@ -14,7 +14,7 @@
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "knowledge/data_folder.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::app {
@@ -107,10 +107,10 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     MainWindow& window = *workbench->m_window;
     const SettingsFile& settings = shared.settings;
     const std::array<QString, 5> storedBirth = {
-        fromGbk(settings.read(kBirthYearKey)), fromGbk(settings.read(kBirthMonthKey)),
-        fromGbk(settings.read(kBirthDayKey)), fromGbk(settings.read(kBirthHourKey)),
-        fromGbk(settings.read(kBirthMinuteKey))};
-    window.profile().fillAtStartup(fromGbk(shared.currentSurname), clock.now(), storedBirth);
+        toQString(settings.read(kBirthYearKey)), toQString(settings.read(kBirthMonthKey)),
+        toQString(settings.read(kBirthDayKey)), toQString(settings.read(kBirthHourKey)),
+        toQString(settings.read(kBirthMinuteKey))};
+    window.profile().fillAtStartup(toQString(shared.currentSurname), clock.now(), storedBirth);
     window.scorePage().setReportOpener(
         [&shared, &window](const std::string& subject) { openScoreReport(shared, window, subject, false); });
     window.setScoreReportOpener([&shared, &window](const std::string& subject, bool modal) {

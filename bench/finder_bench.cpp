@@ -6,7 +6,6 @@
 #include "finder/name_finder.h"
 #include "finder/poem_origins.h"
 #include "generation/character_pools.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/seed_content.h"
 #include "knowledge/seed_rows.h"
 #include "poetry/poem_library.h"
@@ -19,8 +18,8 @@ const nwb::SancaiTable& seededTable() {
         std::vector<nwb::SancaiRow> rows;
         const auto seed = nwb::parseSeedRows(nwb::sancaiSeedTsv(), 4);
         for (const nwb::SeedRow& row : seed.value()) {
-            rows.push_back({nwb::utf8ToGbkLossy(row[0]), nwb::utf8ToGbkLossy(row[1]),
-                            nwb::utf8ToGbkLossy(row[2]), nwb::utf8ToGbkLossy(row[3])});
+            rows.push_back(
+                {std::string(row[0]), std::string(row[1]), std::string(row[2]), std::string(row[3])});
         }
         return nwb::SancaiTable(rows);
     }();
@@ -29,7 +28,7 @@ const nwb::SancaiTable& seededTable() {
 
 nwb::FinderOptions wholeBoysPool() {
     nwb::FinderOptions options;
-    options.surname = nwb::utf8ToGbkLossy("王");
+    options.surname = "王";
     options.givenLength = 2;
     options.chars = nwb::CharacterPools::builtIn().male;
     options.favourable = nwb::elementBit(nwb::Element::Metal) | nwb::elementBit(nwb::Element::Water);
@@ -68,7 +67,7 @@ void BM_FinderWholeBoysPoolNoWarningsFitAny(benchmark::State& state) {
 // best 20 kept.
 void BM_FinderCommonChars(benchmark::State& state) {
     nwb::FinderOptions options;
-    options.surname = nwb::utf8ToGbkLossy("王");
+    options.surname = "王";
     options.chars = nwb::meaningfulCommonChars();
     options.top = 20;
     std::uint64_t names = 0;

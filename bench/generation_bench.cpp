@@ -9,7 +9,6 @@
 #include <string>
 
 #include "generation/name_generator.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/local_database.h"
 
 namespace {
@@ -31,7 +30,7 @@ const SancaiTable& seededTable() {
 
 GeneratorOptions options(NameLength length, Gender gender) {
     GeneratorOptions o;
-    o.surname = utf8ToGbkLossy("王");
+    o.surname = "王";
     o.gender = gender;
     o.length = length;
     return o;

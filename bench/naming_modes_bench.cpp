@@ -17,7 +17,7 @@
 #include "generation/combination_names.h"
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/paired_name_model.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace {
 
@@ -30,19 +30,13 @@ constexpr std::uint64_t kRows = std::uint64_t{kCharacters} * kCharacters;
 const std::string& pastedText() {
     static const std::string text = [] {
         std::string utf8;
-        for (char32_t c = 0x4E00; c < 0x4E00 + kCharacters; ++c) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        return utf8ToGbkLossy(utf8);
+        for (char32_t c = 0x4E00; c < 0x4E00 + kCharacters; ++c) appendCodePoint(utf8, c);
+        return utf8;
     }();
     return text;
 }
 
-NamePairs millionPairs() {
-    return combinationNames(utf8ToGbkLossy("王"), extractNameCharacters(pastedText())).value();
-}
+NamePairs millionPairs() { return combinationNames("王", extractNameCharacters(pastedText())).value(); }
 
 std::size_t residentBytes() {
     std::ifstream statm("/proc/self/statm");

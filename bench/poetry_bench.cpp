@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "knowledge/gbk_text.h"
 #include "poetry/poem_library.h"
 
 namespace {
@@ -32,20 +31,20 @@ BENCHMARK(BM_OpenLibrary)->Unit(benchmark::kMillisecond);
 // limit ends the search early) and words found nowhere (the whole library is read).
 void BM_Search(benchmark::State& state) {
     static const char* texts[] = {"李清照", "静夜思", "明月松间照", "月", "不在书中的词"};
-    const std::string text = nwb::utf8ToGbkLossy(texts[state.range(0)]);
+    const std::string text = texts[state.range(0)];
     state.SetLabel(texts[state.range(0)]);
     for (auto _ : state) benchmark::DoNotOptimize(library().search(text, 200).size());
 }
 BENCHMARK(BM_Search)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void BM_LinesWithPair(benchmark::State& state) {
-    const std::string first = nwb::utf8ToGbkLossy("思"), second = nwb::utf8ToGbkLossy("远");
+    const std::string first = "思", second = "远";
     for (auto _ : state) benchmark::DoNotOptimize(library().linesWithPair(first, second, 50).size());
 }
 BENCHMARK(BM_LinesWithPair)->Unit(benchmark::kMillisecond);
 
 void BM_LinesWithCharAt(benchmark::State& state) {
-    const std::string ch = nwb::utf8ToGbkLossy("鑫");  // rare: every line of the library is looked at
+    const std::string ch = "鑫";  // rare: every line of the library is looked at
     for (auto _ : state)
         benchmark::DoNotOptimize(library().linesWithCharAt(ch, nwb::LinePosition::Middle, 7, 50).size());
 }

@@ -20,7 +20,6 @@
 #include "generation/character_pools.h"
 #include "generation/ui/result_list_model.h"
 #include "generation/ui/result_list_view.h"
-#include "knowledge/gbk_text.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ const std::vector<std::string>& scoredNames() {
         SeededRandomSource random(1);
         const SancaiTable noSancai;
         const std::string& pool = CharacterPools::builtIn().female;
-        const std::string surname = utf8ToGbkLossy("王");
+        const std::string surname = "王";
         for (int i = 0; i < kRows; ++i) {
             std::string name = surname + drawCharacter(pool, random) + drawCharacter(pool, random);
             made.push_back(name + scoreTag(scoreNameValue(name, noSancai)));

@@ -9,25 +9,20 @@
 #include <vector>
 
 #include "evaluation/name_score.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/char_tables.h"
 #include "knowledge/local_database.h"
 
 namespace {
 
-// Three-character names over a spread of real GB2312 characters, built before timing.
+// Three-character names over a spread of the table's characters (three and four bytes long),
+// built before timing.
 std::vector<std::string> sampleNames() {
+    constexpr int kNames = 66;
     std::vector<std::string> names;
-    const std::string surname = nwb::utf8ToGbkLossy("王");
-    for (unsigned lead = 0xB0; lead <= 0xF7; lead += 7) {
-        for (unsigned trail = 0xA1; trail <= 0xFE; trail += 11) {
-            std::string name = surname;
-            name += static_cast<char>(lead);
-            name += static_cast<char>(trail);
-            name += static_cast<char>(0xF7 - (lead - 0xB0));
-            name += static_cast<char>(trail);
-            names.push_back(name);
-        }
-    }
+    const int slots = static_cast<int>(nwb::charSlotCount());
+    const int step = slots / kNames;
+    for (int i = 0; i < kNames; ++i)
+        names.push_back("王" + nwb::charOfSlot(i * step) + nwb::charOfSlot(slots - 1 - i * step));
     return names;
 }
 

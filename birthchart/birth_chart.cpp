@@ -4,9 +4,7 @@
 #include <utility>
 
 #include "birthchart/birth_moment.h"
-#include "birthchart/gbk_names.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 
@@ -35,19 +33,14 @@ BirthChart chartOfPillars(FourPillars fourPillars) {
     chart.pillars = std::move(fourPillars);
     const std::array<const std::string*, 4> pillars = {&chart.pillars.year, &chart.pillars.month,
                                                        &chart.pillars.day, &chart.pillars.hour};
-    const auto& names = gbkNames();
     for (std::size_t i = 0; i < pillars.size(); ++i) {
-        // The first index whose name is the pillar; an empty pillar matches none.
-        for (int index = 1; index <= 60; ++index) {
-            if (names.pillars[index - 1] == *pillars[i]) {
-                chart.elementText += PillarElementTable::row(index);
-                break;
-            }
-        }
+        // An empty pillar names no pair and adds nothing.
+        if (const auto cycle = ChineseCalendar::pillarOfName(*pillars[i]))
+            chart.elementText += PillarElementTable::row(cycle->number());
         chart.nayin[i] = ChineseCalendar::nayinOf(*pillars[i]);
     }
     // Every element character is followed by a comma, so walking the characters counts only whole ones.
-    for (std::string_view ch : splitGbkChars(chart.elementText)) {
+    for (std::string_view ch : splitChars(chart.elementText)) {
         for (int e = 0; e < 5; ++e) {
             if (ch == elementText(kFiveElements[e])) ++chart.counts[e];
         }
@@ -56,7 +49,7 @@ BirthChart chartOfPillars(FourPillars fourPillars) {
         if (chart.counts[e] == 0) chart.missingElements += elementText(kFiveElements[e]) + "  ";
     }
     chart.favourableLine =
-        chart.missingElements.empty() ? "此八字无喜用神"_gbk : "此八字喜用神为:"_gbk + chart.missingElements;
+        chart.missingElements.empty() ? "此八字无喜用神" : "此八字喜用神为:" + chart.missingElements;
     return chart;
 }
 
@@ -74,24 +67,23 @@ BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& cal
 
 BirthChartLines chartLines(const BirthChart& chart) {
     BirthChartLines lines;
-    lines.zodiac = "属相： "_gbk + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
+    lines.zodiac = "属相： " + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
 
     const FourPillars& p = chart.pillars;
-    lines.pillars =
-        "四柱： "_gbk + p.year + "年，"_gbk + p.month + "月，"_gbk + p.day + "日，"_gbk + p.hour + "时"_gbk;
-    const std::string comma = "，"_gbk;
-    lines.eightCharacters = "八字： "_gbk + p.year + comma + p.month + comma + p.day + comma + p.hour;
-    lines.elements = "五行： "_gbk + chart.elementText;
+    lines.pillars = "四柱： " + p.year + "年，" + p.month + "月，" + p.day + "日，" + p.hour + "时";
+    const std::string comma = "，";
+    lines.eightCharacters = "八字： " + p.year + comma + p.month + comma + p.day + comma + p.hour;
+    lines.elements = "五行： " + chart.elementText;
 
-    lines.counts = "五行个数： "_gbk;
+    lines.counts = "五行个数： ";
     for (int e = 0; e < 5; ++e) {
         if (e > 0) lines.counts += "  ";
-        lines.counts += elementText(kFiveElements[e]) + "："_gbk + std::to_string(chart.counts[e]) + "个"_gbk;
+        lines.counts += elementText(kFiveElements[e]) + "：" + std::to_string(chart.counts[e]) + "个";
     }
-    lines.counts += "            " + "五行缺："_gbk + chart.missingElements;
+    lines.counts += "            五行缺：" + chart.missingElements;
 
-    lines.nayin = "纳音： "_gbk + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " +
-                  chart.nayin[3];
+    lines.nayin =
+        "纳音： " + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " + chart.nayin[3];
     lines.favourable = chart.favourableLine;
     return lines;
 }

@@ -12,7 +12,7 @@
 namespace nwb {
 
 // `PillarElementTable`: for sexagenary index 1..60 the element of its stem, a comma, the element
-// of its branch and a comma, in GBK ("木,水," for 甲子, "水,水," for 癸亥).
+// of its branch and a comma ("木,水," for 甲子, "水,水," for 癸亥).
 class PillarElementTable final {
 public:
     // The row of index 1..60; empty for any other index.
@@ -22,10 +22,10 @@ public:
 // `ElementCounts`: how many of the eight characters fall on 金, 木, 水, 火, 土, in that order.
 using ElementCounts = std::array<int, 5>;
 
-// `BirthChart`; every text is GBK.
+// `BirthChart`.
 struct BirthChart {
     FourPillars pillars;               // empty outside the calendar's range or for no moment
-    std::string elementText;           // the four rows of PillarElementTable, 24 bytes, or empty
+    std::string elementText;           // the four rows of PillarElementTable (16 characters) or empty
     ElementCounts counts{};            // each 0..8, summing to 8 (0 with empty pillars)
     std::string missingElements;       // each element with count 0 followed by two spaces
     std::array<std::string, 4> nayin;  // nayin of the year, month, day and hour pillar
@@ -45,7 +45,7 @@ BirthChart chartBirth(std::string_view year, std::string_view month, std::string
                       std::string_view hour, std::string_view minute,
                       const ChineseCalendar& calendar = ChineseCalendar{});
 
-// The chart's report texts (GBK), worded exactly as the score report shows them.
+// The chart's report texts, worded exactly as the score report shows them.
 struct BirthChartLines {
     std::string zodiac;           // 属相： 龙
     std::string pillars;          // 四柱： 壬辰年，乙巳月，癸酉日，戊午时

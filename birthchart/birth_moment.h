@@ -26,8 +26,8 @@ std::optional<int> readDecimalDigits(std::string_view text);
 
 // Checks the texts in the order year, month, day, hour, minute: each must be ASCII digits, the
 // date must exist (no 30 February), the hour be 0..23 and the minute 0..59, and the moment must lie
-// inside the days the calendar charts (ChineseCalendar::kFirstDay .. kLastDay). The texts may be
-// GBK or UTF-8 (anything but digits is refused). Pure; safe from any thread.
+// inside the days the calendar charts (ChineseCalendar::kFirstDay .. kLastDay); anything but
+// digits is refused. Pure; safe from any thread.
 BirthMomentCheck checkBirthMoment(std::string_view year, std::string_view month, std::string_view day,
                                   std::string_view hour, std::string_view minute);
 

@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "birthchart/calendar_tables.h"
-#include "birthchart/gbk_names.h"
+#include "birthchart/nayin.h"
 #include "birthchart/solar_term.h"
+#include "birthchart/zodiac.h"
 
 namespace nwb {
 namespace {
@@ -76,21 +77,26 @@ std::optional<PillarCycles> ChineseCalendar::pillarCycles(const CivilDateTime& m
 FourPillars ChineseCalendar::fourPillars(const CivilDateTime& moment) const {
     const std::optional<PillarCycles> cycles = pillarCycles(moment);
     if (!cycles) return {};
-    const auto& names = gbkNames().pillars;
-    return {names[(*cycles)[0].index()], names[(*cycles)[1].index()], names[(*cycles)[2].index()],
-            names[(*cycles)[3].index()]};
+    const PillarCycles& c = *cycles;
+    return {std::string(c[0].name()), std::string(c[1].name()), std::string(c[2].name()),
+            std::string(c[3].name())};
 }
 
 std::string ChineseCalendar::pillarName(int index) {
     if (index < 1 || index > 60) return {};
-    return gbkNames().pillars[index - 1];
+    return std::string(SixtyCycle::fromIndex(index - 1).name());
 }
 
-std::string ChineseCalendar::nayinOf(std::string_view pillarGbk) {
-    const auto& names = gbkNames();
-    const auto found = std::find(names.pillars.begin(), names.pillars.end(), pillarGbk);
-    if (found == names.pillars.end()) return {};
-    return names.nayin[found - names.pillars.begin()];
+std::optional<SixtyCycle> ChineseCalendar::pillarOfName(std::string_view name) {
+    for (int index = 0; index < 60; ++index) {
+        if (SixtyCycle::fromIndex(index).name() == name) return SixtyCycle::fromIndex(index);
+    }
+    return std::nullopt;
+}
+
+std::string ChineseCalendar::nayinOf(std::string_view pillar) {
+    const std::optional<SixtyCycle> cycle = pillarOfName(pillar);
+    return cycle ? std::string(nayinName(*cycle)) : std::string();
 }
 
 LunarDate ChineseCalendar::lunarDateOf(const CivilDate& date) {
@@ -107,18 +113,14 @@ LunarDate ChineseCalendar::lunarDateOf(const CivilDate& date) {
 
 ZodiacAnimal ChineseCalendar::zodiacAnimalOf(int year) {
     const int position = wrapIndex(year - 4, 12);
-    return {gbkNames().animals[position], position + 1};
+    return {std::string(kZodiacAnimals[position]), position + 1};
 }
 
-ZodiacAnimal ChineseCalendar::zodiacAnimalOfYearPillar(std::string_view yearPillarGbk) {
-    const auto& names = gbkNames();
-    for (int index = 0; index < 60; ++index) {
-        if (names.pillars[index] == yearPillarGbk) {
-            const int position = SixtyCycle::fromIndex(index).branch().index();
-            return {names.animals[position], position + 1};
-        }
-    }
-    return {};
+ZodiacAnimal ChineseCalendar::zodiacAnimalOfYearPillar(std::string_view yearPillar) {
+    const std::optional<SixtyCycle> cycle = pillarOfName(yearPillar);
+    if (!cycle) return {};
+    const int position = cycle->branch().index();
+    return {std::string(kZodiacAnimals[position]), position + 1};
 }
 
 std::vector<CivilDateTime> ChineseCalendar::newMoonsBetween(const CivilDate& from, const CivilDate& to) {

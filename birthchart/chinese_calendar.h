@@ -1,7 +1,7 @@
 // ChineseCalendar: four pillars, pillar names, nayin, lunar dates, zodiac animals and solar-term moments.
 //
-// Moments are Gregorian local date-times to the second in China Standard Time (UTC+8). Texts
-// returned to the core are GBK; the value types of sixty_cycle.h give UTF-8 names for display.
+// Moments are Gregorian local date-times to the second in China Standard Time (UTC+8). Texts are
+// UTF-8, the names of the value types of sixty_cycle.h.
 // Every operation is a pure computation over compiled-in tables: thread-safe, no state.
 #pragma once
 
@@ -32,7 +32,8 @@ struct PillarRules {
 // The four pillars as sexagenary values, in the order year, month, day, hour.
 using PillarCycles = std::array<SixtyCycle, 4>;
 
-// The four pillar texts (GBK, e.g. 壬辰 as 4 bytes); all four empty outside the calendar's range.
+// The four pillar texts (two characters each, e.g. 壬辰); all four empty outside the calendar's
+// range.
 struct FourPillars {
     std::string year;
     std::string month;
@@ -51,7 +52,7 @@ struct LunarDate {
     friend bool operator==(const LunarDate&, const LunarDate&) = default;
 };
 
-// A zodiac animal (GBK character) and its position 1..12 in 鼠牛虎兔龙蛇马羊猴鸡狗猪.
+// A zodiac animal (one character) and its position 1..12 in 鼠牛虎兔龙蛇马羊猴鸡狗猪.
 struct ZodiacAnimal {
     std::string animal;
     int position = 0;
@@ -87,11 +88,14 @@ public:
     // `fourPillars`: the pillar texts of a moment, all empty where pillarCycles gives nullopt.
     FourPillars fourPillars(const CivilDateTime& moment) const;
 
-    // `pillarName`: the GBK text of sexagenary index 1..60 (1 甲子 .. 60 癸亥); empty otherwise.
+    // `pillarName`: the text of sexagenary index 1..60 (1 甲子 .. 60 癸亥); empty otherwise.
     static std::string pillarName(int index);
 
-    // `nayinOf`: the GBK nayin name of a GBK pillar text; empty for a text that is no pillar.
-    static std::string nayinOf(std::string_view pillarGbk);
+    // The pair a pillar text names (甲子 → index 0); nullopt for a text that is no pillar.
+    static std::optional<SixtyCycle> pillarOfName(std::string_view name);
+
+    // `nayinOf`: the nayin name of a pillar text; empty for a text that is no pillar.
+    static std::string nayinOf(std::string_view pillar);
 
     // `lunarDateOf`: the lunar date of a Gregorian date kFirstDay..kLastDay; zeros otherwise.
     static LunarDate lunarDateOf(const CivilDate& date);
@@ -100,10 +104,10 @@ public:
     // year adjustment): 2012 → 龙, position 5.
     static ZodiacAnimal zodiacAnimalOf(int year);
 
-    // The animal of the branch of a year pillar (GBK, 壬辰 → 龙, position 5), so that it always
+    // The animal of the branch of a year pillar (壬辰 → 龙, position 5), so that it always
     // agrees with the pillars of a birth (born 2012-01-10, before 立春, in a 辛卯 year: 兔).
     // An empty animal and position 0 for a text that is no pillar.
-    static ZodiacAnimal zodiacAnimalOfYearPillar(std::string_view yearPillarGbk);
+    static ZodiacAnimal zodiacAnimalOfYearPillar(std::string_view yearPillar);
 
     // `solarTermMoment`: the China Standard Time second at which term n (1 立春 .. 24 大寒, the
     // term that falls in that Gregorian year) begins; kNoMoment for a year outside

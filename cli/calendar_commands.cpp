@@ -19,12 +19,10 @@
 #include "cli/commands.h"
 #include "cli/input_lines.h"
 #include "cli/json_output.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 namespace {
-
-std::string utf8(std::string_view gbk) { return gbkToUtf8(gbk); }
 
 // Reads standard input a line at a time (see forEachInputLine); a read failure is an error.
 int forEachStdinLine(std::string_view what, const std::function<bool(const std::string&)>& handle) {
@@ -54,24 +52,21 @@ Json chartJson(const BirthChart& chart, const BirthChartLines& lines) {
     for (std::size_t e = 0; e < kFiveElementNames.size(); ++e)
         counts[std::string(kFiveElementNames[e])] = chart.counts[e];
     Json textLines = Json::array();
-    for (const std::string* line : lines.inOrder()) textLines.push_back(utf8(*line));
+    for (const std::string* line : lines.inOrder()) textLines.push_back(*line);
     const FourPillars& p = chart.pillars;
-    return {
-        {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}},
-        {"elementText", utf8(chart.elementText)},
-        {"counts", counts},
-        {"missingElements", utf8(chart.missingElements)},
-        {"nayin", {utf8(chart.nayin[0]), utf8(chart.nayin[1]), utf8(chart.nayin[2]), utf8(chart.nayin[3])}},
-        {"favourableLine", utf8(chart.favourableLine)},
-        {"zodiac", utf8(ChineseCalendar::zodiacAnimalOfYearPillar(p.year).animal)},
-        {"lines", textLines}};
+    return {{"pillars", {std::string(p.year), std::string(p.month), std::string(p.day), std::string(p.hour)}},
+            {"elementText", chart.elementText},
+            {"counts", counts},
+            {"missingElements", chart.missingElements},
+            {"nayin", {chart.nayin[0], chart.nayin[1], chart.nayin[2], chart.nayin[3]}},
+            {"favourableLine", chart.favourableLine},
+            {"zodiac", std::string(ChineseCalendar::zodiacAnimalOfYearPillar(p.year).animal)},
+            {"lines", textLines}};
 }
 
 // The chart of five texts (UTF-8 as typed); texts that are no date-time give the empty chart.
 Json chartOf(const std::vector<std::string>& texts) {
-    std::vector<std::string> gbk;
-    for (const std::string& text : texts) gbk.push_back(utf8ToGbkLossy(text));
-    const BirthChart chart = chartBirth(gbk[0], gbk[1], gbk[2], gbk[3], gbk[4]);
+    const BirthChart chart = chartBirth(texts[0], texts[1], texts[2], texts[3], texts[4]);
     return chartJson(chart, chartLines(chart));
 }
 
@@ -162,10 +157,13 @@ void addPillars(CLI::App& app, CliContext& context) {
         }
         const CivilDateTime moment = readBirthMoment(*text, "the moment");
         const FourPillars p = calendar.fourPillars(moment);
-        const Json result = {{"moment", formatDateTime(moment)},
-                             {"pillars", {utf8(p.year), utf8(p.month), utf8(p.day), utf8(p.hour)}}};
-        const std::string human = formatDateTime(moment) + "  " + utf8(p.year) + "年 " + utf8(p.month) +
-                                  "月 " + utf8(p.day) + "日 " + utf8(p.hour) + "时";
+        const Json result = {
+            {"moment", formatDateTime(moment)},
+            {"pillars",
+             {std::string(p.year), std::string(p.month), std::string(p.day), std::string(p.hour)}}};
+        const std::string human = formatDateTime(moment) + "  " + std::string(p.year) + "年 " +
+                                  std::string(p.month) + "月 " + std::string(p.day) + "日 " +
+                                  std::string(p.hour) + "时";
         context.print(result, human);
     });
 }

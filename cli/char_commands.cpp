@@ -7,8 +7,8 @@
 #include "cli/json_output.h"
 #include "knowledge/char_meanings.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/pinyin_syllable.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 
@@ -17,38 +17,37 @@ void addCharCommands(CLI::App& app, CliContext& context) {
     auto text = std::make_shared<std::string>();
     command->add_option("TEXT", *text, "Characters to look up")->required();
     command->callback([&context, text] {
-        std::string gbk = CliContext::toGbk(*text, "the text");
-        if (gbk.empty()) throw CliError("the text is empty");
+        const std::string typed = CliContext::checkedText(*text, "the text");
+        if (typed.empty()) throw CliError("the text is empty");
         std::vector<std::string_view> chars;
-        for (std::string_view ch : splitGbkChars(gbk)) {
-            if (ch.size() == 2) chars.push_back(ch);  // only two-byte characters are looked up
+        for (std::string_view ch : splitChars(typed)) {
+            if (codePointOf(ch) >= 0x80) chars.push_back(ch);  // ASCII letters and digits are not looked up
         }
-        // A GB2312 character, or one of the rest of GBK that the tables know.
-        const bool anyChinese = std::any_of(chars.begin(), chars.end(), [](std::string_view ch) {
-            return isHanzi(ch) || kangxiStrokes(ch) > 0;
-        });
+        const bool anyChinese =
+            std::any_of(chars.begin(), chars.end(), [](std::string_view ch) { return isHanzi(ch); });
         if (!anyChinese) throw CliError("the text holds no Chinese character: " + *text);
         for (std::string_view ch : chars) {
             const std::string pinyin(pinyinOfChar(ch));
-            Json row = {{"char", gbkToUtf8(ch)},
+            Json row = {{"char", ch},
                         {"hanzi", isHanzi(ch)},
                         {"pinyin", pinyin},
                         {"tone", toneOfChar(ch)},
                         {"pinyinMarked", markedPinyin(pinyin, toneOfChar(ch))},
-                        {"element", gbkToUtf8(elementOfChar(ch))},
+                        {"element", elementOfChar(ch)},
                         {"kangxi", kangxiStrokes(ch)},
                         {"simplified", simplifiedStrokes(ch)}};
             const CharMeaning* meaning = charMeaning(ch);
-            row["meaning"] = meaning ? Json(gbkToUtf8(meaning->text)) : Json(nullptr);
-            row["feel"] = meaning ? Json(gbkToUtf8(genderFeelText(meaning->feel))) : Json(nullptr);
-            row["quality"] = meaning ? Json(gbkToUtf8(meaningQualityText(meaning->quality))) : Json(nullptr);
+            row["meaning"] = meaning ? Json(meaning->text) : Json(nullptr);
+            row["feel"] = meaning ? Json(genderFeelText(meaning->feel)) : Json(nullptr);
+            row["quality"] = meaning ? Json(meaningQualityText(meaning->quality)) : Json(nullptr);
             std::ostringstream human;
             human << row["char"].get<std::string>() << "  pinyin " << row["pinyinMarked"].get<std::string>()
                   << "  element " << row["element"].get<std::string>() << "  kangxi " << row["kangxi"]
-                  << "  simplified " << row["simplified"] << (isHanzi(ch) ? "" : "  (not a GB2312 hanzi)");
+                  << "  simplified " << row["simplified"]
+                  << (isHanzi(ch) ? "" : "  (not a Chinese character of the tables)");
             if (meaning) {
-                human << "\n    字义（" << gbkToUtf8(meaningQualityText(meaning->quality)) << "，"
-                      << gbkToUtf8(genderFeelText(meaning->feel)) << "）" << gbkToUtf8(meaning->text);
+                human << "\n    字义（" << meaningQualityText(meaning->quality) << "，"
+                      << genderFeelText(meaning->feel) << "）" << meaning->text;
             }
             context.print(row, human.str());
         }

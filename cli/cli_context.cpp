@@ -9,7 +9,7 @@
 #include "cli/argument_values.h"
 #include "cli/json_output.h"
 #include "knowledge/data_folder.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 
@@ -36,10 +36,10 @@ const SancaiTable& CliContext::sancai() {
     return *m_sancai;
 }
 
-std::string CliContext::toGbk(std::string_view utf8, std::string_view what) {
-    auto gbk = utf8ToGbk(utf8);
-    if (!gbk) throw CliError(std::string(what) + " " + quoteInput(utf8) + ": " + gbk.error());
-    return std::move(gbk).value();
+std::string CliContext::checkedText(std::string_view text, std::string_view what) {
+    auto checked = checkedUtf8(text);
+    if (!checked) throw CliError(std::string(what) + " " + quoteInput(text) + ": " + checked.error());
+    return std::move(checked).value();
 }
 
 void CliContext::print(const Json& object, const std::string& humanText) const {

@@ -40,8 +40,9 @@ public:
     // The three-talent rows of the database, loaded once.
     const SancaiTable& sancai();
 
-    // Command-line text (UTF-8) as GBK; throws CliError naming `what` when it cannot be held.
-    static std::string toGbk(std::string_view utf8, std::string_view what);
+    // Command-line text as the core takes it: the text itself when it is valid UTF-8; throws
+    // CliError naming `what` otherwise.
+    static std::string checkedText(std::string_view text, std::string_view what);
 
     // Prints one result: the JSON object on one line with --json, otherwise the human text.
     // Throws CliError when standard output cannot be written.

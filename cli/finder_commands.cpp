@@ -12,9 +12,9 @@
 #include "finder/poem_origins.h"
 #include "knowledge/char_meanings.h"
 #include "knowledge/data_folder.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/text.h"
 #include "poetry/poem_library.h"
 #include "poetry/poem_library_file.h"
 
@@ -30,8 +30,6 @@ struct BestArguments {
     bool common = false, noVary = false, avoidZodiac = false;
     std::string feel;
 };
-
-std::string u(std::string_view gbk) { return gbkToUtf8(gbk); }
 
 // Origins from the programs' poem library; without it every origin is null and nothing is said.
 OriginLookup libraryOrigins(const CliContext& context) {
@@ -64,19 +62,19 @@ std::vector<std::string> elementNames(ElementMask mask) {
 
 nlohmann::json nameJson(const NameExplanation& e) {
     nlohmann::json elements = nlohmann::json::array();
-    for (Element element : e.elements) elements.push_back(u(elementText(element)));
+    for (Element element : e.elements) elements.push_back(std::string(elementText(element)));
     static constexpr const char* kGridKeys[] = {"heaven", "person", "earth", "total", "outer"};
     static constexpr const char* kVerdicts[] = {"", "吉", "平", "凶"};
     nlohmann::json deductions = nlohmann::json::object();
     for (std::size_t i = 0; i < e.breakdown.grids.size(); ++i) {
         const GridCost& cost = e.breakdown.grids[i];
         deductions[kGridKeys[i]] = {{"number", cost.number},
-                                    {"luck", u(luckClassText(cost.luck))},
+                                    {"luck", std::string(luckClassText(cost.luck))},
                                     {"points", cost.points},
                                     {"counted", cost.counted}};
     }
     std::string talents;
-    for (Element t : e.breakdown.talents) talents += u(elementText(t));
+    for (Element t : e.breakdown.talents) talents += std::string(elementText(t));
     deductions["sancai"] = {{"talents", talents},
                             {"verdict", kVerdicts[static_cast<int>(e.breakdown.verdict)]},
                             {"points", e.breakdown.verdictPoints}};
@@ -85,14 +83,13 @@ nlohmann::json nameJson(const NameExplanation& e) {
         warnings.push_back({{"kind", std::string(warningKindKey(w.kind))},
                             {"level", std::string(warningLevelKey(w))},
                             {"strong", w.strong && !w.note},
-                            {"reason", u(w.reason)}});
+                            {"reason", w.reason}});
     nlohmann::json meanings = nlohmann::json::array();
-    for (const std::string& meaning : e.meanings) meanings.push_back(u(meaning));
+    for (const std::string& meaning : e.meanings) meanings.push_back(meaning);
     nlohmann::json origin = nullptr;
     if (e.origin)
-        origin = {
-            {"title", u(e.origin->title)}, {"author", u(e.origin->author)}, {"line", u(e.origin->line)}};
-    return {{"name", u(e.name)},
+        origin = {{"title", e.origin->title}, {"author", e.origin->author}, {"line", e.origin->line}};
+    return {{"name", e.name},
             {"score", e.score()},
             {"pinyin", e.plainPinyinText()},
             {"pinyinMarked", e.pinyinText()},
@@ -120,7 +117,7 @@ std::string humanRow(const NameExplanation& e) {
 
 void runBest(const BestArguments& a, CliContext& context) {
     FinderOptions options;
-    options.surname = CliContext::toGbk(a.surname, "--surname");
+    options.surname = CliContext::checkedText(a.surname, "--surname");
     if (a.given != 1 && a.given != 2) throw CliError("--given wants 1 or 2");
     options.givenLength = a.given;
     if (a.gender.empty() && a.chars.empty() && !a.common)
@@ -134,7 +131,7 @@ void runBest(const BestArguments& a, CliContext& context) {
         throw CliError("--and-default and --whole-pool need --gender");
     const Gender gender = a.gender == "男" ? Gender::Male : Gender::Female;
     const std::string pool = a.wholePool ? CharacterPools::builtIn().of(gender) : defaultFinderChars(gender);
-    const std::string typed = CliContext::toGbk(a.chars, "--chars");
+    const std::string typed = CliContext::checkedText(a.chars, "--chars");
     options.chars = a.common          ? meaningfulCommonChars()
                     : a.chars.empty() ? pool
                                       : (a.andDefault || a.wholePool ? typed + pool : typed);
@@ -167,11 +164,11 @@ void runBest(const BestArguments& a, CliContext& context) {
         if (colon != 1 || (a.fixed[0] != '1' && a.fixed[0] != '2'))
             throw CliError("--fixed wants POSITION:CHARACTER with position 1 or 2, e.g. 2:玉");
         options.fixedPosition = a.fixed[0] - '1';
-        options.fixedChar = CliContext::toGbk(a.fixed.substr(2), "--fixed");
-        if (splitGbkChars(options.fixedChar).size() != 1)
+        options.fixedChar = CliContext::checkedText(a.fixed.substr(2), "--fixed");
+        if (splitChars(options.fixedChar).size() != 1)
             throw CliError("--fixed wants one character after the position, got " + quoteInput(a.fixed));
     }
-    options.avoidChars = CliContext::toGbk(a.avoid, "--avoid");
+    options.avoidChars = CliContext::checkedText(a.avoid, "--avoid");
     if (a.top < 1 || a.top > 100000) throw CliError("--top wants 1 to 100000");
     options.top = a.top;
 
@@ -187,16 +184,17 @@ void runBest(const BestArguments& a, CliContext& context) {
 }
 
 void runExplain(const std::string& name, const std::string& birth, CliContext& context) {
-    const std::string gbk = CliContext::toGbk(name, "the name");
-    if (Status checked = checkFullName(gbk); !checked)
+    const std::string fullName = CliContext::checkedText(name, "the name");
+    if (Status checked = checkFullName(fullName); !checked)
         throw CliError("the name " + quoteInput(name) + ": " + checked.error());
     NameJudge judge(context.sancai());
     judge.setZodiacAnimal(zodiacOfBirth(birth));
-    auto e = judge.explain(gbk, surnameLength(gbk), favourableOfBirth(birth), libraryOrigins(context));
+    auto e =
+        judge.explain(fullName, surnameLength(fullName), favourableOfBirth(birth), libraryOrigins(context));
     if (!e) throw CliError("the name " + quoteInput(name) + ": " + e.error());
     std::string lines;
     for (const std::string& line : explanationLines(e.value()))
-        lines += (lines.empty() ? "" : "\n") + u(line);
+        lines += (lines.empty() ? "" : "\n") + std::string(line);
     context.print(nameJson(e.value()), lines);
 }
 

@@ -13,7 +13,7 @@
 #include "funtools/poem_library_lines.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 #include "poetry/poem_library_file.h"
 
 namespace nwb::cli {
@@ -21,9 +21,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A GBK text of the core as UTF-8 with plain line ends.
-std::string shown(std::string_view gbk) {
-    std::string text = gbkToUtf8(gbk);
+// A text of the core with plain line ends.
+std::string shown(std::string_view text) {
     std::string out;
     for (char c : text)
         if (c != '\r') out += c;
@@ -112,8 +111,8 @@ void addPair(CLI::App& app, CliContext& context) {
     command->add_option("A", *first, "mine: 鼠 .. 猪, A B O AB, or 白羊座 .. 双鱼座")->required();
     command->add_option("B", *second, "the other's")->required();
     command->callback([&context, kind, first, second] {
-        const std::string a = CliContext::toGbk(*first, "A");
-        const std::string b = CliContext::toGbk(*second, "B");
+        const std::string a = CliContext::checkedText(*first, "A");
+        const std::string b = CliContext::checkedText(*second, "B");
         Json object = {{"kind", *kind}, {"a", *first}, {"b", *second}};
         std::string human;
         if (*kind == "star") {
@@ -188,8 +187,8 @@ void addAcrostic(CLI::App& app, CliContext& context) {
         const HidePosition position = *middle ? HidePosition::Middle
                                       : *tail ? HidePosition::Tail
                                               : HidePosition::Head;
-        const AcrosticPoem poem =
-            valueOr(lookups(context).acrostic(CliContext::toGbk(*text, "TEXT"), *seven ? 7 : 5, position));
+        const AcrosticPoem poem = valueOr(
+            lookups(context).acrostic(CliContext::checkedText(*text, "TEXT"), *seven ? 7 : 5, position));
         Json lines = Json::array();
         std::string human;
         for (const std::string& line : poem.lines) {

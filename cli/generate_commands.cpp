@@ -10,8 +10,8 @@
 #include "generation/name_generator.h"
 #include "generation/numeric_value.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 namespace {
@@ -34,9 +34,8 @@ struct GenerateArguments {
 
 std::optional<Element> elementOf(const std::optional<std::string>& utf8, const char* option) {
     if (!utf8) return std::nullopt;
-    const std::string gbk = utf8ToGbkLossy(*utf8);
     for (Element element : {Element::Metal, Element::Wood, Element::Water, Element::Fire, Element::Earth}) {
-        if (gbk == elementText(element)) return element;
+        if (*utf8 == elementText(element)) return element;
     }
     throw CliError(std::string(option) + " wants one of 金 木 水 火 土, got " + quoteInput(*utf8));
 }
@@ -51,7 +50,7 @@ std::optional<FixedCharacter> fixedCharacterOf(const std::optional<std::string>&
     }
     FixedCharacter fixed;
     fixed.position = text[0] - '0';
-    fixed.text = CliContext::toGbk(text.substr(2), "--fixed");
+    fixed.text = CliContext::checkedText(text.substr(2), "--fixed");
     if (Status one = checkSingleCharacter(fixed.text); !one)
         throw CliError("--fixed " + quoteInput(text) + ": " + one.error());
     return fixed;
@@ -59,7 +58,7 @@ std::optional<FixedCharacter> fixedCharacterOf(const std::optional<std::string>&
 
 GeneratorOptions optionsOf(const GenerateArguments& arguments) {
     GeneratorOptions options;
-    options.surname = CliContext::toGbk(arguments.surname, "--surname");
+    options.surname = CliContext::checkedText(arguments.surname, "--surname");
     if (Status surname = checkSurname(options.surname); !surname)
         throw CliError("--surname " + quoteInput(arguments.surname) + ": " + surname.error());
     if (arguments.gender != "男" && arguments.gender != "女")
@@ -113,9 +112,8 @@ void runGenerate(const GenerateArguments& arguments, CliContext& context) {
         }
         fruitless = 0;
         ++listed;
-        const std::string tag = gbkToUtf8(entry->tag);
-        context.print({{"name", gbkToUtf8(entry->name)}, {"score", entry->score}, {"tag", tag}},
-                      gbkToUtf8(entry->name) + tag);
+        context.print({{"name", entry->name}, {"score", entry->score}, {"tag", entry->tag}},
+                      entry->name + entry->tag);
     }
     if (listed < count) {
         std::cout.flush();

@@ -6,7 +6,7 @@
 
 #include "cli/argument_values.h"
 #include "cli/commands.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "generation/name_row.h"
 #include "generation/poem_names.h"
 #include "generation/small_names.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 namespace {
@@ -23,14 +23,14 @@ constexpr std::array<const char*, 8> kNameRowKeys = {"number",  "name",   "pinyi
 constexpr std::array<const char*, 7> kPetRowKeys = {"number", "pet_name", "pinyin", "elements",
                                                     "kangxi", "verdict",  "luck"};
 
-std::string surnameArgument(const std::string& utf8) {
-    std::string gbk = CliContext::toGbk(utf8, "--surname");
-    if (Status checked = checkSurname(gbk); !checked)
-        throw CliError("--surname " + quoteInput(utf8) + ": " + checked.error());
-    return gbk;
+std::string surnameArgument(const std::string& typed) {
+    std::string surname = CliContext::checkedText(typed, "--surname");
+    if (Status checked = checkSurname(surname); !checked)
+        throw CliError("--surname " + quoteInput(typed) + ": " + checked.error());
+    return surname;
 }
 
-// Prints GBK cells as one JSON object (under `keys`, then the fields of `extra`) or one line of
+// Prints cells as one JSON object (under `keys`, then the fields of `extra`) or one line of
 // TAB-separated cells. In JSON the number and the score are numbers, the stroke counts and grids
 // arrays of numbers.
 template <std::size_t N>
@@ -39,7 +39,7 @@ void printRow(CliContext& context, const std::array<const char*, N>& keys,
     Json object;
     std::string line;
     for (std::size_t i = 0; i < N; ++i) {
-        const std::string text = gbkToUtf8(cells[i]);
+        const std::string& text = cells[i];
         const std::string_view key = keys[i];
         if (i == 0 || key == "score") {
             object[keys[i]] = numberOrText(text);
@@ -77,8 +77,8 @@ void addCombine(CLI::App& app, CliContext& context) {
     command->add_option("--surname", *surname, "The baby's surname")->required();
     command->add_option("TEXT", *text, "Any text; its characters outside ASCII are paired")->required();
     command->callback([&context, surname, text] {
-        const std::string gbkSurname = surnameArgument(*surname);
-        auto pairs = combinationNames(gbkSurname, extractNameCharacters(CliContext::toGbk(*text, "TEXT")));
+        auto pairs = combinationNames(surnameArgument(*surname),
+                                      extractNameCharacters(CliContext::checkedText(*text, "TEXT")));
         if (!pairs) throw CliError(pairs.error());
         if (pairs.value().empty())
             throw CliError("TEXT " + quoteInput(*text) + " holds no Chinese character to pair");
@@ -95,7 +95,7 @@ void addPoemNames(CLI::App& app, CliContext& context) {
     command->add_option("--poem", *poem, "The poem's text; its characters with an element are paired")
         ->required();
     command->callback([&context, surname, poem] {
-        auto pairs = poemNames(surnameArgument(*surname), CliContext::toGbk(*poem, "--poem"));
+        auto pairs = poemNames(surnameArgument(*surname), CliContext::checkedText(*poem, "--poem"));
         if (!pairs) throw CliError(pairs.error());
         if (pairs.value().empty())
             throw CliError("--poem " + quoteInput(*poem) +
@@ -132,7 +132,7 @@ void addSmall(CLI::App& app, CliContext& context) {
         const std::string surname = surnameArgument(arguments->surname);
         const SmallNameVerdicts& verdicts = SmallNameVerdicts::builtIn();
         if (arguments->judge) {
-            const std::string petName = CliContext::toGbk(*arguments->judge, "--judge");
+            const std::string petName = CliContext::checkedText(*arguments->judge, "--judge");
             auto row = judgedPetNameRow(surname, petName, verdicts);
             if (!row)
                 throw CliError("--judge: " + row.error() + " (got " + quoteInput(*arguments->judge) + ")");
@@ -164,8 +164,8 @@ void addEnglish(CLI::App& app, CliContext& context) {
             throw CliError("--gender wants 男 or 女, got " + quoteInput(*gender));
         int number = 0;
         for (const EnglishName& entry : englishNames(*gender == "男" ? Gender::Male : Gender::Female)) {
-            const std::string name = gbkToUtf8(entry.name), chinese = gbkToUtf8(entry.chinese),
-                              origin = gbkToUtf8(entry.origin), meaning = gbkToUtf8(entry.meaning);
+            const std::string &name = entry.name, &chinese = entry.chinese, &origin = entry.origin,
+                              &meaning = entry.meaning;
             context.print({{"number", ++number},
                            {"name", name},
                            {"chinese", chinese},

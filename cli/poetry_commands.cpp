@@ -5,7 +5,7 @@
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "knowledge/data_folder.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 #include "poetry/poem_library.h"
 #include "poetry/poem_library_file.h"
 #include "poetry/poem_text.h"
@@ -39,22 +39,18 @@ int dynastyArgument(const std::string& text) {
 
 // A poet of the dynasty given as their number or their name.
 int poetArgument(const PoemLibrary& library, int dynasty, const std::string& text) {
-    const std::string gbk = CliContext::toGbk(text, "the poet");
+    const std::string name = CliContext::checkedText(text, "the poet");
     for (const Poet& poet : library.poets(dynasty)) {
-        if (poet.name == gbk || std::to_string(poet.number) == text) return poet.number;
+        if (poet.name == name || std::to_string(poet.number) == text) return poet.number;
     }
     throw CliError("no poet " + quoteInput(text) + " under the dynasty " + dynastyCaption(dynasty));
 }
 
 nlohmann::json poemJson(const Poem& poem) {
     nlohmann::json lines = nlohmann::json::array();
-    for (const std::string& line : splitPoemLines(poem.content)) lines.push_back(gbkToUtf8(line));
-    return {{"dynasty", poem.dynasty},
-            {"poetNumber", poem.poetNumber},
-            {"poet", gbkToUtf8(poem.poet)},
-            {"title", gbkToUtf8(poem.title)},
-            {"collection", gbkToUtf8(poem.collection)},
-            {"lines", lines}};
+    for (const std::string& line : splitPoemLines(poem.content)) lines.push_back(line);
+    return {{"dynasty", poem.dynasty}, {"poetNumber", poem.poetNumber}, {"poet", poem.poet},
+            {"title", poem.title},     {"collection", poem.collection}, {"lines", lines}};
 }
 
 const char* fieldName(SearchField field) {
@@ -88,7 +84,7 @@ void addPoets(CLI::App& app, CliContext& context) {
     command->callback([&context, dynasty, library] {
         const int code = dynastyArgument(*dynasty);
         for (const Poet& poet : openLibrary(context, library->file).poets(code)) {
-            const std::string name = gbkToUtf8(poet.name);
+            const std::string& name = poet.name;
             context.print({{"dynasty", code}, {"number", poet.number}, {"poet", name}},
                           std::to_string(poet.number) + "  " + terminalText(name, false));
         }
@@ -109,7 +105,7 @@ void addTitles(CLI::App& app, CliContext& context) {
         const int number = poetArgument(poems, code, *poet);
         int index = 1;  // numbered from 1, as the title list shows them
         for (const std::string& title : poems.titles(code, number)) {
-            const std::string shown = gbkToUtf8(title);
+            const std::string& shown = title;
             context.print({{"number", index}, {"title", shown}},
                           std::to_string(index) + "  " + terminalText(shown, false));
             ++index;
@@ -124,13 +120,12 @@ void addPoem(CLI::App& app, CliContext& context) {
     command->add_option("TITLE", *title, "The title or a part of it")->required();
     library->addTo(command);
     command->callback([&context, title, library] {
-        const std::string gbk = CliContext::toGbk(*title, "the title");
-        if (gbk.empty()) throw CliError("the title is empty");
-        const auto poem = openLibrary(context, library->file).poem(gbk);
+        const std::string wanted = CliContext::checkedText(*title, "the title");
+        if (wanted.empty()) throw CliError("the title is empty");
+        const auto poem = openLibrary(context, library->file).poem(wanted);
         if (!poem) throw CliError("no poem has a title containing " + quoteInput(*title));
-        std::string human =
-            gbkToUtf8(poem->title + "  " + poem->poet) + "  (" + dynastyCaption(poem->dynasty) + ")";
-        for (const std::string& line : splitPoemLines(poem->content)) human += "\n" + gbkToUtf8(line);
+        std::string human = poem->title + "  " + poem->poet + "  (" + dynastyCaption(poem->dynasty) + ")";
+        for (const std::string& line : splitPoemLines(poem->content)) human += "\n" + line;
         context.print(poemJson(*poem), human);
     });
 }
@@ -146,18 +141,18 @@ void addPoemsSearch(CLI::App& app, CliContext& context) {
     command->add_option("--limit", *limit, "At most this many poems (1..10000, default 50)");
     library->addTo(command);
     command->callback([&context, text, limit, library] {
-        const std::string gbk = CliContext::toGbk(*text, "the search text");
-        if (gbk.find_first_not_of(" \t") == std::string::npos) throw CliError("give words to search for");
+        const std::string words = CliContext::checkedText(*text, "the search text");
+        if (words.find_first_not_of(" \t") == std::string::npos) throw CliError("give words to search for");
         auto count = parseWholeNumber(*limit, "the limit", 1, 10000);
         if (!count) throw CliError(count.error());
-        const auto hits = openLibrary(context, library->file).search(gbk, count.value());
+        const auto hits = openLibrary(context, library->file).search(words, count.value());
         for (const SearchHit& hit : hits) {
             const Poem& poem = *hit.poem;
             const nlohmann::json row = {{"dynasty", poem.dynasty},
-                                        {"poet", gbkToUtf8(poem.poet)},
-                                        {"title", gbkToUtf8(poem.title)},
+                                        {"poet", poem.poet},
+                                        {"title", poem.title},
                                         {"field", fieldName(hit.field)},
-                                        {"line", gbkToUtf8(hit.line)}};
+                                        {"line", hit.line}};
             std::string human = row["title"].get<std::string>() + "  " + row["poet"].get<std::string>() +
                                 "  (" + dynastyCaption(poem.dynasty) + ")";
             if (!hit.line.empty()) human += "  " + row["line"].get<std::string>();

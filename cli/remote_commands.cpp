@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 #include "poetry/poem_library_file.h"
 #include "remote/remote_service.h"
 #include "server/reference_server.h"
@@ -55,8 +55,10 @@ void addScramble(CLI::App& app, CliContext& context) {
     command->add_option("--key", options->key, "Scrambler key (default: scrambler_key of deployment.ini)");
     command->callback([&context, text, options] {
         const remote::ScramblerKey key = parsedKey(keyOf(*options, context.deployment()));
-        const std::string scrambled = remote::scrambleText(CliContext::toGbk(*text, "the text"), key);
-        context.print({{"text", *text}, {"scrambled", scrambled}}, scrambled);
+        // The service reads GBK: a character GBK lacks cannot be sent, so it is refused here.
+        auto scrambled = remote::scrambleUtf8Text(CliContext::checkedText(*text, "the text"), key);
+        if (!scrambled) throw CliError("the text " + quoteInput(*text) + ": " + scrambled.error());
+        context.print({{"text", *text}, {"scrambled", scrambled.value()}}, scrambled.value());
     });
 }
 
@@ -89,8 +91,8 @@ void addRemote(CLI::App& app, CliContext& context) {
         const std::string answered = connectTo(service, host, *options, settings);
         if (!remote::holdsServerTime(answered))
             throw CliError("the service at " + host +
-                           " gave a reply that is no time: " + quoteInput(gbkToUtf8(answered)));
-        const std::string reply = gbkToUtf8(answered);
+                           " gave a reply that is no time: " + quoteInput(answered));
+        const std::string& reply = answered;
         const remote::ServerClock& clock = service.clock();
         char timeOfDay[16];
         std::snprintf(timeOfDay, sizeof timeOfDay, "%02d:%02d:%02d", clock.hour(), clock.minute(),
@@ -112,7 +114,7 @@ void addRemote(CLI::App& app, CliContext& context) {
         const DeploymentSettings settings = context.deployment();
         const std::string host = options->host.empty() ? settings.serviceHost : options->host;
         const std::string statement = remote::RemoteService::buildSelect(
-            *table, *field, CliContext::toGbk(*condition, "the condition"));
+            *table, *field, CliContext::checkedText(*condition, "the condition"));
         std::string reply;
         if (host.empty()) {
             // The same reader and library the program uses offline, with the reason of a refusal.
@@ -126,7 +128,7 @@ void addRemote(CLI::App& app, CliContext& context) {
             remote::RemoteService service(http);
             (void)connectTo(service, host, *options, settings);
             auto answered =
-                service.selectReply(*table, *field, CliContext::toGbk(*condition, "the condition"));
+                service.selectReply(*table, *field, CliContext::checkedText(*condition, "the condition"));
             if (!answered) throw CliError("the service at " + host + ": " + answered.error());
             reply = std::move(answered).value();
         }
@@ -134,7 +136,7 @@ void addRemote(CLI::App& app, CliContext& context) {
         if (!rows) throw CliError("the service at " + host + ": " + rows.error());
         int row = 1;
         for (const std::string& value : rows.value()) {
-            const std::string text = gbkToUtf8(value);
+            const std::string& text = value;
             context.print({{"row", row++}, {"value", text}}, terminalText(text, false));
         }
     });

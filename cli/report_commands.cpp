@@ -9,8 +9,8 @@
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
 #include "evaluation/report_birth.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 namespace {
@@ -37,8 +37,8 @@ void addReportCommands(CLI::App& app, CliContext& context) {
         // A score tag typed after the name ("王小明【 86分】", as the lists print it) is dropped: the
         // report scores the name itself and never trusts a typed score.
         const std::string typed = name->substr(0, name->find("【"));
-        std::string gbkName = CliContext::toGbk(typed, "the name");
-        if (Status checked = checkFullName(gbkName); !checked)
+        const std::string fullName = CliContext::checkedText(typed, "the name");
+        if (Status checked = checkFullName(fullName); !checked)
             throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
         const CivilDateTime moment = readBirthMoment(*birth, "--birth");
         // The report charts the birth to the minute, as the profile holds it.
@@ -47,12 +47,12 @@ void addReportCommands(CLI::App& app, CliContext& context) {
         const ProfileTexts texts = profileTextsOf(moment);
         ReportBirth reportBirth =
             reportBirthFromProfile(texts.year, texts.month, texts.day, texts.hour, texts.minute);
-        const std::string subject = gbkName + scoreTag(scoreName(gbkName, context.sancai()));
+        const std::string subject = fullName + scoreTag(scoreName(fullName, context.sancai()));
         static constexpr ReplacePair kUnixLineBreaks[] = {{"\r\n", "\n"}};
         auto lines = buildScoreReport(subject, reportBirth, context.database(), context.sancai());
         if (!lines) throw CliError(lines.error());
         for (const ReportLine& line : lines.value()) {
-            std::string text = gbkToUtf8(replacePairs(line.text, kUnixLineBreaks));
+            std::string text = replacePairs(line.text, kUnixLineBreaks);
             context.print({{"text", text}, {"color", colourHex(line.colour)}, {"size", line.pointSize}},
                           text);
         }

@@ -3,18 +3,18 @@
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "evaluation/name_score.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 namespace {
 
-// The typed full name as GBK, checked as the window checks a typed name.
-std::string fullNameArgument(const std::string& utf8) {
-    std::string gbk = CliContext::toGbk(utf8, "the name");
-    if (Status checked = checkFullName(gbk); !checked) throw CliError(checked.error() + ": " + utf8);
-    return gbk;
+// The typed full name, checked as the window checks a typed name.
+std::string fullNameArgument(const std::string& typed) {
+    std::string fullName = CliContext::checkedText(typed, "the name");
+    if (Status checked = checkFullName(fullName); !checked) throw CliError(checked.error() + ": " + typed);
+    return fullName;
 }
 
 std::vector<SavedName> savedNames(CliContext& context) {
@@ -32,11 +32,11 @@ void addSaved(CLI::App& app, CliContext& context) {
             const std::string score = scoreName(saved.name, context.sancai());
             const std::vector<Syllable> readings = fullNameReadings(saved.name);
             const Json row = {{"number", number},
-                              {"name", gbkToUtf8(saved.name)},
+                              {"name", saved.name},
                               {"pinyin", plainPinyinText(readings)},
                               {"pinyinMarked", markedPinyinText(readings)},
                               {"score", numberOrText(score)},
-                              {"tag", gbkToUtf8(scoreTag(score))}};
+                              {"tag", std::string(scoreTag(score))}};
             context.print(row, std::to_string(number) + "  " + row["name"].get<std::string>() + "  " +
                                    row["pinyinMarked"].get<std::string>() + "  " +
                                    row["tag"].get<std::string>());
@@ -50,11 +50,12 @@ void addSave(CLI::App& app, CliContext& context) {
     auto name = std::make_shared<std::string>();
     command->add_option("NAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
     command->callback([&context, name] {
-        const std::string gbk = fullNameArgument(*name);
+        const std::string fullName = fullNameArgument(*name);
         bool present = false;
-        for (const SavedName& saved : savedNames(context)) present = present || saved.name == gbk;
+        for (const SavedName& saved : savedNames(context)) present = present || saved.name == fullName;
         if (!present) {
-            if (Status added = context.database().addSavedName(gbk); !added) throw CliError(added.error());
+            if (Status added = context.database().addSavedName(fullName); !added)
+                throw CliError(added.error());
         }
         context.print({{"name", *name}, {"added", !present}},
                       present ? *name + " is already among the saved names" : "saved " + *name);
@@ -66,10 +67,10 @@ void addUnsave(CLI::App& app, CliContext& context) {
     auto name = std::make_shared<std::string>();
     command->add_option("NAME", *name, "The saved full name")->required();
     command->callback([&context, name] {
-        const std::string gbk = fullNameArgument(*name);
+        const std::string fullName = fullNameArgument(*name);
         int removed = 0;
         for (const SavedName& saved : savedNames(context)) {
-            if (saved.name != gbk) continue;
+            if (saved.name != fullName) continue;
             if (Status deleted = context.database().deleteSavedName(saved.record); !deleted)
                 throw CliError(deleted.error());
             ++removed;

@@ -8,11 +8,11 @@
 #include "evaluation/name_score.h"
 #include "finder/name_judge.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/number_text.h"
+#include "knowledge/text.h"
 
 namespace nwb::cli {
 namespace {
@@ -26,9 +26,8 @@ Json scoreReport(std::string_view name, const SancaiTable& sancai) {
     std::string heaven = talent(0), person = talent(1), earth = talent(2);
     SancaiEntry entry = sancai.lookup(heaven, person, earth);
     std::string score = scoreName(name, sancai);
-    auto u = [](std::string_view gbk) { return gbkToUtf8(gbk); };
     const std::vector<Syllable> readings = fullNameReadings(name);
-    return {{"name", u(name)},
+    return {{"name", std::string(name)},
             {"pinyin", plainPinyinText(readings)},
             {"pinyinMarked", markedPinyinText(readings)},
             {"grids",
@@ -39,15 +38,17 @@ Json scoreReport(std::string_view name, const SancaiTable& sancai) {
               {"outer", numberOrText(grids.outer)}}},
             {"digits", digitNumbers},
             {"luck",
-             {{"person", u(luckClassOf(grids.person))},
-              {"earth", u(luckClassOf(grids.earth))},
-              {"total", u(luckClassOf(grids.total))},
-              {"outer", u(luckClassOf(grids.outer))}}},
-            {"talents", {u(heaven), u(person), u(earth)}},
+             {{"person", std::string(luckClassOf(grids.person))},
+              {"earth", std::string(luckClassOf(grids.earth))},
+              {"total", std::string(luckClassOf(grids.total))},
+              {"outer", std::string(luckClassOf(grids.outer))}}},
+            {"talents", {heaven, person, earth}},
             {"sancai",
-             {{"lead", u(entry.lead)}, {"verdict", u(entry.verdict)}, {"explanation", u(entry.explanation)}}},
+             {{"lead", std::string(entry.lead)},
+              {"verdict", std::string(entry.verdict)},
+              {"explanation", std::string(entry.explanation)}}},
             {"score", numberOrText(score)},
-            {"tag", u(scoreTag(score))}};
+            {"tag", std::string(scoreTag(score))}};
 }
 
 // What the finder would say of the name: its warnings and notes (`kind`, `level`, `reason`) and
@@ -61,10 +62,10 @@ void addWarningsAndMeanings(Json& report, std::string_view name, const SancaiTab
         for (const NameWarning& w : e.warnings)
             warnings.push_back({{"kind", std::string(warningKindKey(w.kind))},
                                 {"level", std::string(warningLevelKey(w))},
-                                {"reason", gbkToUtf8(w.reason)}});
+                                {"reason", std::string(w.reason)}});
         for (std::size_t i = 0; i < e.meanings.size(); ++i)
-            meanings.push_back({{"char", gbkToUtf8(name.substr((e.surnameLength + i) * 2, 2))},
-                                {"meaning", gbkToUtf8(e.meanings[i])}});
+            meanings.push_back({{"char", std::string(charAt(name, e.surnameLength + i))},
+                                {"meaning", std::string(e.meanings[i])}});
     }
     report["warnings"] = warnings;
     report["meanings"] = meanings;
@@ -97,11 +98,11 @@ void addScoreCommands(CLI::App& app, CliContext& context) {
     auto name = std::make_shared<std::string>();
     command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
     command->callback([&context, name] {
-        std::string gbk = CliContext::toGbk(*name, "the name");
-        if (Status checked = checkFullName(gbk); !checked)
+        const std::string fullName = CliContext::checkedText(*name, "the name");
+        if (Status checked = checkFullName(fullName); !checked)
             throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
-        Json report = scoreReport(gbk, context.sancai());
-        addWarningsAndMeanings(report, gbk, context.sancai());
+        Json report = scoreReport(fullName, context.sancai());
+        addWarningsAndMeanings(report, fullName, context.sancai());
         context.print(report, humanReport(report));
     });
 }

@@ -1,39 +1,46 @@
-// The dictionary's words as a set of GBK code pairs, read once from the compiled-in file.
+// The dictionary's words as a set of code-point pairs, read once from the compiled-in file.
 #include "evaluation/dictionary_words.h"
 
 #include <cstdint>
 #include <unordered_set>
 
 #include "evaluation/evaluation_files.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
 
-std::uint32_t keyOf(std::string_view gbk) {
-    return (gbkCode(gbk.substr(0, 2)) << 16) | gbkCode(gbk.substr(2, 2));
+// The key of a text of exactly two characters, neither of them ASCII; 0 for any other text.
+std::uint64_t keyOf(std::string_view twoChars) {
+    std::size_t pos = 0;
+    char32_t pair[2]{};
+    for (char32_t& codePoint : pair) {
+        if (pos == twoChars.size()) return 0;
+        codePoint = nextCodePoint(twoChars, pos);
+        if (codePoint < 0x80 || codePoint == kReplacementChar) return 0;
+    }
+    return pos == twoChars.size() ? (std::uint64_t{pair[0]} << 32) | pair[1] : 0;
 }
 
-std::unordered_set<std::uint32_t> loadWords() {
-    std::unordered_set<std::uint32_t> words;
+std::unordered_set<std::uint64_t> loadWords() {
+    std::unordered_set<std::uint64_t> words;
     std::string_view file = dictionaryWordsFile();
     while (!file.empty()) {
         const std::size_t end = file.find('\n');
         const std::string_view line = file.substr(0, end);
         file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
-        const std::string gbk = utf8ToGbkLossy(line);
-        if (gbk.size() == 4 && gbkCharLength(gbk, 0) == 2 && gbkCharLength(gbk, 2) == 2)
-            words.insert(keyOf(gbk));
+        if (const std::uint64_t key = keyOf(line)) words.insert(key);
     }
     return words;
 }
 
 }  // namespace
 
-bool isDictionaryWord(std::string_view twoCharsGbk) {
-    static const std::unordered_set<std::uint32_t> words = loadWords();
-    return twoCharsGbk.size() == 4 && words.contains(keyOf(twoCharsGbk));
+bool isDictionaryWord(std::string_view twoChars) {
+    static const std::unordered_set<std::uint64_t> words = loadWords();
+    const std::uint64_t key = keyOf(twoChars);
+    return key != 0 && words.contains(key);
 }
 
 }  // namespace nwb

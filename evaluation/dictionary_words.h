@@ -6,7 +6,7 @@
 
 namespace nwb {
 
-// True when `twoCharsGbk` (four GBK bytes) is an ordinary dictionary word. Safe from any thread.
-bool isDictionaryWord(std::string_view twoCharsGbk);
+// True when `twoChars` (two characters) is an ordinary dictionary word. Safe from any thread.
+bool isDictionaryWord(std::string_view twoChars);
 
 }  // namespace nwb

@@ -5,8 +5,8 @@
 
 #include "evaluation/stroke_score.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -26,13 +26,14 @@ FiveGrids textsOf(const GridNumbers& g) {
 }  // namespace
 
 std::size_t nameStrokes(std::string_view name, std::array<int, 4>& out) {
-    if (name.size() < 4 || name.size() > 8 || name.size() % 2 != 0) return 0;
     std::size_t count = 0;
-    for (std::size_t at = 0; at < name.size(); at += 2) {
-        if (gbkCharLength(name, at) != 2) return 0;
-        out[count++] = kangxiStrokesByCode(gbkCode(name.substr(at, 2)));
+    for (std::size_t pos = 0; pos < name.size();) {
+        const char32_t codePoint = nextCodePoint(name, pos);
+        // Letters, digits, blanks and broken bytes are no characters of a name.
+        if (count == out.size() || codePoint < 0x80 || codePoint == kReplacementChar) return 0;
+        out[count++] = kangxiStrokesOf(codePoint);
     }
-    return count;
+    return count >= 2 ? count : 0;
 }
 
 GridNumbers gridNumbers(std::string_view name, int surnameLength) {

@@ -9,7 +9,7 @@
 
 namespace nwb {
 
-// Score of a full GBK name (surname + given name), 5 to 100: 100 minus the deductions of the
+// Score of a full name (surname + given name), 5 to 100: 100 minus the deductions of the
 // person, earth and total grids' luck classes, of the outer grid (except for a name of one surname
 // and one given character), and of the three-talent verdict (吉 0, 平 2, 凶 29, no row 0). The
 // name splits as gridNumbers (five_grids.h) splits it: by the given surname length when it fits,

@@ -3,24 +3,24 @@
 
 #include <algorithm>
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
 
 char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Length of the match of `find` at `pos` of `text`, or 0. Both texts are walked character by
-// character: one-byte characters compare without case, two-byte characters exactly.
+// Whether `find` matches at `pos` of `text`. Both texts are walked character by character:
+// one-byte characters compare without case, longer characters exactly.
 bool matchesAt(std::string_view text, std::size_t pos, std::string_view find) {
     std::size_t f = 0;
     while (f < find.size()) {
         if (pos >= text.size()) return false;
-        std::size_t textLength = gbkCharLength(text, pos), findLength = gbkCharLength(find, f);
+        std::size_t textLength = charLengthAt(text, pos), findLength = charLengthAt(find, f);
         if (textLength != findLength) return false;
         if (findLength == 1) {
             if (foldAscii(text[pos]) != foldAscii(find[f])) return false;
-        } else if (text.compare(pos, 2, find, f, 2) != 0) {
+        } else if (text.compare(pos, textLength, find, f, findLength) != 0) {
             return false;
         }
         pos += textLength;
@@ -37,7 +37,7 @@ std::string replaceAll(std::string_view text, const ReplacePair& pair) {
             out += pair.replacement;
             pos += pair.find.size();
         } else {
-            std::size_t length = gbkCharLength(text, pos);
+            std::size_t length = charLengthAt(text, pos);
             out.append(text.substr(pos, length));
             pos += length;
         }

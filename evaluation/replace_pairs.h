@@ -1,4 +1,4 @@
-// Find-and-replace of up to five pairs, aware of two-byte GBK characters.
+// Find-and-replace of up to five pairs, character by character (UTF-8).
 #pragma once
 
 #include <span>
@@ -14,8 +14,8 @@ struct ReplacePair {
 
 // Applies the first five pairs in order, each to the result of the one before: every occurrence of
 // `find` (a pair with an empty `find` is skipped) is replaced, scanning from the start, comparing
-// character by character so a two-byte character is never split, and ignoring the case of ASCII
-// letters (never of the bytes inside a two-byte character).
+// character by character so a character of several bytes is never split, and ignoring the case of
+// ASCII letters.
 std::string replacePairs(std::string_view text, std::span<const ReplacePair> pairs);
 
 }  // namespace nwb

@@ -5,27 +5,24 @@
 
 #include "birthchart/birth_chart.h"
 #include "birthchart/birth_moment.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
 
 namespace nwb {
 namespace {
 
 // Month and day names of the lunar calendar, as printed in Chinese almanacs.
 const std::string& monthName(int month) {
-    static const std::array<std::string, 12> names = {"正"_gbk, "二"_gbk, "三"_gbk, "四"_gbk,
-                                                      "五"_gbk, "六"_gbk, "七"_gbk, "八"_gbk,
-                                                      "九"_gbk, "十"_gbk, "冬"_gbk, "腊"_gbk};
+    static const std::array<std::string, 12> names = {"正", "二", "三", "四", "五", "六",
+                                                      "七", "八", "九", "十", "冬", "腊"};
     return names[month - 1];
 }
 
 std::string dayName(int day) {
-    if (day == 10) return "初十"_gbk;
-    if (day == 20) return "二十"_gbk;
-    if (day == 30) return "三十"_gbk;
-    static const std::array<std::string, 3> tens = {"初"_gbk, "十"_gbk, "廿"_gbk};
-    static const std::array<std::string, 10> digits = {"十"_gbk, "一"_gbk, "二"_gbk, "三"_gbk, "四"_gbk,
-                                                       "五"_gbk, "六"_gbk, "七"_gbk, "八"_gbk, "九"_gbk};
+    if (day == 10) return "初十";
+    if (day == 20) return "二十";
+    if (day == 30) return "三十";
+    static const std::array<std::string, 3> tens = {"初", "十", "廿"};
+    static const std::array<std::string, 10> digits = {"十", "一", "二", "三", "四",
+                                                       "五", "六", "七", "八", "九"};
     return tens[day / 10] + digits[day % 10];
 }
 
@@ -36,8 +33,8 @@ std::string lunarDateText(const LunarDate& date) {
     constexpr int kSixty = 60;
     // 1984 began a 甲子 year, index 1 of the cycle.
     int cycleIndex = ((date.year - 1984) % kSixty + kSixty) % kSixty + 1;
-    return ChineseCalendar::pillarName(cycleIndex) + "年"_gbk + (date.leap ? "闰"_gbk : "") +
-           monthName(date.month) + "月"_gbk + dayName(date.day);
+    return ChineseCalendar::pillarName(cycleIndex) + "年" + (date.leap ? "闰" : "") + monthName(date.month) +
+           "月" + dayName(date.day);
 }
 
 ReportBirth reportBirthFromProfile(std::string_view year, std::string_view month, std::string_view day,
@@ -55,7 +52,7 @@ ReportBirth reportBirthFromProfile(std::string_view year, std::string_view month
     const BirthMomentCheck check = checkBirthMoment(year, month, day, hour, minute);
     if (!check.ok()) {
         birth.status = BirthStatus::Invalid;
-        birth.problem = utf8ToGbkLossy(check.message);
+        birth.problem = check.message;
         return birth;
     }
     birth.status = kind == BirthDateKind::ExpectedDate ? BirthStatus::Expected : BirthStatus::Charted;

@@ -9,13 +9,13 @@
 
 namespace nwb {
 
-// The lunar date as a parent reads it (GBK), e.g. 壬辰年闰四月廿二; "" for an out-of-range date.
+// The lunar date as a parent reads it, e.g. 壬辰年闰四月廿二; "" for an out-of-range date.
 std::string lunarDateText(const LunarDate& date);
 
 // The profile's date kind (组合框出生日1): "生日", "预产期" or "未知".
 enum class BirthDateKind { Birthday, ExpectedDate, Unknown };
 
-// Charts the profile's texts (year, month, day, hour, minute as the boxes show them, GBK) for the
+// Charts the profile's texts (year, month, day, hour, minute as the boxes show them) for the
 // report: the lunar date of the birth day, the six chart lines and the favourable-element line.
 // An unknown date kind charts nothing (BirthStatus::Unknown). Texts that fail checkBirthMoment
 // chart nothing either: BirthStatus::Invalid with the reason in `problem`.

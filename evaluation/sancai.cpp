@@ -3,7 +3,7 @@
 
 #include "evaluation/replace_pairs.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_literal.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -16,9 +16,9 @@ Element elementFromText(std::string_view text) {
 }
 
 SancaiVerdict verdictFromText(std::string_view verdict) {
-    if (verdict == "吉"_gbk) return SancaiVerdict::Good;
-    if (verdict == "平"_gbk) return SancaiVerdict::Fair;
-    if (verdict == "凶"_gbk) return SancaiVerdict::Bad;
+    if (verdict == "吉") return SancaiVerdict::Good;
+    if (verdict == "平") return SancaiVerdict::Fair;
+    if (verdict == "凶") return SancaiVerdict::Bad;
     return SancaiVerdict::None;
 }
 
@@ -27,10 +27,11 @@ SancaiVerdict verdictFromText(std::string_view verdict) {
 SancaiTable::SancaiTable(const std::vector<SancaiRow>& rows) {
     static constexpr ReplacePair kLineBreaks[] = {{"<BR>", "\r\n"}, {"<br />", "\r\n"}};
     for (const SancaiRow& row : rows) {
-        if (row.title.size() != 6) continue;
-        Element heaven = elementFromText(std::string_view(row.title).substr(0, 2));
-        Element person = elementFromText(std::string_view(row.title).substr(2, 2));
-        Element earth = elementFromText(std::string_view(row.title).substr(4, 2));
+        const std::vector<std::string_view> title = splitChars(row.title);
+        if (title.size() != 3) continue;
+        Element heaven = elementFromText(title[0]);
+        Element person = elementFromText(title[1]);
+        Element earth = elementFromText(title[2]);
         if (heaven == Element::None || person == Element::None || earth == Element::None) continue;
         int at = slot(heaven, person, earth);
         if (m_present[at]) continue;

@@ -11,7 +11,7 @@
 
 namespace nwb {
 
-// An SC row as the report shows it (GBK); the explanation's "<BR>" and "<br />" are CR LF.
+// An SC row as the report shows it; the explanation's "<BR>" and "<br />" are CR LF.
 struct SancaiEntry {
     std::string lead;
     std::string verdict;  // 吉, 平, 凶, or "" when there is no row

@@ -8,11 +8,10 @@
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/number_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -23,11 +22,11 @@ using namespace report_colour;
 // total, outer.
 const std::array<std::string, 5>& gridNotes() {
     static const std::array<std::string, 5> notes = {
-        "天格：乃祖先留下来的，其数理对人影响不大。"_gbk,
-        "人格：又称主运，是整个姓名的中心点，人一生的命运，均由此人格推断。"_gbk,
-        "地格：由名字全部笔画数构成，称为前运，主管人中年以前的活动力。"_gbk,
-        "总格：主中年至晚年的命运，又称后运。"_gbk,
-        "外格：主管命运之灵力。"_gbk,
+        "天格：乃祖先留下来的，其数理对人影响不大。",
+        "人格：又称主运，是整个姓名的中心点，人一生的命运，均由此人格推断。",
+        "地格：由名字全部笔画数构成，称为前运，主管人中年以前的活动力。",
+        "总格：主中年至晚年的命运，又称后运。",
+        "外格：主管命运之灵力。",
     };
     return notes;
 }
@@ -51,17 +50,17 @@ std::string elementOfDigit(const std::string& digit) {
 // surname and the given name set apart by two blanks.
 std::string pinyinLineOfName(std::string_view name) {
     const std::vector<Syllable> readings = fullNameReadings(name);
+    const std::vector<std::string_view> chars = splitChars(name);
     auto c = [&](std::size_t i) {
-        const std::string pinyin =
-            i < readings.size() ? readings[i].plain : pinyinLine(name.substr(i * 2, 2), false);
-        return std::string(name.substr(i * 2, 2)) + "(" + pinyin + ")";
+        const std::string pinyin = i < readings.size() ? readings[i].plain : pinyinLine(chars[i], false);
+        return std::string(chars[i]) + "(" + pinyin + ")";
     };
-    switch (name.size()) {
-        case 4:
+    switch (chars.size()) {
+        case 2:
             return c(0) + " " + c(1);
-        case 6:
+        case 3:
             return c(0) + "  " + c(1) + " " + c(2);
-        case 8:
+        case 4:
             return c(0) + " " + c(1) + "  " + c(2) + " " + c(3);
         default:
             return {};
@@ -70,10 +69,12 @@ std::string pinyinLineOfName(std::string_view name) {
 
 // Line 13: each character with its element in brackets, separated by two blanks.
 std::string elementLineOfName(std::string_view name) {
-    std::string line = "名字五行属性："_gbk;
-    for (std::size_t pos = 0; pos < name.size(); pos += 2) {
-        if (pos > 0) line += "  ";
-        line += std::string(name.substr(pos, 2)) + "(" + elementOfChar(name.substr(pos, 2)) + ")";
+    std::string line = "名字五行属性：";
+    bool first = true;
+    for (std::string_view ch : splitChars(name)) {
+        if (!first) line += "  ";
+        first = false;
+        line += std::string(ch) + "(" + elementOfChar(ch) + ")";
     }
     return line;
 }
@@ -93,33 +94,32 @@ Status writeGridSection(ReportWriter& out, const std::string& note, const std::s
     const std::uint32_t verdictColour = luck == LuckClass::Great || luck == LuckClass::Good  ? kLuckyGreen
                                         : luck == LuckClass::Bad || luck == LuckClass::Worst ? kUnluckyRed
                                                                                              : kTextBrown;
-    out.add("第"_gbk + number + "数理:"_gbk + replacePairs(text.title, kBreakToCrLf) + " (" +
+    out.add("第" + number + "数理:" + replacePairs(text.title, kBreakToCrLf) + " (" +
                 replacePairs(text.verdict, kDropBreak) + ")",
             verdictColour);
-    out.add("基业："_gbk + replacePairs(text.foundation, kDropBreak), kTextBrown);
-    out.add("含意："_gbk + replacePairs(text.meaning, kDropBreak), kTextBrown);
+    out.add("基业：" + replacePairs(text.foundation, kDropBreak), kTextBrown);
+    out.add("含意：" + replacePairs(text.meaning, kDropBreak), kTextBrown);
     return {};
 }
 
 // Lines 4 to 10: the birth day with the six chart lines, or one line saying why there is no chart.
 void writeBirthLines(ReportWriter& out, const ReportBirth& birth) {
     const std::string gregorian =
-        birth.year + "年"_gbk + birth.month + "月"_gbk + birth.day + "日"_gbk + birth.hour + "时"_gbk;
+        birth.year + "年" + birth.month + "月" + birth.day + "日" + birth.hour + "时";
     switch (birth.status) {
         case BirthStatus::Unknown:
-            out.add("出生时间： 未知，不排八字"_gbk, kDataBlue);
+            out.add("出生时间： 未知，不排八字", kDataBlue);
             return;
         case BirthStatus::Invalid:
-            out.add("出生时间无效： "_gbk + gregorian + birth.minute + "分，"_gbk + birth.problem +
-                        "。请在“宝宝生日”中改正后重新评分"_gbk,
+            out.add("出生时间无效： " + gregorian + birth.minute + "分，" + birth.problem +
+                        "。请在“宝宝生日”中改正后重新评分",
                     kDataBlue);
             return;
         case BirthStatus::Expected:
-            out.add("农历： "_gbk + birth.lunarDate + "（公历"_gbk + gregorian + "，按预产期排盘）"_gbk,
-                    kDataBlue);
+            out.add("农历： " + birth.lunarDate + "（公历" + gregorian + "，按预产期排盘）", kDataBlue);
             break;
         case BirthStatus::Charted:
-            out.add("农历： "_gbk + birth.lunarDate + "（公历"_gbk + gregorian + "）"_gbk, kDataBlue);
+            out.add("农历： " + birth.lunarDate + "（公历" + gregorian + "）", kDataBlue);
             break;
     }
     for (const std::string& chartLine : birth.chartLines) out.add(chartLine, kDataBlue);
@@ -129,9 +129,9 @@ void writeBirthLines(ReportWriter& out, const ReportBirth& birth) {
 std::string favourableLineOf(const ReportBirth& birth) {
     switch (birth.status) {
         case BirthStatus::Unknown:
-            return "出生时间未知，无法推算喜用神"_gbk;
+            return "出生时间未知，无法推算喜用神";
         case BirthStatus::Invalid:
-            return "出生时间无效，无法推算喜用神"_gbk;
+            return "出生时间无效，无法推算喜用神";
         default:
             return birth.favourableLine;
     }
@@ -151,24 +151,25 @@ Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, con
     const std::string eHeaven = elementOfDigit(digits[0]), ePerson = elementOfDigit(digits[1]),
                       eEarth = elementOfDigit(digits[2]), eTotal = elementOfDigit(digits[3]),
                       eOuter = elementOfDigit(digits[4]);
-    const bool supportedLength = name.size() == 4 || name.size() == 6 || name.size() == 8;
+    const std::size_t length = charCount(name);
+    const bool supportedLength = length >= 2 && length <= 4;
     const std::string heading = "----------------------";
 
     ReportWriter out;
-    out.add(name + "     总分："_gbk + score, kTitleRed, 12);
-    out.add(heading + "基本信息--------------------------------"_gbk, kHeadingBlue);
+    out.add(name + "     总分：" + score, kTitleRed, 12);
+    out.add(heading + "基本信息--------------------------------", kHeadingBlue);
     if (supportedLength) out.add(pinyinLineOfName(name), kDataBlue);
     writeBirthLines(out, birth);
-    out.add("五格： 天格"_gbk + grids.heaven + "(" + eHeaven + ")   人格"_gbk + grids.person + "(" + ePerson +
-                ")   地格"_gbk + grids.earth + "(" + eEarth + ")   总格"_gbk + grids.total + "(" + eTotal +
-                ")   外格 "_gbk + grids.outer + "(" + eOuter + ")",
+    out.add("五格： 天格" + grids.heaven + "(" + eHeaven + ")   人格" + grids.person + "(" + ePerson +
+                ")   地格" + grids.earth + "(" + eEarth + ")   总格" + grids.total + "(" + eTotal +
+                ")   外格 " + grids.outer + "(" + eOuter + ")",
             kDataBlue);
-    out.add("三才： 天才"_gbk + digits[0] + "(" + eHeaven + ")    人才 "_gbk + digits[1] + "(" + ePerson +
-                ")    地才 "_gbk + digits[2] + "(" + eEarth + ")",
+    out.add("三才： 天才" + digits[0] + "(" + eHeaven + ")    人才 " + digits[1] + "(" + ePerson +
+                ")    地才 " + digits[2] + "(" + eEarth + ")",
             kDataBlue);
     if (supportedLength) out.add(elementLineOfName(name), kDataBlue);
     out.add("", kDataBlue);
-    out.add(heading + "五格释义--------------------------------"_gbk, kHeadingBlue);
+    out.add(heading + "五格释义--------------------------------", kHeadingBlue);
     const std::array<const std::string*, 5> sectionGrids = {&grids.heaven, &grids.person, &grids.earth,
                                                             &grids.total, &grids.outer};
     for (std::size_t i = 0; i < sectionGrids.size(); ++i) {
@@ -176,11 +177,11 @@ Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, con
             return Error{written.error(), written.errorKind()};
     }
     out.add("", kDataBlue);
-    out.add(heading + "天地人三才释义--------------------------------"_gbk, kHeadingBlue);
+    out.add(heading + "天地人三才释义--------------------------------", kHeadingBlue);
     SancaiEntry entry = sancai.lookup(eHeaven, ePerson, eEarth);
     out.add(entry.lead + entry.verdict + entry.explanation, kTextBrown);
     out.add("", kDataBlue);
-    out.add(heading + "金木水火土五行命局-----------------------------"_gbk, kHeadingBlue);
+    out.add(heading + "金木水火土五行命局-----------------------------", kHeadingBlue);
     out.add(favourableLineOf(birth), kDataBlue);
     return out.take();
 }

@@ -23,7 +23,7 @@ inline constexpr std::uint32_t kUnluckyRed = 0xD00000;  // a grid's verdict line
 }  // namespace report_colour
 
 struct ReportLine {
-    std::string text;      // GBK; may hold CR LF from the stored texts
+    std::string text;      // may hold CR LF from the stored texts
     std::uint32_t colour;  // 0xRRGGBB
     int pointSize;         // 12 for the title, 10 for every other line
 };
@@ -36,10 +36,10 @@ enum class BirthStatus {
     Invalid,   // the texts name no moment the calendar charts: no chart, one line saying why
 };
 
-// What the report shows about the baby's birth; the caller charts the birth (GBK texts).
+// What the report shows about the baby's birth; the caller charts the birth.
 struct ReportBirth {
     BirthStatus status = BirthStatus::Charted;
-    std::string problem;                  // why the texts are invalid (GBK), for BirthStatus::Invalid
+    std::string problem;                  // why the texts are invalid, for BirthStatus::Invalid
     std::string year, month, day, hour;   // the profile boxes' texts, unchanged
     std::string minute;                   // shown only in the line of an invalid moment
     std::string lunarDate;                // the birth day in the Chinese calendar, "" when not known

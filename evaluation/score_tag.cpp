@@ -1,32 +1,31 @@
 // Writing and reading score tags.
 #include "evaluation/score_tag.h"
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/number_text.h"
 
 namespace nwb {
 
-std::optional<ScoreTag> ScoreTag::parse(std::string_view gbk) {
-    const std::string& open = "【"_gbk;
-    const std::string& close = "分】"_gbk;
-    if (!gbk.starts_with(open)) return std::nullopt;
-    gbk.remove_prefix(open.size());
-    if (gbk.starts_with(' ')) gbk.remove_prefix(1);
-    const std::size_t digits = gbk.find_first_not_of("0123456789");
+std::optional<ScoreTag> ScoreTag::parse(std::string_view text) {
+    constexpr std::string_view open = "【";
+    constexpr std::string_view close = "分】";
+    if (!text.starts_with(open)) return std::nullopt;
+    text.remove_prefix(open.size());
+    if (text.starts_with(' ')) text.remove_prefix(1);
+    const std::size_t digits = text.find_first_not_of("0123456789");
     if (digits == 0 || digits > 3 || digits == std::string_view::npos) return std::nullopt;
-    if (!gbk.substr(digits).starts_with(close)) return std::nullopt;
-    return ScoreTag(readWholeNumber<int>(gbk.substr(0, digits)).value());
+    if (!text.substr(digits).starts_with(close)) return std::nullopt;
+    return ScoreTag(readWholeNumber<int>(text.substr(0, digits)).value());
 }
 
 std::string ScoreTag::shownScore() const { return (m_score >= 100 ? "" : " ") + std::to_string(m_score); }
 
-std::string ScoreTag::text() const { return "【"_gbk + shownScore() + "分】"_gbk; }
+std::string ScoreTag::text() const { return "【" + shownScore() + "分】"; }
 
-TaggedName splitTaggedName(std::string_view gbkEntry) {
-    const std::size_t open = findGbk(gbkEntry, "【"_gbk);
-    if (open == std::string_view::npos) return {gbkEntry, std::nullopt};
-    return {gbkEntry.substr(0, open), ScoreTag::parse(gbkEntry.substr(open))};
+TaggedName splitTaggedName(std::string_view entry) {
+    // UTF-8 never matches across characters, so a plain search finds the bracket itself.
+    const std::size_t open = entry.find("【");
+    if (open == std::string_view::npos) return {entry, std::nullopt};
+    return {entry.substr(0, open), ScoreTag::parse(entry.substr(open))};
 }
 
 std::string scoreTag(int score) { return ScoreTag(score).text(); }

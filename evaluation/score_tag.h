@@ -12,16 +12,16 @@ class ScoreTag final {
 public:
     constexpr explicit ScoreTag(int score) : m_score(score) {}
 
-    // The tag at the start of `gbk`: "【", at most one blank, the decimal score, "分】". nullopt
+    // The tag at the start of `text`: "【", at most one blank, the decimal score, "分】". nullopt
     // for anything else (no bracket, no digits, a score of more than three digits, no "分】").
-    static std::optional<ScoreTag> parse(std::string_view gbk);
+    static std::optional<ScoreTag> parse(std::string_view text);
 
     constexpr int score() const { return m_score; }
 
     // The score as the tag shows it: "100" from 100 up, " 88" (with the blank) below.
     std::string shownScore() const;
 
-    // The tag (GBK): "【" + shownScore() + "分】".
+    // The tag: "【" + shownScore() + "分】".
     std::string text() const;
 
     friend constexpr bool operator==(ScoreTag, ScoreTag) = default;
@@ -36,7 +36,7 @@ struct TaggedName {
     std::string_view name;
     std::optional<ScoreTag> tag;
 };
-TaggedName splitTaggedName(std::string_view gbkEntry);
+TaggedName splitTaggedName(std::string_view entry);
 
 // ScoreTag(score).text().
 std::string scoreTag(int score);

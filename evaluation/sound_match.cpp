@@ -12,12 +12,12 @@ std::uint32_t pairKey(std::uint16_t a, std::uint16_t b) { return (std::uint32_t(
 
 }  // namespace
 
-NameSound soundOfName(std::string_view fullNameGbk, int surnameLength) {
+NameSound soundOfName(std::string_view fullName, int surnameLength) {
     // One matcher for the program; ids are handed out under the lock, finding only reads.
     static std::mutex lock;
     static SoundMatcher matcher(builtInUnluckyWords());
     const std::vector<Syllable> readings =
-        surnameLength > 0 ? fullNameReadings(fullNameGbk, surnameLength) : fullNameReadings(fullNameGbk);
+        surnameLength > 0 ? fullNameReadings(fullName, surnameLength) : fullNameReadings(fullName);
     if (readings.size() < 2 || readings.size() > 4) return {};
     NameSyllables name;
     name.count = static_cast<int>(readings.size());

@@ -64,14 +64,14 @@ private:
     std::vector<bool> m_opening;  // flat kMaxIds² flags of the same pairs, for a quick "no"
 };
 
-// How a whole full name (GBK) sounds against the built-in word list, each character read as a name
+// How a whole full name sounds against the built-in word list, each character read as a name
 // reads it (the surname as a surname, the given name by its name readings). `surnameLength` 0
 // reads the surname off the name. For lists that mark names one at a time; safe from any thread.
 struct NameSound {
     SoundLevel level = SoundLevel::None;
-    std::string word;     // GBK: the listed word it sounds like; "" for none
+    std::string word;     // the listed word it sounds like; "" for none
     std::string reading;  // the word's reading with tone marks (UTF-8)
 };
-NameSound soundOfName(std::string_view fullNameGbk, int surnameLength = 0);
+NameSound soundOfName(std::string_view fullName, int surnameLength = 0);
 
 }  // namespace nwb

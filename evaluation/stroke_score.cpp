@@ -2,7 +2,6 @@
 #include "evaluation/stroke_score.h"
 
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_literal.h"
 
 namespace nwb {
 namespace {
@@ -56,19 +55,9 @@ ScoreBreakdown scoreBreakdown(std::span<const int> k, int surnameLength, const S
 }
 
 const std::string& gridName(Grid grid) {
-    switch (grid) {
-        case Grid::Heaven:
-            return "天格"_gbk;
-        case Grid::Person:
-            return "人格"_gbk;
-        case Grid::Earth:
-            return "地格"_gbk;
-        case Grid::Total:
-            return "总格"_gbk;
-        case Grid::Outer:
-            break;
-    }
-    return "外格"_gbk;
+    // In the order of Grid.
+    static const std::array<std::string, 5> names = {"天格", "人格", "地格", "总格", "外格"};
+    return names[static_cast<std::size_t>(grid)];
 }
 
 }  // namespace nwb

@@ -56,7 +56,7 @@ inline int scoreFromStrokes(std::span<const int> strokes, int surnameLength, con
     return scoreBreakdown(strokes, surnameLength, sancai).score;
 }
 
-// The grid's Chinese name in GBK (天格 …).
+// The grid's Chinese name (天格 …).
 const std::string& gridName(Grid grid);
 
 }  // namespace nwb

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "evaluation/evaluation_files.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -56,9 +56,9 @@ Result<std::vector<UnluckyWord>> parseUnluckyWords(std::string_view tsvUtf8) {
         };
         if (fields.size() < 2 || fields[0].empty()) return bad("expected word<TAB>pinyin<TAB>category");
         UnluckyWord word;
-        auto gbk = utf8ToGbk(fields[0]);
-        if (!gbk) return bad("the word cannot be written in GBK");
-        word.word = gbk.value();
+        auto text = checkedUtf8(fields[0]);
+        if (!text) return bad("the word is not UTF-8 text");
+        word.word = std::move(text).value();
         for (std::string_view piece : splitOn(fields[1], ' ')) {
             if (piece.empty()) continue;
             Syllable syllable;
@@ -66,7 +66,7 @@ Result<std::vector<UnluckyWord>> parseUnluckyWords(std::string_view tsvUtf8) {
                 return bad("unreadable syllable \"" + std::string(piece) + "\"");
             word.syllables.push_back(std::move(syllable));
         }
-        if (word.syllables.size() != word.word.size() / 2)
+        if (word.syllables.size() != charCount(word.word))
             return bad("the pinyin does not give one syllable per character");
         if (fields.size() > 2) word.category = fields[2];
         if (word.syllables.size() >= 2) words.push_back(std::move(word));

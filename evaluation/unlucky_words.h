@@ -12,7 +12,7 @@
 namespace nwb {
 
 struct UnluckyWord {
-    std::string word;                 // GBK
+    std::string word;                 // the word's characters
     std::vector<Syllable> syllables;  // plain syllables with their tones (0 = neutral)
     std::string category;             // e.g. "insult", "death"; as the list writes it
 };

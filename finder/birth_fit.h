@@ -23,7 +23,7 @@ int elementCount(ElementMask mask);
 // missing, the element(s) with the lowest count. 0 for a chart without pillars.
 ElementMask favourableElements(const BirthChart& chart);
 
-// The same for the profile's five texts (GBK or ASCII digits). An error says why the texts name no
+// The same for the profile's five texts (as the boxes show them). An error says why the texts name no
 // moment the calendar charts.
 Result<ElementMask> favourableElementsOfBirth(std::string_view year, std::string_view month,
                                               std::string_view day, std::string_view hour,
@@ -35,7 +35,7 @@ Result<ElementMask> favourableElementsOfBirth(std::string_view year, std::string
 int zodiacAnimalOfBirth(std::string_view year, std::string_view month, std::string_view day,
                         std::string_view hour, std::string_view minute);
 
-// The elements of a mask as GBK text in the order 金 木 水 火 土, separated by `separator`.
+// The elements of a mask as text in the order 金 木 水 火 土, separated by `separator`.
 std::string elementsText(ElementMask mask, std::string_view separator = "");
 
 }  // namespace nwb

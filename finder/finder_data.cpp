@@ -5,35 +5,43 @@
 
 #include "finder/finder_files.h"
 #include "knowledge/char_meanings.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/char_tables.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 
 std::string charactersOfLines(std::string_view utf8Lines) {
     std::string run;
-    std::unordered_set<unsigned> seen;
+    std::unordered_set<char32_t> seen;
     while (!utf8Lines.empty()) {
         std::size_t end = utf8Lines.find('\n');
         std::string_view line = utf8Lines.substr(0, end);
         utf8Lines.remove_prefix(end == std::string_view::npos ? utf8Lines.size() : end + 1);
         if (line.starts_with('#')) continue;
-        const std::string gbk = utf8ToGbkLossy(line);
-        for (std::size_t at = 0; at < gbk.size();) {
-            const std::size_t length = gbkCharLength(gbk, at);
-            if (length == 2 && seen.insert(gbkCode(std::string_view(gbk).substr(at, 2))).second)
-                run.append(gbk, at, 2);
-            at += length;
+        for (std::size_t pos = 0; pos < line.size();) {
+            const std::size_t at = pos;
+            const char32_t codePoint = nextCodePoint(line, pos);
+            // Blanks, letters and broken bytes are no characters of a set.
+            if (codePoint < 0x80 || codePoint == kReplacementChar) continue;
+            if (seen.insert(codePoint).second) run.append(line.substr(at, pos - at));
         }
     }
     return run;
 }
 
-CommonChars::CommonChars(std::string_view utf8Lines) {
+CommonChars::CommonChars(std::string_view utf8Lines) : m_slots(charSlotCount()) {
     const std::string run = charactersOfLines(utf8Lines);
-    for (std::size_t at = 0; at + 1 < run.size(); at += 2) {
-        m_codes.set(gbkCode(std::string_view(run).substr(at, 2)));
+    for (std::size_t pos = 0; pos < run.size();) {
+        const int slot = charSlot(nextCodePoint(run, pos));
+        if (slot < 0 || m_slots[static_cast<std::size_t>(slot)]) continue;
+        m_slots[static_cast<std::size_t>(slot)] = true;
+        ++m_size;
     }
-    m_size = run.size() / 2;
+}
+
+bool CommonChars::contains(char32_t codePoint) const {
+    const int slot = charSlot(codePoint);
+    return slot >= 0 && m_slots[static_cast<std::size_t>(slot)];
 }
 
 const CommonChars& CommonChars::firstLevel() {
@@ -45,8 +53,7 @@ const std::string& meaningfulCommonChars() {
     static const std::string chars = [] {
         const std::string all = charactersOfLines(commonCharsFile());
         std::string kept;
-        for (std::size_t at = 0; at + 1 < all.size(); at += 2) {
-            const std::string_view ch = std::string_view(all).substr(at, 2);
+        for (std::string_view ch : splitChars(all)) {
             const CharMeaning* meaning = charMeaning(ch);
             if (meaning && meaning->quality != MeaningQuality::Poor) kept += ch;
         }

@@ -1,7 +1,6 @@
 // Exports of the finder's table: a workbook, or CSV text.
 #include "finder/finder_export.h"
 
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_workbook.h"
 #include "knowledge/settings_file.h"
 
@@ -37,21 +36,20 @@ const std::vector<std::string>& finderColumnTitles() {
 
 std::vector<std::string> finderRowCells(const NameExplanation& name) {
     std::vector<std::string> elements, strokes, warnings;
-    for (Element e : name.elements) elements.push_back(e == Element::None ? "-" : gbkToUtf8(elementText(e)));
+    for (Element e : name.elements) elements.push_back(e == Element::None ? "-" : elementText(e));
     for (int k : name.kangxi) strokes.push_back(std::to_string(k));
-    for (const NameWarning& w : name.warnings) warnings.push_back(gbkToUtf8(w.reason));
+    for (const NameWarning& w : name.warnings) warnings.push_back(w.reason);
     std::string origin;
     if (name.origin) {
-        origin = "《" + gbkToUtf8(name.origin->title) + "》" + gbkToUtf8(name.origin->author) + "：" +
-                 gbkToUtf8(name.origin->line);
+        origin = "《" + name.origin->title + "》" + name.origin->author + "：" + name.origin->line;
     }
-    return {gbkToUtf8(name.name),
+    return {name.name,
             std::to_string(name.score()),
             name.pinyinText(),
             joined(elements, "-"),
             joined(strokes, "-"),
-            gbkToUtf8(fitText(name)),
-            gbkToUtf8(meaningsText(name)),
+            fitText(name),
+            meaningsText(name),
             origin,
             joined(warnings, "；")};
 }

@@ -8,8 +8,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/char_tables.h"
 #include "knowledge/name_input.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -218,10 +219,6 @@ std::vector<std::uint64_t> variedOrder(std::vector<std::uint64_t> listed, std::v
     return head;
 }
 
-std::string charText(const FinderChar& c) {
-    return {static_cast<char>(c.code >> 8), static_cast<char>(c.code & 0xFF)};
-}
-
 }  // namespace
 
 Result<FinderResult> findNames(const FinderOptions& options, NameJudge& judge, FinderProgress* progress) {
@@ -240,21 +237,20 @@ Result<FinderResult> findNames(const FinderOptions& options, NameJudge& judge, F
     search.options = &options;
     search.sounds = &judge.sounds();
     search.surname = judge.surnameFacts(options.surname);
-    std::unordered_set<unsigned> avoided;
-    for (std::size_t at = 0; at + 1 < options.avoidChars.size();
-         at += gbkCharLength(options.avoidChars, at)) {
-        if (gbkCharLength(options.avoidChars, at) == 2)
-            avoided.insert(gbkCode(std::string_view(options.avoidChars).substr(at, 2)));
+    // Known name characters are characters of the tables, so their slots mark them; a slot is
+    // taken by an avoided character or by one already in the set.
+    std::vector<bool> taken(charSlotCount());
+    for (std::size_t pos = 0; pos < options.avoidChars.size();) {
+        if (const int slot = charSlot(nextCodePoint(options.avoidChars, pos)); slot >= 0)
+            taken[static_cast<std::size_t>(slot)] = true;
     }
     std::vector<FinderChar> set;
-    std::unordered_set<unsigned> seen;
-    const std::string_view chars = options.chars;
-    for (std::size_t at = 0; at < chars.size();) {
-        const std::size_t length = gbkCharLength(chars, at);
-        const std::string_view ch = chars.substr(at, length);
-        at += length;
-        if (length != 2 || !isKnownNameCharacter(ch) || avoided.contains(gbkCode(ch))) continue;
-        if (seen.insert(gbkCode(ch)).second) set.push_back(judge.givenFacts(ch));
+    for (std::string_view ch : splitChars(options.chars)) {
+        if (!isKnownNameCharacter(ch)) continue;
+        const int slot = charSlot(codePointOf(ch));
+        if (slot < 0 || taken[static_cast<std::size_t>(slot)]) continue;
+        taken[static_cast<std::size_t>(slot)] = true;
+        set.push_back(judge.givenFacts(ch));
     }
     if (set.empty() && !(fixed && options.givenLength == 1)) return Error{"字库中没有可用的汉字，请换一些字"};
 
@@ -302,7 +298,7 @@ Result<FinderResult> findNames(const FinderOptions& options, NameJudge& judge, F
         const FinderChar& a = search.first[ordinal / columns];
         const FinderChar* b = options.givenLength == 2 ? &search.second[ordinal % columns] : nullptr;
         FoundName found;
-        found.name = options.surname + charText(a) + (b ? charText(*b) : std::string());
+        found.name = options.surname + a.text() + (b ? b->text() : std::string());
         found.score = scoreOf(key);
         found.fit = (a.elementBit() | (b ? b->elementBit() : 0)) & options.favourable;
         found.commonCount = int(a.common) + int(b && b->common);
@@ -322,7 +318,7 @@ std::vector<NameExplanation> explainFound(const std::vector<FoundName>& names, c
                                           NameJudge& judge, const OriginLookup& origin) {
     std::vector<NameExplanation> explained;
     explained.reserve(names.size());
-    const int surnameLength = static_cast<int>(options.surname.size() / 2);
+    const int surnameLength = static_cast<int>(charCount(options.surname));
     for (const FoundName& found : names) {
         auto e = judge.explain(found.name, surnameLength, options.favourable);
         if (e) explained.push_back(std::move(e).value());
@@ -333,7 +329,7 @@ std::vector<NameExplanation> explainFound(const std::vector<FoundName>& names, c
     std::vector<std::size_t> rows;
     for (std::size_t row = 0; row < explained.size(); ++row) {
         std::string given = explained[row].givenName();
-        if (given.size() != 4) continue;
+        if (charCount(given) != 2) continue;
         pairs.push_back(std::move(given));
         rows.push_back(row);
     }

@@ -19,9 +19,9 @@ enum class FitRule {
 };
 
 struct FinderOptions {
-    std::string surname;         // GBK, one or two characters the tables know
+    std::string surname;         // one or two characters the tables know
     int givenLength = 2;         // 1 or 2 given characters
-    std::string chars;           // GBK run of the character set; a character given twice counts once
+    std::string chars;           // the character set as one run; a character given twice counts once
     int minScore = 0;            // keep names scoring at least this
     ElementMask favourable = 0;  // the chart's favourable elements; 0 without a chart
     FitRule fit = FitRule::Off;  // needs `favourable` to mean anything
@@ -30,9 +30,9 @@ struct FinderOptions {
     int zodiacAnimal = -1;          // the baby's zodiac animal, 0 鼠 … 11 猪; -1 unknown (no advice)
     bool avoidZodiacClash = false;  // drop given characters whose radical the custom says clashes
     bool noWarnings = false;        // drop every name with a warning
-    std::string fixedChar;          // GBK: one character that must stand at `fixedPosition`; "" for none
+    std::string fixedChar;          // one character that must stand at `fixedPosition`; "" for none
     int fixedPosition = 0;          // 0 = first given character, 1 = second
-    std::string avoidChars;         // GBK run of characters no name may use
+    std::string avoidChars;         // a run of characters no name may use
     std::size_t top = 500;          // how many of the best names to keep
     bool vary = true;               // the first 30 of the list repeat no given character (first or
                                     // second) more than three times; the rest keep the rank order
@@ -47,7 +47,7 @@ struct FinderProgress {
 };
 
 struct FoundName {
-    std::string name;  // GBK full name
+    std::string name;  // full name
     int score = 0;
     ElementMask fit = 0;                  // favourable elements the given characters bring
     int commonCount = 0;                  // given characters among the common ones

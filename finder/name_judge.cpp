@@ -3,18 +3,17 @@
 
 #include "knowledge/char_meanings.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/pinyin_syllable.h"
+#include "knowledge/text.h"
 #include "knowledge/zodiac_radicals.h"
 
 namespace nwb {
-namespace {
 
-std::string g(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
-
-}  // namespace
+std::string NameExplanation::givenName() const {
+    return std::string(afterLeadingChars(name, static_cast<std::size_t>(surnameLength)));
+}
 
 std::string NameExplanation::pinyinText() const { return markedPinyinText(readings); }
 
@@ -37,8 +36,7 @@ FinderChar NameJudge::givenFacts(std::string_view ch) {
 std::vector<FinderChar> NameJudge::surnameFacts(std::string_view surname) {
     std::vector<FinderChar> facts;
     // The surname is not chosen: the zodiac custom never judges it.
-    for (std::size_t at = 0; at + 1 < surname.size(); at += 2)
-        facts.push_back(charFacts(surname.substr(at, 2), m_sounds, m_common));
+    for (std::string_view ch : splitChars(surname)) facts.push_back(charFacts(ch, m_sounds, m_common));
     if (auto reading = listedSurnameReading(surname); reading && reading->size() == facts.size()) {
         for (std::size_t i = 0; i < facts.size(); ++i) {
             facts[i].syllable = m_sounds.idOf((*reading)[i].plain);
@@ -65,7 +63,8 @@ NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength
 Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnameLength,
                                            ElementMask favourable, const OriginLookup& origin) {
     if (Status checked = checkFullName(fullName); !checked) return Error{checked.error()};
-    const int count = static_cast<int>(fullName.size() / 2);
+    const std::vector<std::string_view> nameChars = splitChars(fullName);
+    const int count = static_cast<int>(nameChars.size());
     if (surnameLength < 1 || surnameLength > 2 || count - surnameLength < 1 || count - surnameLength > 2)
         return Error{"名字须为一到两个字的姓加一到两个字的名"};
     NameExplanation e;
@@ -73,8 +72,8 @@ Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnam
     e.surnameLength = surnameLength;
     e.favourable = favourable;
     std::vector<FinderChar> chars =
-        surnameFacts(fullName.substr(0, static_cast<std::size_t>(surnameLength) * 2));
-    for (int i = surnameLength; i < count; ++i) chars.push_back(givenFacts(fullName.substr(i * 2, 2)));
+        surnameFacts(leadingChars(fullName, static_cast<std::size_t>(surnameLength)));
+    for (int i = surnameLength; i < count; ++i) chars.push_back(givenFacts(nameChars[i]));
     const FinderChar* pointers[4]{};
     int strokes[4]{};
     for (int i = 0; i < count; ++i) {
@@ -93,7 +92,7 @@ Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnam
     }
     e.warnings = describeWarnings(nameFacts(pointers, count, surnameLength, m_zodiac), m_sounds);
     for (int i = surnameLength; i < count; ++i) {
-        const CharMeaning* meaning = charMeaning(fullName.substr(i * 2, 2));
+        const CharMeaning* meaning = charMeaning(nameChars[i]);
         e.meanings.push_back(meaning ? meaning->text : std::string());
     }
     if (origin && count - surnameLength == 2) {
@@ -107,22 +106,22 @@ std::string gridCostText(const GridCost& cost) {
     std::string text = gridName(cost.grid) + std::to_string(cost.number);
     const std::string& luck = luckClassText(cost.luck);
     if (!luck.empty()) text += " " + luck;
-    if (!cost.counted) return text + g("(不计)");
+    if (!cost.counted) return text + "(不计)";
     return cost.points > 0 ? text + "(-" + std::to_string(cost.points) + ")" : text;
 }
 
 std::string fitText(const NameExplanation& e) {
     if (e.favourable == 0) return {};
-    if (e.fit == 0) return g("无");
-    return g("补") + elementsText(e.fit);
+    if (e.fit == 0) return "无";
+    return "补" + elementsText(e.fit);
 }
 
 std::string meaningsText(const NameExplanation& e) {
     std::string text;
     for (std::size_t i = 0; i < e.meanings.size(); ++i) {
         if (e.meanings[i].empty()) continue;
-        if (!text.empty()) text += g("  ");
-        text += e.name.substr((e.surnameLength + i) * 2, 2) + g("：") + e.meanings[i];
+        if (!text.empty()) text += "  ";
+        text += std::string(charAt(e.name, e.surnameLength + i)) + "：" + e.meanings[i];
     }
     return text;
 }
@@ -130,59 +129,60 @@ std::string meaningsText(const NameExplanation& e) {
 std::vector<std::string> warningAndMeaningLines(const NameExplanation& e) {
     std::vector<std::string> lines;
     if (e.warnings.empty()) {
-        lines.push_back(g("【提示】无"));
+        lines.push_back("【提示】无");
     } else {
         for (const NameWarning& w : e.warnings)
-            lines.push_back(g(w.note ? "【备注】" : "【提示】") + w.reason);
+            lines.push_back((w.note ? "【备注】" : "【提示】") + w.reason);
     }
     for (std::size_t i = 0; i < e.meanings.size(); ++i) {
-        const std::string ch = e.name.substr((e.surnameLength + i) * 2, 2);
-        lines.push_back(g("【字义】") + ch + g("：") +
-                        (e.meanings[i].empty() ? g("字义表未收此字") : e.meanings[i]));
+        const std::string_view ch = charAt(e.name, e.surnameLength + i);
+        lines.push_back("【字义】" + std::string(ch) + "：" +
+                        (e.meanings[i].empty() ? std::string("字义表未收此字") : e.meanings[i]));
     }
     return lines;
 }
 
 std::vector<std::string> explanationLines(const NameExplanation& e) {
     std::vector<std::string> lines;
-    lines.push_back(g("【名字解析】") + e.name + g("（") + utf8ToGbkLossy(e.pinyinText()) + g("）  ") +
-                    std::to_string(e.score()) + g("分"));
+    lines.push_back("【名字解析】" + e.name + "（" + e.pinyinText() + "）  " + std::to_string(e.score()) +
+                    "分");
     int taken = 0;
     for (const GridCost& cost : e.breakdown.grids) {
-        std::string line = g("  ") + gridName(cost.grid) + " " + std::to_string(cost.number);
+        std::string line = "  " + gridName(cost.grid) + " " + std::to_string(cost.number);
         const std::string& luck = luckClassText(cost.luck);
-        line += g("（") + (luck.empty() ? g("无吉凶") : luck) + g("）");
+        line += "（" + (luck.empty() ? std::string("无吉凶") : luck) + "）";
         if (!cost.counted)
-            line += g("  不计分");
+            line += "  不计分";
         else
-            line += g("  扣") + std::to_string(cost.points) + g("分");
+            line += "  扣" + std::to_string(cost.points) + "分";
         taken += cost.points;
         lines.push_back(line);
     }
     static constexpr const char* kVerdicts[] = {"无记录", "吉", "平", "凶"};
     std::string talents;
     for (Element t : e.breakdown.talents) talents += elementText(t);
-    lines.push_back(g("  三才 ") + talents + g("（") + g(kVerdicts[static_cast<int>(e.breakdown.verdict)]) +
-                    g("）  扣") + std::to_string(e.breakdown.verdictPoints) + g("分"));
+    lines.push_back("  三才 " + talents + "（" + kVerdicts[static_cast<int>(e.breakdown.verdict)] + "）  扣" +
+                    std::to_string(e.breakdown.verdictPoints) + "分");
     taken += e.breakdown.verdictPoints;
-    lines.push_back(g("  共扣") + std::to_string(taken) + g("分：100 - ") + std::to_string(taken) + " = " +
+    lines.push_back("  共扣" + std::to_string(taken) + "分：100 - " + std::to_string(taken) + " = " +
                     std::to_string(e.score()));
     if (e.favourable == 0) {
-        lines.push_back(g("【补益】未排八字（出生日期未知），不看补益"));
+        lines.push_back("【补益】未排八字（出生日期未知），不看补益");
     } else {
         std::string given;
         for (std::size_t i = e.surnameLength; i < e.elements.size(); ++i) {
-            given += e.name.substr(i * 2, 2) + g("属") +
-                     (e.elements[i] == Element::None ? g("（无五行）") : elementText(e.elements[i])) + g(" ");
+            given +=
+                std::string(charAt(e.name, i)) + "属" +
+                (e.elements[i] == Element::None ? std::string("（无五行）") : elementText(e.elements[i])) +
+                " ";
         }
-        lines.push_back(g("【补益】八字喜用：") + elementsText(e.favourable, g("、")) + g("；") + given +
-                        g("；") + (e.fit ? g("补") + elementsText(e.fit, g("、")) : g("未补所喜之五行")));
+        lines.push_back("【补益】八字喜用：" + elementsText(e.favourable, "、") + "；" + given + "；" +
+                        (e.fit ? "补" + elementsText(e.fit, "、") : std::string("未补所喜之五行")));
     }
     const std::vector<std::string> notes = warningAndMeaningLines(e);
     lines.insert(lines.end(), notes.begin(), notes.end());
     if (e.origin) {
-        lines.push_back(g("【出处】《") + e.origin->title + g("》") + e.origin->author + g("：") +
-                        e.origin->line);
+        lines.push_back("【出处】《" + e.origin->title + "》" + e.origin->author + "：" + e.origin->line);
     }
     return lines;
 }

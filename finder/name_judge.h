@@ -17,15 +17,15 @@
 
 namespace nwb {
 
-// A line of classical poetry in which the two given characters stand together, in order (GBK).
+// A line of classical poetry in which the two given characters stand together, in order.
 struct PoemOrigin {
     std::string title;
     std::string author;
     std::string line;
 };
 
-// Finds where given names come from in classical poetry: for each pair of given characters (GBK,
-// four bytes, the first character then the second) the line that holds them together in that
+// Finds where given names come from in classical poetry: for each pair of given characters (a text
+// of two characters, the first then the second) the line that holds them together in that
 // order, or nullopt; one answer per pair, in order. Called on the thread that asks for the
 // explanations, once with every pair of a table; an empty function finds nothing.
 using OriginLookup =
@@ -33,7 +33,7 @@ using OriginLookup =
 
 // Everything the finder says about one name.
 struct NameExplanation {
-    std::string name;  // GBK full name
+    std::string name;  // full name
     int surnameLength = 1;
     ScoreBreakdown breakdown;
     std::vector<Syllable> readings;   // each character's reading, surname and given name each as such
@@ -44,11 +44,11 @@ struct NameExplanation {
     ElementMask fit = 0;              // the favourable elements the given characters bring
     int commonCount = 0;              // given characters among the common ones
     std::vector<NameWarning> warnings;
-    std::vector<std::string> meanings;  // each given character's meaning for naming (GBK); "" for none
+    std::vector<std::string> meanings;  // each given character's meaning for naming; "" for none
     std::optional<PoemOrigin> origin;
 
     int score() const { return breakdown.score; }
-    std::string givenName() const { return name.substr(static_cast<std::size_t>(surnameLength) * 2); }
+    std::string givenName() const;        // the characters after the surname
     std::string pinyinText() const;       // the marked readings joined by blanks (UTF-8): "wáng xiǎo míng"
     std::string plainPinyinText() const;  // the readings without marks: "wang xiao ming"
 };
@@ -64,13 +64,13 @@ public:
     void setZodiacAnimal(int animal) { m_zodiac = animal; }
     int zodiacAnimal() const { return m_zodiac; }
 
-    // The facts of a given character (GBK, two bytes), read as given names read it (朝 zhāo).
+    // The facts of a given character (one character), read as given names read it (朝 zhāo).
     // Set-up only: not safe while another thread judges.
     FinderChar givenFacts(std::string_view ch);
     // The facts of a surname's characters, each read as the surname is read (曾 zēng).
     std::vector<FinderChar> surnameFacts(std::string_view surname);
 
-    // Explains a full GBK name whose first `surnameLength` (1 or 2) characters are the surname.
+    // Explains a full name whose first `surnameLength` (1 or 2) characters are the surname.
     // Error when the name is not two to four characters the tables know or the surname length
     // does not leave one or two given characters. Set-up only, like givenFacts.
     Result<NameExplanation> explain(std::string_view fullName, int surnameLength, ElementMask favourable,
@@ -90,19 +90,19 @@ private:
 // animal names the custom in a clash's warning.
 NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength, int zodiacAnimal = -1);
 
-// The explanation as GBK lines for the end of the score report and for the command line: the
+// The explanation as lines for the end of the score report and for the command line: the
 // points each grid and the verdict cost, the luck classes, the fit, the warnings and the origin.
 std::vector<std::string> explanationLines(const NameExplanation& explanation);
 
-// The warnings, notes and given characters' meanings as GBK lines ("【提示】…", "【备注】…",
+// The warnings, notes and given characters' meanings as lines ("【提示】…", "【备注】…",
 // "【字义】思：…"): the end of explanationLines, and the section the score report ends with.
 std::vector<std::string> warningAndMeaningLines(const NameExplanation& explanation);
 
-// Short texts for tables (GBK): luck class of a grid "人格12 凶(-12)", the fit "补金水".
+// Short texts for tables: luck class of a grid "人格12 凶(-12)", the fit "补金水".
 std::string gridCostText(const GridCost& cost);
 std::string fitText(const NameExplanation& explanation);
 
-// The given characters' meanings in one line (GBK): "思：想念、思考；寓意…  涵：…"; "" when none has one.
+// The given characters' meanings in one line: "思：想念、思考；寓意…  涵：…"; "" when none has one.
 std::string meaningsText(const NameExplanation& explanation);
 
 }  // namespace nwb

@@ -16,7 +16,7 @@ class CommonChars;
 
 // What the finder needs to know about one character, gathered once per search.
 struct FinderChar {
-    std::uint16_t code = 0;   // GBK code, lead byte high
+    char32_t codePoint = 0;   // the character
     std::uint8_t kangxi = 0;  // name-study strokes (the score's input)
     std::uint8_t modern = 0;  // modern strokes, 0 when unknown (how hard it is to write)
     Element element = Element::None;
@@ -29,9 +29,11 @@ struct FinderChar {
     std::uint8_t elementBit() const {
         return element == Element::None ? 0 : static_cast<std::uint8_t>(1u << static_cast<int>(element));
     }
+    // The character as UTF-8 text.
+    std::string text() const;
 };
 
-// The facts of one two-byte GBK character.
+// The facts of one character.
 FinderChar charFacts(std::string_view ch, SoundMatcher& sounds, const CommonChars& common);
 
 }  // namespace nwb

@@ -3,16 +3,12 @@
 
 #include "evaluation/dictionary_words.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/pinyin_syllable.h"
+#include "knowledge/text.h"
 #include "knowledge/zodiac_radicals.h"
 
 namespace nwb {
 namespace {
-
-std::string charText(const FinderChar& c) {
-    return {static_cast<char>(c.code >> 8), static_cast<char>(c.code & 0xFF)};
-}
 
 // What kind of word it is, for the reason: "，属侮辱、愚笨之词".
 std::string categoryText(std::string_view category) {
@@ -43,8 +39,7 @@ void walkWarnings(const NameFacts& name, const SoundMatcher& sounds, Report&& re
     for (int i = first; i < name.count; ++i) {
         const FinderChar& c = *name.chars[i];
         if (!c.common && !report(WarningKind::RareCharacter, true, [&] {
-                return "生僻字：“" + gbkToUtf8(charText(c)) +
-                       "”不在《通用规范汉字表》一级字表（3500个常用字）中";
+                return "生僻字：“" + c.text() + "”不在《通用规范汉字表》一级字表（3500个常用字）中";
             }))
             return;
     }
@@ -52,8 +47,8 @@ void walkWarnings(const NameFacts& name, const SoundMatcher& sounds, Report&& re
     const bool strongSound = match.level == SoundLevel::Strong;
     if (match.word >= 0 && !report(WarningKind::UnluckySound, strongSound, [&] {
             const UnluckyWord& word = sounds.word(match.word);
-            return std::string(strongSound ? "谐音不雅：读音同“" : "谐音不雅（音近）：读音近“") +
-                   gbkToUtf8(word.word) + "”（" + wordReading(word) + "）" + categoryText(word.category);
+            return std::string(strongSound ? "谐音不雅：读音同“" : "谐音不雅（音近）：读音近“") + word.word +
+                   "”（" + wordReading(word) + "）" + categoryText(word.category);
         }))
         return;
     for (int i = first; i < name.count; ++i) {
@@ -61,10 +56,9 @@ void walkWarnings(const NameFacts& name, const SoundMatcher& sounds, Report&& re
         if (!c.zodiacClash) continue;
         if (!report(WarningKind::ZodiacClash, false, [&] {
                 const ZodiacRadicalRow* row = zodiacRadicalRow(name.zodiacAnimal);
-                const std::string component = zodiacFitOfChar(charText(c), name.zodiacAnimal).component;
-                return "生肖用字：“" + gbkToUtf8(charText(c)) + "”属“" + gbkToUtf8(component) +
-                       "”部，按习俗属" + (row ? gbkToUtf8(row->animal) : std::string()) + "者忌用此部" +
-                       gbkToUtf8(zodiacCustomNote());
+                const std::string component = zodiacFitOfChar(c.text(), name.zodiacAnimal).component;
+                return "生肖用字：“" + c.text() + "”属“" + component + "”部，按习俗属" +
+                       (row ? row->animal : std::string()) + "者忌用此部" + zodiacCustomNote();
             }))
             return;
     }
@@ -76,29 +70,27 @@ void walkWarnings(const NameFacts& name, const SoundMatcher& sounds, Report&& re
         }))
         return;
     for (int i = 1; i < s.count; ++i) {
-        const bool doubled = i > first && name.chars[i]->code == name.chars[i - 1]->code;
+        const bool doubled = i > first && name.chars[i]->codePoint == name.chars[i - 1]->codePoint;
         if (s.syllable[i] == 0 || s.syllable[i] != s.syllable[i - 1] || doubled) continue;
         if (!report(WarningKind::AlikeSyllables, true, [&] {
-                return "读音相近：“" + gbkToUtf8(charText(*name.chars[i - 1])) + "”和“" +
-                       gbkToUtf8(charText(*name.chars[i])) + "”相邻同音，读起来拗口";
+                return "读音相近：“" + name.chars[i - 1]->text() + "”和“" + name.chars[i]->text() +
+                       "”相邻同音，读起来拗口";
             }))
             return;
         break;
     }
     for (int i = first; i < name.count; ++i) {
         for (int j = 0; j < first; ++j) {
-            if (name.chars[i]->code != name.chars[j]->code) continue;
-            if (!report(WarningKind::RepeatedCharacter, true, [&] {
-                    return "重字：“" + gbkToUtf8(charText(*name.chars[i])) + "”在姓和名中各出现一次";
-                }))
+            if (name.chars[i]->codePoint != name.chars[j]->codePoint) continue;
+            if (!report(WarningKind::RepeatedCharacter, true,
+                        [&] { return "重字：“" + name.chars[i]->text() + "”在姓和名中各出现一次"; }))
                 return;
         }
     }
     for (int i = first; i < name.count; ++i) {
         const FinderChar& c = *name.chars[i];
         if (c.modern > kHardStrokes && !report(WarningKind::HardToWrite, true, [&] {
-                return "笔画太多：“" + gbkToUtf8(charText(c)) + "”有" + std::to_string(c.modern) +
-                       "画，孩子不易书写";
+                return "笔画太多：“" + c.text() + "”有" + std::to_string(c.modern) + "画，孩子不易书写";
             }))
             return;
     }
@@ -144,18 +136,17 @@ bool hasWarning(const NameFacts& name, const SoundMatcher& sounds) {
 std::vector<NameWarning> describeWarnings(const NameFacts& name, const SoundMatcher& sounds) {
     std::vector<NameWarning> warnings;
     walkWarnings(name, sounds, [&](WarningKind kind, bool strong, auto&& reason) {
-        warnings.push_back({kind, strong, false, utf8ToGbkLossy(reason())});
+        warnings.push_back({kind, strong, false, reason()});
         return true;
     });
     // The note: the given name, or the surname's last character with the first given one, is an
     // ordinary word (海藻; 杜邦 and 王子 across the boundary).
     const int first = name.surnameLength;
     for (int i = first - 1; i + 1 < name.count; ++i) {
-        const std::string pair = charText(*name.chars[i]) + charText(*name.chars[i + 1]);
+        const std::string pair = name.chars[i]->text() + name.chars[i + 1]->text();
         if (!isDictionaryWord(pair)) continue;
-        warnings.push_back(
-            {WarningKind::OrdinaryWord, false, true,
-             utf8ToGbkLossy("词语：名字里有常用词“" + gbkToUtf8(pair) + "”，读者会先想到这个词")});
+        warnings.push_back({WarningKind::OrdinaryWord, false, true,
+                            "词语：名字里有常用词“" + pair + "”，读者会先想到这个词"});
     }
     return warnings;
 }

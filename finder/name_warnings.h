@@ -28,7 +28,7 @@ struct NameWarning {
     WarningKind kind;
     bool strong = true;  // false for a mild warning (a word heard in other tones or a merged accent)
     bool note = false;   // a plain note rather than a warning (OrdinaryWord)
-    std::string reason;  // GBK, for a person to read
+    std::string reason;  // for a person to read
 };
 
 // "strong", "mild" or "note", for files and the command line.

@@ -3,8 +3,7 @@
 
 #include "funtools/pairings.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 
@@ -15,20 +14,20 @@ Result<AcrosticPoem> acrosticPoem(std::string_view characters, int length, HideP
     AcrosticPoem poem;
     std::string missing;
     bool any = false;
-    for (std::string_view ch : splitGbkChars(characters)) {
-        if (ch.size() != 2 || !isHanzi(ch)) continue;
+    for (std::string_view ch : splitChars(characters)) {
+        if (!isHanzi(ch)) continue;
         any = true;
         const auto lines = library->linesWith(ch, position, length, 1);
         if (lines.empty()) {
-            poem.lines.push_back("（诗词库中没有合适的“"_gbk + std::string(ch) + "”字诗句）"_gbk);
+            poem.lines.push_back("（诗词库中没有合适的“" + std::string(ch) + "”字诗句）");
             missing += ch;
         } else {
             poem.lines.push_back(lines.front());
         }
     }
     if (!any) return Error{"请输入要藏在诗中的汉字"};
-    poem.hint = missing.empty() ? "已完成"_gbk + builtInMark()
-                                : "已完成，以下字没有找到诗句："_gbk + missing + builtInMark();
+    poem.hint =
+        missing.empty() ? "已完成" + builtInMark() : "已完成，以下字没有找到诗句：" + missing + builtInMark();
     return poem;
 }
 

@@ -12,7 +12,7 @@ namespace nwb {
 
 enum class HidePosition { Head, Middle, Tail };  // 藏头, 藏中, 藏尾
 
-// Lines of classical poems, as the poem library answers them (GBK).
+// Lines of classical poems, as the poem library answers them.
 class PoemLineSource {
 public:
     virtual ~PoemLineSource() = default;

@@ -4,8 +4,7 @@
 #include <array>
 
 #include "birthchart/zodiac.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -33,7 +32,7 @@ DayOfficer dayOfficer(EarthBranch monthBranch, EarthBranch dayBranch) {
 }
 
 std::string dayOfficerName(DayOfficer officer) {
-    return utf8ToGbkLossy(kOfficerNames[static_cast<int>(officer)]);
+    return std::string(kOfficerNames[static_cast<int>(officer)]);
 }
 
 bool isAuspicious(DayOfficer officer) {
@@ -77,20 +76,20 @@ std::vector<AlmanacDay> almanacDays(int year) {
 
 std::string almanacLine(const AlmanacDay& day) {
     const EarthBranch branch = day.dayPillar.branch();
-    const std::string marker = day.lunar.leap ? "润"_gbk : day.longMonth ? "大"_gbk : "小"_gbk;
+    const std::string marker = day.lunar.leap ? "润" : day.longMonth ? "大" : "小";
     // The clashing pillar: the opposite branch under the stem the day's stem overcomes (乙 → 己),
     // four stems and six branches on, which is 54 steps round the sixty.
     const SixtyCycle clash = day.dayPillar.next(54);
-    return std::to_string(day.date.year) + "年"_gbk + std::to_string(day.date.month) + "月"_gbk +
-           std::to_string(day.date.day) + "日 农历"_gbk + twoDigits(day.lunar.month) + "月("_gbk + marker +
-           ")" + twoDigits(day.lunar.day) + "日  星期"_gbk + utf8ToGbkLossy(kWeekdays[day.weekday]) +
-           " 冲"_gbk + utf8ToGbkLossy(kZodiacAnimals[clash.branch().index()]) + "(" +
-           utf8ToGbkLossy(clash.name()) + ")煞"_gbk + utf8ToGbkLossy(kShaDirections[branch.index()]) + "  ";
+    return std::to_string(day.date.year) + "年" + std::to_string(day.date.month) + "月" +
+           std::to_string(day.date.day) + "日 农历" + twoDigits(day.lunar.month) + "月(" + marker + ")" +
+           twoDigits(day.lunar.day) + "日  星期" + std::string(kWeekdays[day.weekday]) + " 冲" +
+           std::string(kZodiacAnimals[clash.branch().index()]) + "(" + std::string(clash.name()) + ")煞" +
+           std::string(kShaDirections[branch.index()]) + "  ";
 }
 
 std::string auspiciousDaysText(int year) {
     if (year < kFirstAlmanacYear || year > kLastAlmanacYear) return {};
-    std::string text = std::to_string(year) + "年黄道吉日表"_gbk + "\r\n\r\n";
+    std::string text = std::to_string(year) + "年黄道吉日表" + "\r\n\r\n";
     for (const AlmanacDay& day : almanacDays(year))
         if (isAuspicious(day.officer)) text += almanacLine(day) + "\r\n";
     return text + "\r\n\r\n";

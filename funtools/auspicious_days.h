@@ -24,7 +24,7 @@ enum class DayOfficer { Jian, Chu, Man, Ping, Ding, Zhi, Po, Wei, Cheng, Shou, K
 
 // The officer of a day from the branches of its month and its day pillar.
 DayOfficer dayOfficer(EarthBranch monthBranch, EarthBranch dayBranch);
-// 建 … 闭 (GBK).
+// 建 … 闭.
 std::string dayOfficerName(DayOfficer officer);
 // 除 危 定 执 成 开.
 bool isAuspicious(DayOfficer officer);
@@ -43,7 +43,7 @@ struct AlmanacDay {
 // so that day repeats the officer of the day before, as the almanacs print it.
 std::vector<AlmanacDay> almanacDays(int year);
 
-// One line of the table: 2012年1月5日 农历12月(小)12日  星期四 冲羊(己未)煞东 and two blanks (GBK).
+// One line of the table: 2012年1月5日 农历12月(小)12日  星期四 冲羊(己未)煞东 and two blanks.
 // The lunar month and day have two digits; the marker is 大, 小 or 润 for a leap month. 冲 names
 // the animal of the opposite branch and the pillar that clashes with the day (the opposite branch
 // under the stem the day's stem overcomes: 乙丑 冲 己未); 煞 the direction of the day's three-harmony group

@@ -7,7 +7,6 @@
 #include "funtools/funtools_files.h"
 #include "funtools/pairings.h"
 #include "funtools/table_rows.h"
-#include "knowledge/gbk_literal.h"
 
 namespace nwb {
 namespace {
@@ -16,13 +15,12 @@ using ChartRow = std::array<ChildSex, 12>;
 
 // The chart from data/funtools/boy_girl_chart.tsv, one row per age from 18 on.
 const std::vector<ChartRow>& chartRows() {
-    const std::string& boy = "男"_gbk;  // outside the lambda: clang 14 crashes on a literal operator there
-    static const std::vector<ChartRow> rows = [&boy] {
+    static const std::vector<ChartRow> rows = [] {
         std::vector<ChartRow> parsed;
         for (const TableRow& row : tableRows(boyGirlChartTsv(), 13)) {
             ChartRow cells{};
             for (int month = 0; month < 12; ++month)
-                cells[month] = row[month + 1] == boy ? ChildSex::Boy : ChildSex::Girl;
+                cells[month] = row[month + 1] == "男" ? ChildSex::Boy : ChildSex::Girl;
             parsed.push_back(cells);
         }
         return parsed;
@@ -31,9 +29,8 @@ const std::vector<ChartRow>& chartRows() {
 }
 
 const std::array<std::string, 12>& monthNames() {
-    static const std::array<std::string, 12> names = {"一月"_gbk, "二月"_gbk, "三月"_gbk,   "四月"_gbk,
-                                                      "五月"_gbk, "六月"_gbk, "七月"_gbk,   "八月"_gbk,
-                                                      "九月"_gbk, "十月"_gbk, "十一月"_gbk, "十二月"_gbk};
+    static const std::array<std::string, 12> names = {"一月", "二月", "三月", "四月", "五月",   "六月",
+                                                      "七月", "八月", "九月", "十月", "十一月", "十二月"};
     return names;
 }
 
@@ -60,14 +57,14 @@ std::optional<ChildSex> chartedSex(int motherAge, int lunarMonth) {
     return rows[row][lunarMonth - 1];
 }
 
-const std::string& boyWishText() { return "小王子"_gbk; }
-const std::string& girlWishText() { return "小公主"_gbk; }
+std::string boyWishText() { return "小王子"; }
+std::string girlWishText() { return "小公主"; }
 
 std::string boyGirlAdvice(int motherAge, ChildSex wish) {
     if (motherAge < kChartFirstAge || motherAge > kChartLastAge) return {};
-    const std::string& wishText = wish == ChildSex::Boy ? boyWishText() : girlWishText();
-    return "您如果想生个"_gbk + wishText + "，那么建议您在农历 今年 ："_gbk + monthsOfRow(motherAge, wish) +
-           "   明年："_gbk + monthsOfRow(motherAge + 1, wish) + "  怀孕的话机会比较大！"_gbk;
+    const std::string wishText = wish == ChildSex::Boy ? boyWishText() : girlWishText();
+    return "您如果想生个" + wishText + "，那么建议您在农历 今年 ：" + monthsOfRow(motherAge, wish) +
+           "   明年：" + monthsOfRow(motherAge + 1, wish) + "  怀孕的话机会比较大！";
 }
 
 namespace {
@@ -84,7 +81,7 @@ int itemNumber(std::string_view text, int first, int last) {
 }
 
 std::string greetingFor(std::string_view name) {
-    return name.empty() ? "亲爱的网友,你好"_gbk : "亲爱的"_gbk + std::string(name) + ",你好"_gbk;
+    return name.empty() ? "亲爱的网友,你好" : "亲爱的" + std::string(name) + ",你好";
 }
 
 }  // namespace
@@ -93,12 +90,11 @@ std::string boyGirlForecast(std::string_view name, std::string_view ageText, std
     const int age = itemNumber(ageText, kChartFirstAge, kChartLastAge);
     const int month = itemNumber(monthText, 1, 12);
     if (age == 0 || month == 0)
-        return greetingFor(name) + "\r\n" + "请选择母亲的年龄（18到45岁）和受孕的农历月份（1到12月）。"_gbk;
+        return greetingFor(name) + "\r\n" + "请选择母亲的年龄（18到45岁）和受孕的农历月份（1到12月）。";
     const bool boy = chartedSex(age, month) == ChildSex::Boy;
-    return greetingFor(name) + "\r\n" + "按传统的生男生女表推算：母亲"_gbk + std::to_string(age) +
-           "岁、农历"_gbk + std::to_string(month) + "月受孕，生"_gbk + (boy ? "男孩"_gbk : "女孩"_gbk) +
-           "的可能较大。"_gbk + builtInMark() + "\r\n" +
-           "此表只是民间流传的说法，没有科学依据，仅供娱乐。"_gbk;
+    return greetingFor(name) + "\r\n" + "按传统的生男生女表推算：母亲" + std::to_string(age) + "岁、农历" +
+           std::to_string(month) + "月受孕，生" + (boy ? "男孩" : "女孩") + "的可能较大。" + builtInMark() +
+           "\r\n" + "此表只是民间流传的说法，没有科学依据，仅供娱乐。";
 }
 
 std::string boyGirlQuery(std::string_view ageText, std::string_view wishText, std::string_view name) {

@@ -4,8 +4,6 @@
 #include <array>
 #include <cctype>
 
-#include "knowledge/gbk_text.h"
-
 namespace nwb {
 namespace {
 
@@ -81,7 +79,7 @@ Result<std::string> ContentSite::page(const std::string& address) const {
         return Error{"等待内容站点回答超时（" + outcome.error + "）"};
     if (outcome.end != remote::PostEnd::Answered) return Error{"内容站点没有回答（" + outcome.error + "）"};
     if (outcome.body.empty()) return Error{"内容站点返回了空页面"};
-    return inertHtml(gbkToUtf8(outcome.body));
+    return inertHtml(outcome.body);  // HttpClient gives the page as UTF-8
 }
 
 }  // namespace nwb

@@ -6,7 +6,6 @@
 #include "funtools/funtools_files.h"
 #include "funtools/pairings.h"
 #include "funtools/table_rows.h"
-#include "knowledge/gbk_literal.h"
 
 namespace nwb {
 
@@ -23,8 +22,8 @@ Result<FingerprintReading> readFingerprint(std::string_view code) {
     static const std::vector<TableRow> rows = tableRows(fingerprintTsv(), 2);
     for (const TableRow& row : rows)
         if (row[0] == std::to_string(reading.whorls)) reading.text = row[1];
-    reading.heading = "指纹代码为："_gbk + reading.code + "（斗形纹"_gbk + std::to_string(reading.whorls) +
-                      "个）"_gbk + builtInMark();
+    reading.heading =
+        "指纹代码为：" + reading.code + "（斗形纹" + std::to_string(reading.whorls) + "个）" + builtInMark();
     return reading;
 }
 

@@ -12,12 +12,12 @@
 
 namespace nwb {
 
-// The birth texts as the profile panel holds them (GBK or ASCII digits).
+// The birth texts as the profile panel holds them (UTF-8 or ASCII digits).
 struct BirthTexts {
     std::string year, month, day, hour, minute;
 };
 
-// Everything the window shows; texts are GBK, lines end in CR LF.
+// Everything the window shows; texts are UTF-8, lines end in CR LF.
 struct FiveElementAnalysis {
     bool charted = false;            // false: the birth texts are no moment the calendar charts
     std::string analysisText;        // 编辑框_分析; with no chart, the reason

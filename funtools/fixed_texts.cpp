@@ -9,8 +9,7 @@
 #include "extras/lunar_names.h"
 #include "funtools/funtools_files.h"
 #include "funtools/table_rows.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -65,13 +64,12 @@ std::vector<FestivalEntry> entriesOfCalendarTable() {
         const int month = std::atoi(f[1].c_str());
         const int day = std::atoi(f[2].c_str());
         if (month < 1 || month > 12) continue;
-        if (f[0] == "公历"_gbk) {
+        if (f[0] == "公历") {
             entries.push_back({month, f[3] + "[" + twoDigits(month) + "/" + twoDigits(day) + "]"});
         } else {
-            const std::string when = day == 0
-                                         ? utf8ToGbkLossy(lunarMonthName(month)) + "月最后一天"_gbk
-                                         : utf8ToGbkLossy(lunarMonthName(month) + "月" + lunarDayName(day));
-            entries.push_back({month % 12 + 1, f[3] + "[农历"_gbk + when + "]"});
+            const std::string when = day == 0 ? std::string(lunarMonthName(month)) + "月最后一天"
+                                              : lunarMonthName(month) + "月" + lunarDayName(day);
+            entries.push_back({month % 12 + 1, f[3] + "[农历" + when + "]"});
         }
     }
     return entries;
@@ -83,8 +81,8 @@ std::string zodiacYearTable() {
     std::string animals, branches;
     for (int i = 0; i < 12; ++i) {
         const std::string gap = i < 11 ? "   " : " ";
-        animals += utf8ToGbkLossy(kZodiacAnimals[i]) + gap;
-        branches += utf8ToGbkLossy(EarthBranch::fromIndex(i).name()) + gap;
+        animals += std::string(kZodiacAnimals[i]) + gap;
+        branches += std::string(EarthBranch::fromIndex(i).name()) + gap;
     }
     std::string text = animals + kCrLf + branches;
     for (int first = 1900; first <= 2092; first += 12) {
@@ -114,7 +112,7 @@ std::string festivalListText() {
 std::vector<std::string> zodiacFortuneItems() {
     std::vector<std::string> items;
     for (std::string_view animal : kZodiacAnimals)
-        items.push_back("生肖"_gbk + utf8ToGbkLossy(animal) + "的2012年的运程 "_gbk);
+        items.push_back("生肖" + std::string(animal) + "的2012年的运程 ");
     return items;
 }
 
@@ -125,15 +123,15 @@ std::string zodiacFortuneOf(int position) {
         if (file.name.substr(0, prefix.size()) != prefix) continue;
         // Lines end in CR LF whatever the file used.
         std::string text;
-        for (char c : utf8ToGbkLossy(file.text)) {
+        for (char c : file.text) {
             if (c == '\r') continue;
             if (c == '\n') text += '\r';
             text += c;
         }
         return text;
     }
-    return "属"_gbk + utf8ToGbkLossy(kZodiacAnimals[position]) + "的人2012年总体运势"_gbk + kCrLf + kCrLf +
-           "本机尚未收录这一属相的运程文字。"_gbk + kCrLf;
+    return "属" + std::string(kZodiacAnimals[position]) + "的人2012年总体运势" + kCrLf + kCrLf +
+           "本机尚未收录这一属相的运程文字。" + kCrLf;
 }
 
 std::string zodiacFortuneText(std::string_view item) {

@@ -1,5 +1,5 @@
 // The fixed-text pages of the fun tools: the zodiac-year table, the festival list and the zodiac
-// fortunes of 2012. Texts are GBK with CR LF line ends.
+// fortunes of 2012. Texts are UTF-8 with CR LF line ends.
 #pragma once
 
 #include <string>
@@ -23,7 +23,7 @@ std::string festivalListText(std::string_view festivalsTsv);
 // The same from the festival table carried by the program.
 std::string festivalListText();
 
-// The items of the fortune combo box: 生肖 + animal + 的2012年的运程 and one blank, 鼠 .. 猪 (GBK).
+// The items of the fortune combo box: 生肖 + animal + 的2012年的运程 and one blank, 鼠 .. 猪.
 std::vector<std::string> zodiacFortuneItems();
 
 // The fortune text for an item exactly as zodiacFortuneItems gives it, lines ended by CR LF;

@@ -3,7 +3,7 @@
 //
 // A lookup whose outside site is configured (a deployment setting) asks that site; without one it
 // answers from the program's own rules and tables and marks its answer "（本机推算）". Errors are
-// UTF-8 sentences; texts are GBK.
+// UTF-8 sentences; texts are UTF-8 as well.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "funtools/funtools_files.h"
 #include "funtools/table_rows.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -40,7 +40,7 @@ const std::vector<std::string>& knowledgeTitles() {
 std::optional<std::string> builtInArticle(int item) {
     const auto& titles = knowledgeTitles();
     if (item < 1 || item > static_cast<int>(titles.size())) return std::nullopt;
-    const auto found = articlesByTitle().find(gbkToUtf8(titles[item - 1]));
+    const auto found = articlesByTitle().find(titles[item - 1]);
     if (found == articlesByTitle().end()) return std::nullopt;
     return found->second;
 }
@@ -49,7 +49,7 @@ std::vector<std::string> unmatchedArticleTitles() {
     std::vector<std::string> unmatched;
     for (const auto& [title, text] : articlesByTitle()) {
         bool found = false;
-        for (const std::string& known : knowledgeTitles()) found = found || gbkToUtf8(known) == title;
+        for (const std::string& known : knowledgeTitles()) found = found || known == title;
         if (!found) unmatched.push_back(title);
     }
     return unmatched;

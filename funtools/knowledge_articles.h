@@ -10,7 +10,7 @@ namespace nwb {
 
 inline constexpr int kKnowledgeTitleCount = 366;
 
-// The titles in tree order (GBK); item n (from 1) is titles[n - 1].
+// The titles in tree order; item n (from 1) is titles[n - 1].
 const std::vector<std::string>& knowledgeTitles();
 
 // The carried article (Markdown, UTF-8, its first line "# " + title) of item n, found by its

@@ -10,7 +10,7 @@
 
 namespace nwb {
 
-// The analysis of surname + given name (GBK), lines ended by CR LF, beginning
+// The analysis of surname + given name (UTF-8), lines ended by CR LF, beginning
 // "姓名：王小明（本机推算）" and ending with "总评数理得分：" + score + "分". Fails when the full name is
 // not two to four Chinese characters.
 Result<std::string> analyseName(std::string_view surname, std::string_view givenName,

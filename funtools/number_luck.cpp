@@ -3,7 +3,6 @@
 
 #include "funtools/pairings.h"
 #include "funtools/table_rows.h"
-#include "knowledge/gbk_literal.h"
 #include "knowledge/luck_class.h"
 #include "knowledge/seed_content.h"
 
@@ -13,11 +12,11 @@ namespace {
 std::string kindText(NumberKind kind) {
     switch (kind) {
         case NumberKind::Messenger:
-            return "（QQ号码）"_gbk;
+            return "（QQ号码）";
         case NumberKind::Mobile:
-            return "（手机号码）"_gbk;
+            return "（手机号码）";
         case NumberKind::Other:
-            return "（其它号码）"_gbk;
+            return "（其它号码）";
         case NumberKind::None:
             break;
     }
@@ -48,10 +47,10 @@ Result<NumberLuck> readNumberLuck(std::string_view numberText, NumberKind kind) 
     static const std::vector<TableRow> rows = tableRows(numerologySeedTsv(), 5);
     if (luck.value > static_cast<int>(rows.size())) return Error{"数理表不完整"};
     const TableRow& row = rows[luck.value - 1];
-    luck.number = "您分析的号码："_gbk + digits + kindText(kind) + builtInMark();
-    luck.luck = "号码吉凶分析：数理"_gbk + std::to_string(luck.value) + "，"_gbk + row[1] + "（"_gbk +
-                luckClassText(luckClassOfNumber(luck.value)) + "）。"_gbk + row[3];
-    luck.personality = "主人个性分析："_gbk + row[4];
+    luck.number = "您分析的号码：" + digits + kindText(kind) + builtInMark();
+    luck.luck = "号码吉凶分析：数理" + std::to_string(luck.value) + "，" + row[1] + "（" +
+                luckClassText(luckClassOfNumber(luck.value)) + "）。" + row[3];
+    luck.personality = "主人个性分析：" + row[4];
     return luck;
 }
 

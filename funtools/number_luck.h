@@ -11,7 +11,7 @@ namespace nwb {
 
 enum class NumberKind { None, Messenger, Mobile, Other };  // no choice, QQ号, 手机号, 其它号码
 
-// The reading's three outputs (GBK).
+// The reading's three outputs.
 struct NumberLuck {
     int value = 0;            // 1..80
     std::string number;       // 您分析的号码：13800138000（手机号码）（本机推算）

@@ -7,8 +7,7 @@
 #include "birthchart/zodiac.h"
 #include "funtools/funtools_files.h"
 #include "funtools/table_rows.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -22,9 +21,9 @@ int indexOf(const std::vector<std::string>& items, std::string_view text) {
 
 const std::vector<std::string>& animalItems() {
     static const std::vector<std::string> items = [] {
-        std::vector<std::string> gbk;
-        for (std::string_view animal : kZodiacAnimals) gbk.push_back(utf8ToGbkLossy(animal));
-        return gbk;
+        std::vector<std::string> animals;
+        for (std::string_view animal : kZodiacAnimals) animals.emplace_back(animal);
+        return animals;
     }();
     return items;
 }
@@ -47,24 +46,24 @@ int groupOf(int branch, const std::array<std::array<int, 3>, 4>& groups) {
 std::string relationName(BranchRelation relation) {
     switch (relation) {
         case BranchRelation::SixHarmony:
-            return "六合"_gbk;
+            return "六合";
         case BranchRelation::ThreeHarmony:
-            return "三合"_gbk;
+            return "三合";
         case BranchRelation::Clash:
-            return "六冲"_gbk;
+            return "六冲";
         case BranchRelation::Harm:
-            return "六害"_gbk;
+            return "六害";
         case BranchRelation::Punishment:
-            return "相刑"_gbk;
+            return "相刑";
         case BranchRelation::SelfPunishment:
-            return "自刑"_gbk;
+            return "自刑";
     }
     return {};
 }
 
 }  // namespace
 
-const std::string& builtInMark() { return "（本机推算）"_gbk; }
+std::string builtInMark() { return "（本机推算）"; }
 
 std::vector<BranchRelation> branchRelations(int a, int b) {
     // 子0 丑1 寅2 卯3 辰4 巳5 午6 未7 申8 酉9 戌10 亥11
@@ -103,17 +102,16 @@ Result<std::string> pairZodiac(std::string_view mine, std::string_view other) {
     static const std::vector<TableRow> texts = tableRows(zodiacRelationsTsv(), 3);
     std::vector<std::string> names;
     for (BranchRelation relation : branchRelations(a, b)) names.push_back(relationName(relation));
-    if (names.empty()) names.push_back(a == b ? "比和"_gbk : "平和"_gbk);
+    if (names.empty()) names.push_back(a == b ? "比和" : "平和");
     std::string joined;
     std::string paragraphs;
     for (const std::string& name : names) {
         const TableRow* row = rowOf(texts, name);
         if (!row) continue;
-        joined += (joined.empty() ? "" : "、"_gbk) + name;
-        paragraphs += kCrLf + name + "（"_gbk + (*row)[1] + "）："_gbk + (*row)[2] + kCrLf;
+        joined += (joined.empty() ? "" : "、") + name;
+        paragraphs += kCrLf + name + "（" + (*row)[1] + "）：" + (*row)[2] + kCrLf;
     }
-    return animalItems()[a] + "与"_gbk + animalItems()[b] + "："_gbk + joined + builtInMark() + kCrLf +
-           paragraphs;
+    return animalItems()[a] + "与" + animalItems()[b] + "：" + joined + builtInMark() + kCrLf + paragraphs;
 }
 
 const std::vector<std::string>& bloodTypeItems() {
@@ -131,14 +129,14 @@ Result<std::string> pairBloodTypes(std::string_view mine, std::string_view other
     const TableRow* row = rowOf(rows, forward);
     if (!row) row = rowOf(rows, backward);
     if (!row) return Error{"血型配对表缺少 " + forward + " 一行"};
-    return "配对血型："_gbk + std::string(mine) + "型与"_gbk + std::string(other) + "型"_gbk + builtInMark() +
-           kCrLf + kCrLf + "配对指数："_gbk + (*row)[1] + kCrLf + kCrLf + (*row)[2];
+    return "配对血型：" + std::string(mine) + "型与" + std::string(other) + "型" + builtInMark() + kCrLf +
+           kCrLf + "配对指数：" + (*row)[1] + kCrLf + kCrLf + (*row)[2];
 }
 
 const std::vector<std::string>& constellationItems() {
-    static const std::vector<std::string> items = {"白羊座"_gbk, "金牛座"_gbk, "双子座"_gbk, "巨蟹座"_gbk,
-                                                   "狮子座"_gbk, "处女座"_gbk, "天秤座"_gbk, "天蝎座"_gbk,
-                                                   "射手座"_gbk, "摩羯座"_gbk, "水瓶座"_gbk, "双鱼座"_gbk};
+    static const std::vector<std::string> items = {"白羊座", "金牛座", "双子座", "巨蟹座",
+                                                   "狮子座", "处女座", "天秤座", "天蝎座",
+                                                   "射手座", "摩羯座", "水瓶座", "双鱼座"};
     return items;
 }
 
@@ -146,22 +144,22 @@ Result<StarPairing> pairConstellations(std::string_view mine, std::string_view o
     const int a = indexOf(constellationItems(), mine);
     const int b = indexOf(constellationItems(), other);
     if (a < 0 || b < 0) return Error{"星座须是白羊座到双鱼座的十二星座之一"};
-    static const std::array<std::string, 4> kElements = {"火象"_gbk, "土象"_gbk, "风象"_gbk, "水象"_gbk};
+    static const std::array<std::string, 4> kElements = {"火象", "土象", "风象", "水象"};
     static const std::vector<TableRow> aspects = tableRows(starAspectsTsv(), 4);
     const int apart = std::min((a - b + 12) % 12, (b - a + 12) % 12);
     const TableRow* row = rowOf(aspects, std::to_string(apart));
     if (!row) return Error{"星座相位表缺少相隔 " + std::to_string(apart) + " 宫的一行"};
     StarPairing pairing;
-    pairing.result = "星座配对结果："_gbk + constellationItems()[a] + "与"_gbk + constellationItems()[b] +
-                     " " + (*row)[1] + " " + (*row)[2] + "分"_gbk + builtInMark();
+    pairing.result = "星座配对结果：" + constellationItems()[a] + "与" + constellationItems()[b] + " " +
+                     (*row)[1] + " " + (*row)[2] + "分" + builtInMark();
     const std::string& elementA = kElements[a % 4];
     const std::string& elementB = kElements[b % 4];
-    pairing.summary = constellationItems()[a] + "属"_gbk + elementA + "，"_gbk + constellationItems()[b] +
-                      "属"_gbk + elementB + "，"_gbk +
-                      (elementA == elementB ? "同一元素，气质相通。"_gbk
+    pairing.summary = constellationItems()[a] + "属" + elementA + "，" + constellationItems()[b] + "属" +
+                      elementB + "，" +
+                      (elementA == elementB ? "同一元素，气质相通。"
                        : a % 2 == b % 2  // 火 and 风 sit on even signs, 土 and 水 on odd ones
-                           ? "火与风、土与水相互助长。"_gbk
-                           : "元素不同，各有所长。"_gbk);
+                           ? "火与风、土与水相互助长。"
+                           : "元素不同，各有所长。");
     pairing.text = (*row)[3];
     return pairing;
 }

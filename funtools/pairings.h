@@ -1,6 +1,6 @@
 // The built-in answers of the three pairing lookups: two zodiac animals by the traditional
 // relations of their earthly branches, two blood types, and two constellations by the angle
-// between their signs. Inputs and answers are GBK; errors are UTF-8 sentences.
+// between their signs. Inputs, answers and errors are UTF-8.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@
 namespace nwb {
 
 // The mark every built-in answer carries, so it is never taken for a site's answer: "（本机推算）".
-const std::string& builtInMark();
+std::string builtInMark();
 
 // Relations between two branches, as the classical manuals list them (《三命通会》 卷二 "论支元六合",
 // "论地支三合", "论冲击", "论刑", "论害"):
@@ -35,7 +35,7 @@ const std::vector<std::string>& bloodTypeItems();  // AB, A, B, O
 // unordered pair. Fails for a text that is no item.
 Result<std::string> pairBloodTypes(std::string_view mine, std::string_view other);
 
-// The twelve constellations 白羊座 .. 双鱼座 (GBK).
+// The twelve constellations 白羊座 .. 双鱼座.
 const std::vector<std::string>& constellationItems();
 // The three outputs of the constellation page.
 struct StarPairing {

@@ -1,8 +1,6 @@
 // The acrostics' lines from the poem library.
 #include "funtools/poem_library_lines.h"
 
-#include "knowledge/gbk_literal.h"
-
 namespace nwb {
 
 std::vector<std::string> PoemLibraryLines::linesWith(std::string_view character, HidePosition position,
@@ -13,7 +11,7 @@ std::vector<std::string> PoemLibraryLines::linesWith(std::string_view character,
     std::vector<std::string> lines;
     for (const PoemLine& line : m_library.linesWithCharAt(character, at, length, limit)) {
         std::string text = line.text;
-        if (line.poem) text += "（"_gbk + line.poem->poet + "《"_gbk + line.poem->title + "》）"_gbk;
+        if (line.poem) text += "（" + line.poem->poet + "《" + line.poem->title + "》）";
         lines.push_back(std::move(text));
     }
     return lines;

@@ -8,29 +8,31 @@
 #include "funtools/table_rows.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/embedded_tables.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/pinyin_syllable.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
 
 struct Hanzi {
-    std::string gbk;
+    std::string ch;
     std::string plain;  // pinyin without tone, "" when unknown
     int tone = 0;
 };
 
-// The GB2312 Chinese characters in code order.
+// The GB2312 Chinese characters in code order (the set is defined by its two-byte codes, so they
+// are read through the GBK converter).
 std::vector<Hanzi> gb2312Hanzi() {
     std::vector<Hanzi> all;
     for (unsigned lead = 0xB0; lead <= 0xF7; ++lead) {
         for (unsigned trail = 0xA1; trail <= 0xFE; ++trail) {
             if (lead == 0xD7 && trail >= 0xFA) continue;  // unassigned
             Hanzi h;
-            h.gbk = {static_cast<char>(lead), static_cast<char>(trail)};
-            h.plain = std::string(pinyinOfChar(h.gbk));
-            h.tone = toneOfChar(h.gbk);
+            h.ch = gbkToUtf8(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+            h.plain = std::string(pinyinOfChar(h.ch));
+            h.tone = toneOfChar(h.ch);
             all.push_back(std::move(h));
         }
     }
@@ -45,7 +47,7 @@ std::string page(const std::string& title, const std::string& body) {
 std::string byPinyin() {
     std::map<std::string, std::array<std::string, 5>> bySyllable;  // plain syllable → characters by tone
     for (const Hanzi& h : gb2312Hanzi())
-        if (!h.plain.empty()) bySyllable[h.plain][h.tone] += gbkToUtf8(h.gbk);
+        if (!h.plain.empty()) bySyllable[h.plain][h.tone] += h.ch;
     std::string body = "<p>常用汉字按拼音排列，每个读音后是该读音（按首个读音）的字。</p>";
     char initial = 0;
     for (const auto& [plain, tones] : bySyllable) {
@@ -64,9 +66,9 @@ std::string byStrokes() {
     static const std::array<std::string_view, 5> kElements = {"金", "木", "水", "火", "土"};
     std::map<int, std::map<std::string, std::string>> byCount;  // strokes → element → characters
     for (const Hanzi& h : gb2312Hanzi()) {
-        const int strokes = simplifiedStrokes(h.gbk);
+        const int strokes = simplifiedStrokes(h.ch);
         if (strokes <= 0) continue;
-        byCount[strokes][gbkToUtf8(elementOfChar(h.gbk))] += gbkToUtf8(h.gbk);
+        byCount[strokes][elementOfChar(h.ch)] += h.ch;
     }
     std::string body =
         "<p>"
@@ -92,7 +94,7 @@ std::string readingOf(const std::string& surname) {
             reading += (reading.empty() ? "" : " ") + markedPinyin(s.plain, s.tone);
         return reading;
     }
-    for (std::string_view ch : splitGbkChars(surname))
+    for (std::string_view ch : splitChars(surname))
         reading += (reading.empty() ? "" : " ") + markedPinyin(pinyinOfChar(ch), toneOfChar(ch));
     return reading;
 }
@@ -109,15 +111,14 @@ std::string surnameTable(const std::vector<std::pair<std::string, std::string>>&
 
 std::string hundredSurnamesPage() {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const std::string& surname : hundredSurnames())
-        rows.emplace_back(gbkToUtf8(surname), readingOf(surname));
+    for (const std::string& surname : hundredSurnames()) rows.emplace_back(surname, readingOf(surname));
     return page("百家姓", "<p>百家姓按传统次序排列，姓氏后是它作姓时的读音。</p>" + surnameTable(rows, 6));
 }
 
 std::string surnameReadingsPage() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const TableRow& row : tableRows(std::string("header\n").append(surnameReadingsTsv()), 2))
-        rows.emplace_back(gbkToUtf8(row[0]), gbkToUtf8(row[1]));
+        rows.emplace_back(row[0], row[1]);
     return page(
         "姓氏读音",
         "<p>以下姓氏作姓时读音与常见读音不同，取名、称呼时要留意。姓氏的来历与源流需配置内容站点后查看。</"

@@ -15,7 +15,7 @@ enum class ReferencePage { ByPinyin, ByStrokes, SurnameReadings, HundredSurnames
 // dictionaries (thousands of characters), so callers build it once. Safe from any thread.
 std::string referencePageHtml(ReferencePage page);
 
-// The hundred family surnames in their traditional order (GBK), one or two characters each.
+// The hundred family surnames in their traditional order, one or two characters each.
 const std::vector<std::string>& hundredSurnames();
 
 }  // namespace nwb

@@ -6,7 +6,7 @@
 #include "evaluation/name_score.h"
 #include "evaluation/replace_pairs.h"
 #include "funtools/content_site.h"
-#include "knowledge/gbk_literal.h"
+#include "knowledge/text.h"
 #include "remote/text_extraction.h"
 
 namespace nwb {
@@ -89,7 +89,7 @@ Result<std::string> SiteLookups::bloodPairing(std::string_view mine, std::string
     const std::string r2 = textBetween(p, "<font color=#FF6666><b>", "</b></font><br />");
     const std::string r3 = breakLines(textBetween(p, "</b></font><br />", "</div>"));
     if (r1.empty() && r2.empty() && r3.empty()) return noMarkers();
-    return "配对血型："_gbk + r1 + kCrLf + kCrLf + r2 + kCrLf + kCrLf + r3;
+    return "配对血型：" + r1 + kCrLf + kCrLf + r2 + kCrLf + kCrLf + r3;
 }
 
 Result<StarPairing> SiteLookups::constellationPairing(std::string_view mine, std::string_view other) const {
@@ -98,10 +98,10 @@ Result<StarPairing> SiteLookups::constellationPairing(std::string_view mine, std
                               "&imgbtngo.x=51&imgbtngo.y=18");
     if (!page) return Error{page.error()};
     const std::string& p = page.value();
-    const std::string& caption = "星座配对结果："_gbk;
+    const std::string caption = "星座配对结果：";
     StarPairing pairing;
     const std::string result = textBetween(p, caption, "</div>");
-    pairing.summary = breakLines(textBetween(p, ">返回首页</a></span>"_gbk, "</div>"));
+    pairing.summary = breakLines(textBetween(p, ">返回首页</a></span>", "</div>"));
     pairing.text = breakLines(textBetween(p, "border-top:dashed 1px #fff;\">", "</div>"));
     if (result.empty() && pairing.summary.empty() && pairing.text.empty()) return noMarkers();
     pairing.result = caption + result;
@@ -140,9 +140,9 @@ Result<NumberLuck> SiteLookups::numberLuck(std::string_view number, NumberKind k
                                                {"<font color=blue><strong>", ""},
                                                {"</strong></font>", ""}}};
     const std::span<const ReplacePair> listA = std::span(listB).first(3);
-    const std::string& numberCaption = "您分析的号码："_gbk;
-    const std::string& luckCaption = "号码吉凶分析："_gbk;
-    const std::string& personalityCaption = "主人个性分析："_gbk;
+    const std::string numberCaption = "您分析的号码：";
+    const std::string luckCaption = "号码吉凶分析：";
+    const std::string personalityCaption = "主人个性分析：";
     const std::string shownNumber = replacePairs(textBetween(p, numberCaption, "</td>"), listA);
     const std::string luck = replacePairs(textBetween(p, ">" + luckCaption, "</span>"), listB);
     const std::string personality = replacePairs(textBetween(p, ">" + personalityCaption, "</td>"), listB);
@@ -155,15 +155,15 @@ Result<NumberLuck> SiteLookups::numberLuck(std::string_view number, NumberKind k
 }
 
 Result<FingerprintReading> SiteLookups::fingerprint(std::string_view code) const {
-    if (code.size() <= 4) return Error{"指纹代码出错，请输入5个x或o的字母"};
+    if (charCount(code) <= 4) return Error{"指纹代码出错，请输入5个x或o的字母"};
     const auto page = ask(m_sites.forecast, "/yuce/zwsm.asp",
                           "act=ok&zwdm=" + std::string(code) + "&Submit1=" + std::string(kReckonNow));
     if (!page) return Error{page.error()};
     FingerprintReading reading;
-    reading.text = textBetween(page.value(), "性格解析：<font color=ff1100>"_gbk, "</font>");
+    reading.text = textBetween(page.value(), "性格解析：<font color=ff1100>", "</font>");
     if (reading.text.empty()) return noMarkers();
     reading.code = std::string(code);
-    reading.heading = "指纹代码为："_gbk + reading.code;
+    reading.heading = "指纹代码为：" + reading.code;
     return reading;
 }
 
@@ -185,19 +185,24 @@ Result<std::string> SiteLookups::nameAnalysis(std::string_view surname, std::str
                           "xing=" + percentEncode(surname) + "&ming=" + percentEncode(givenName) +
                               "&Input=" + std::string(kStartTest));
     if (!page) return Error{page.error()};
-    const std::string wideBlanks = "\xA3\xA0\xA3\xA0";
-    const std::string start = "<br><font color=#CC3300><b>" + wideBlanks;
+    // The site's full-width blank is GBK A3 A0, a code GBK leaves unassigned: browsers read it as
+    // U+3000, the GBK converter as "?". Either form is taken.
     const std::string end = "<br><br></ul>" + std::string(16, ' ') + "</span><center><span class=";
-    std::string t = textBetween(page.value(), start, end);
+    std::string t, blank;
+    for (std::string_view candidate : {"\u3000", "?"}) {
+        blank = candidate;
+        t = textBetween(page.value(), "<br><font color=#CC3300><b>" + blank + blank, end);
+        if (!t.empty()) break;
+    }
     if (t.empty()) return noMarkers();
-    const std::string greenHead = "</ul><font color=green><b>\xA3\xA0";
+    const std::string greenHead = "</ul><font color=green><b>" + blank;
     t = cleaned(t, {{"<br>", kCrLf}, {greenHead, ""}, {"</b></font>", ""}, {"<ul><li>", ""}, {"<li>", ""}});
     t = cleaned(t, {{"</font></b>", ""}, {"<font color=green><b>", ""}, {"&nbsp;", ""}});
     // The site's score gives way to the program's own wherever it stands.
-    const std::string siteScore = textBetween(t, "总评数理得分："_gbk, "分 "_gbk);
+    const std::string siteScore = textBetween(t, "总评数理得分：", "分 ");
     const std::string ownScore = scoreName(std::string(surname) + std::string(givenName),
-                                           static_cast<int>(surname.size() / 2), m_sancai);
-    return cleaned(t, {{siteScore, ownScore}, {"更多信息："_gbk, ""}});
+                                           static_cast<int>(charCount(surname)), m_sancai);
+    return cleaned(t, {{siteScore, ownScore}, {"更多信息：", ""}});
 }
 
 Result<AcrosticPoem> SiteLookups::acrostic(std::string_view characters, int length,
@@ -219,7 +224,7 @@ Result<AcrosticPoem> SiteLookups::acrostic(std::string_view characters, int leng
         eraseFirst(entry, "</font>");
         poem.lines.push_back(std::move(entry));
     }
-    poem.hint = "已完成"_gbk;
+    poem.hint = "已完成";
     return poem;
 }
 

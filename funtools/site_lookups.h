@@ -2,7 +2,8 @@
 // out of the returned page by the site's marker texts and cleans it of left-over markup.
 //
 // A post that gets no reply, runs out of time or returns a page without the markers fails with the
-// reason, so an empty page is never shown as if it were the answer. Texts are GBK; errors are UTF-8.
+// reason, so an empty page is never shown as if it were the answer. Texts and errors are UTF-8; the
+// sites speak GBK, which HttpClient and the percent-coding of remote/text_extraction.h take care of.
 #pragma once
 
 #include <string>
@@ -42,7 +43,7 @@ public:
     Result<std::string> zodiacPairing(std::string_view mine, std::string_view other) const;
     // `number` is ASCII; blanks are dropped.
     Result<NumberLuck> numberLuck(std::string_view number, NumberKind kind) const;
-    // A code of four bytes or fewer fails without asking the site.
+    // A code of four characters or fewer fails without asking the site.
     Result<FingerprintReading> fingerprint(std::string_view code) const;
     Result<std::string> boyOrGirl(std::string_view motherName, std::string_view ageText,
                                   std::string_view monthText) const;

@@ -1,7 +1,7 @@
 // Reading the fun tools' small data tables.
 #include "funtools/table_rows.h"
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -31,7 +31,7 @@ std::vector<TableRow> tableRows(std::string_view tsv, std::size_t minFields) {
         TableRow row;
         for (;;) {
             const std::size_t tab = line.find('\t');
-            row.push_back(utf8ToGbkLossy(line.substr(0, tab)));
+            row.push_back(std::string(line.substr(0, tab)));
             if (tab == std::string_view::npos) break;
             line.remove_prefix(tab + 1);
         }
@@ -42,7 +42,7 @@ std::vector<TableRow> tableRows(std::string_view tsv, std::size_t minFields) {
 
 std::vector<std::string> textLines(std::string_view text) {
     std::vector<std::string> lines;
-    forEachLine(text, [&](std::string_view line) { lines.push_back(utf8ToGbkLossy(line)); });
+    forEachLine(text, [&](std::string_view line) { lines.push_back(std::string(line)); });
     return lines;
 }
 

@@ -2,7 +2,6 @@
 #include "generation/character_pools.h"
 
 #include "generation/pool_files.h"
-#include "knowledge/gbk_text.h"
 
 namespace nwb {
 
@@ -23,10 +22,8 @@ std::string joinPoolFile(std::string_view fileText) {
 const CharacterPools& CharacterPools::builtIn() {
     static const CharacterPools pools = [] {
         CharacterPools built;
-        // The pool files hold GB2312 characters and one GBK one, so the conversion never loses a
-        // character; a test checks every pool character.
-        built.female = utf8ToGbkLossy(joinPoolFile(femalePoolFile()));
-        built.male = utf8ToGbkLossy(joinPoolFile(malePoolFile()));
+        built.female = joinPoolFile(femalePoolFile());
+        built.male = joinPoolFile(malePoolFile());
         return built;
     }();
     return pools;

@@ -8,8 +8,8 @@ namespace nwb {
 
 enum class Gender { Male, Female };  // 男, 女
 
-// Each pool is a plain run of two-byte GBK characters, no separator, no character twice within
-// one pool. The order matters: a draw picks a position.
+// Each pool is a plain run of characters (UTF-8), no separator, no character twice within one
+// pool. The order matters: a draw picks a position.
 struct CharacterPools {
     std::string female;  // FemalePool: 416 characters, starting 爱傲白柏半宝贝蓓碧璧
     std::string male;    // MalePool: 995 characters, starting 安邦海翰航豪浩恒弘宏

@@ -8,8 +8,7 @@
 #include <memory>
 
 #include "evaluation/replace_pairs.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -76,10 +75,7 @@ std::string removeAll(std::string_view text, std::initializer_list<std::string_v
 
 }  // namespace
 
-std::string extractNameCharacters(std::string_view gbk) {
-    // Lossy GBK never holds a character outside GBK, so nothing turns into "?" on the way back.
-    return utf8ToGbkLossy(concatenatedMatches(gbkToUtf8(withCrLf(gbk))));
-}
+std::string extractNameCharacters(std::string_view text) { return concatenatedMatches(withCrLf(text)); }
 
 Status checkPairedCharacterCount(std::size_t pieces) {
     if (pieces <= kMaxPairedCharacters) return {};
@@ -88,12 +84,11 @@ Status checkPairedCharacterCount(std::size_t pieces) {
 }
 
 Result<NamePairs> combinationNames(std::string surname, std::string_view extracted) {
-    std::string cleaned = removeAll(extracted, {"？"_gbk, "；"_gbk, "。"_gbk, "，"_gbk, "\\"});
+    std::string cleaned = removeAll(extracted, {"？", "；", "。", "，", "\\"});
     cleaned = removeAll(cleaned, {"\r\n", "'", "[", "]", "<"});
-    cleaned = removeAll(cleaned, {" ", "　"_gbk});
-    const std::size_t pieces = (cleaned.size() + 1) / 2;
-    if (Status count = checkPairedCharacterCount(pieces); !count) return Error{count.error()};
-    return NamePairs(std::move(surname), std::move(cleaned), pieces);
+    cleaned = removeAll(cleaned, {" ", "　"});
+    if (Status count = checkPairedCharacterCount(charCount(cleaned)); !count) return Error{count.error()};
+    return NamePairs(std::move(surname), std::move(cleaned));
 }
 
 }  // namespace nwb

@@ -5,7 +5,7 @@
 
 #include "generation/character_draw.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 
@@ -29,13 +29,8 @@ std::string ElementPools::draw(Element element, RandomSource& random) const {
 
 void distributeByElement(std::string_view text, ElementPools& pools) {
     const std::string halfWidth = toHalfWidth(text);
-    const std::string_view rest = halfWidth;
     std::set<std::string_view> placed;
-    for (std::size_t i = 0; i < rest.size();) {
-        const std::size_t length =
-            (static_cast<unsigned char>(rest[i]) & 0x80) && i + 1 < rest.size() ? 2 : 1;
-        const std::string_view character = rest.substr(i, length);
-        i += length;
+    for (std::string_view character : splitChars(halfWidth)) {
         const Element element = elementCodeOfChar(character);
         if (element == Element::None || !placed.insert(character).second) continue;
         pools.append(element, character);

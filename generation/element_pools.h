@@ -11,10 +11,9 @@
 
 namespace nwb {
 
-// Each pool is a plain run of two-byte GBK characters whose element is that pool's. They start
-// empty and are only appended to (by distributeByElement), never
-// cleared, so distributing the same text twice holds its characters twice. Safe to use from
-// several threads.
+// Each pool is a plain run of characters (UTF-8) whose element is that pool's. They start empty
+// and are only appended to (by distributeByElement), never cleared, so distributing the same text
+// twice holds its characters twice. Safe to use from several threads.
 class ElementPools final {
 public:
     // Appends one character to the pool of `element`; Element::None is ignored.
@@ -33,10 +32,9 @@ private:
     std::array<std::string, 5> m_pools;  // 金 木 水 火 土
 };
 
-// Appends the characters of a GBK text to the element pools by their element. Full-width ASCII is
-// made half-width first; the text is split by bytes (a byte with its high bit set starts a two-byte
-// character); characters without an element are skipped, and within one call each character is
-// placed once only.
+// Appends the characters of a text to the element pools by their element. Full-width ASCII is
+// made half-width first; characters without an element are skipped, and within one call each
+// character is placed once only.
 void distributeByElement(std::string_view text, ElementPools& pools);
 
 }  // namespace nwb

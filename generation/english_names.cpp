@@ -2,7 +2,7 @@
 #include "generation/english_names.h"
 
 #include "generation/english_name_files.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 
@@ -27,9 +27,9 @@ Result<std::vector<EnglishName>> parseEnglishNames(std::string_view tsv) {
         if (fields.size() != 4)
             return Error{where + ": " + std::to_string(fields.size()) + " fields, expected 4"};
         for (std::string& field : fields) {
-            auto gbk = utf8ToGbk(field);
-            if (!gbk) return Error{where + ": " + gbk.error()};
-            field = std::move(gbk).value();
+            auto checked = checkedUtf8(field);
+            if (!checked) return Error{where + ": " + checked.error()};
+            field = std::move(checked).value();
         }
         entries.push_back({fields[0], fields[1], fields[2], fields[3]});
     }

@@ -10,7 +10,7 @@
 
 namespace nwb {
 
-// One English name with its four fields (GBK).
+// One English name with its four fields.
 struct EnglishName {
     std::string name;     // the Latin name, "Aaron"
     std::string chinese;  // its Chinese rendering, "艾伦"
@@ -21,7 +21,7 @@ struct EnglishName {
 
 // The entries of a table file (UTF-8): a header line "name<TAB>transliteration<TAB>origin<TAB>
 // meaning", then one entry per line in the table's order. Fails, naming the line, when a line has
-// not four fields or cannot be held in GBK.
+// not four fields or is not well-formed UTF-8.
 Result<std::vector<EnglishName>> parseEnglishNames(std::string_view tsv);
 
 // The table built into the program (data/english_names), in alphabetical order of the Latin

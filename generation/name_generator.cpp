@@ -1,10 +1,9 @@
 // One generator tick.
 #include "generation/name_generator.h"
 
-#include <algorithm>
-
 #include "evaluation/name_score.h"
 #include "generation/character_draw.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -13,8 +12,8 @@ constexpr double kTolerance = 1e-7;
 
 void applyFixedCharacter(std::string& name, const FixedCharacter& fixed) {
     const int position = fixed.position >= 2 && fixed.position <= 4 ? fixed.position : 3;
-    const std::size_t start = std::min<std::size_t>(static_cast<std::size_t>(position - 1) * 2, name.size());
-    name.replace(start, 2, fixed.text);
+    const std::size_t start = leadingChars(name, static_cast<std::size_t>(position - 1)).size();
+    name.replace(start, start < name.size() ? charLengthAt(name, start) : 0, fixed.text);
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ std::optional<GeneratedEntry> NameGenerator::candidate(const GeneratorOptions& o
     // The surname as given splits the name (上官 + 昂), not the name's shape.
     entry.score = options.surname.empty()
                       ? scoreNameValue(entry.name, m_sancai)
-                      : scoreNameValue(entry.name, static_cast<int>(options.surname.size() / 2), m_sancai);
+                      : scoreNameValue(entry.name, static_cast<int>(charCount(options.surname)), m_sancai);
     entry.tag = scoreTag(entry.score);
     if (options.minScore && !passesThreshold(entry.tag, *options.minScore)) return std::nullopt;
     return entry;

@@ -14,7 +14,6 @@
 #include "generation/given_pair.h"
 #include "generation/random_source.h"
 #include "generation/seen_names.h"
-#include "knowledge/gbk_literal.h"
 
 namespace nwb {
 
@@ -22,16 +21,16 @@ enum class NameLength { Two, Three };  // "二字": surname + one given characte
 
 // One character of the full name replaced by a chosen text (three-character names only).
 struct FixedCharacter {
-    // Which character of the full name, surname included: 2, 3 or 4 (bytes 3, 5 or 7); any other
-    // value means the 3rd. Default: 2, the first given character after a one-character surname.
+    // Which character of the full name, surname included: 2, 3 or 4; any other value means the
+    // 3rd. Default: 2, the first given character after a one-character surname.
     int position = 2;
-    // GBK text put in whole in place of that character (normally one character). Default: empty.
+    // Text put in whole in place of that character (normally one character). Default: empty.
     std::string text;
 };
 
 // What one tick generates: the surname, the pool and the filters as they stand at that moment.
 struct GeneratorOptions {
-    // The current surname (GBK), read on every tick. Default: empty.
+    // The current surname, read on every tick. Default: empty.
     std::string surname;
     // Picks the pool of given-name characters. Default: girls'.
     Gender gender = Gender::Female;
@@ -51,9 +50,9 @@ struct GeneratorOptions {
 
 // A result-list entry: the full name followed directly by its tag.
 struct GeneratedEntry {
-    std::string name;  // full name, GBK
+    std::string name;  // full name
     int score = 0;     // 5 to 100
-    std::string tag;   // ScoreTag of the score, GBK
+    std::string tag;   // ScoreTag of the score
     std::string text() const { return name + tag; }
 };
 

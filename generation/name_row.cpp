@@ -4,7 +4,6 @@
 #include "evaluation/five_grids.h"
 #include "evaluation/name_score.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/name_reading.h"
 
 namespace nwb {
@@ -13,7 +12,7 @@ std::array<std::string, 8> nameRowOf(std::string_view name, int number, const Sa
     const FiveGrids g = fiveGrids(name);
     return {std::to_string(number),
             std::string(name),
-            utf8ToGbkLossy(fullNameMarkedPinyin(name)),
+            fullNameMarkedPinyin(name),
             charElementsLine(name),
             simplifiedStrokesLine(name),
             kangxiStrokesLine(name),

@@ -21,11 +21,10 @@ inline constexpr int kNameRowPinyinColumn = 2;
 inline constexpr int kNameRowGridsColumn = 6;
 inline constexpr int kNameRowScoreColumn = 7;
 
-// The row of full name `name` (GBK): `number` as the first column; the pinyin with tone marks, one
+// The row of full name `name`: `number` as the first column; the pinyin with tone marks, one
 // blank between syllables, surname and given name each read as such (fullNameMarkedPinyin);
 // elements, modern and Kangxi strokes joined by "-"; the five grids in the order heaven, person,
 // earth, total, outer (the order of the score report) joined by ","; the score without its tag.
-// GBK texts.
 std::array<std::string, 8> nameRowOf(std::string_view name, int number, const SancaiTable& sancai);
 
 }  // namespace nwb

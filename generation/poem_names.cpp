@@ -5,7 +5,7 @@
 
 #include "evaluation/replace_pairs.h"
 #include "generation/combination_names.h"
-#include "knowledge/gbk_literal.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 
@@ -19,17 +19,14 @@ std::string joinedElementPools(const ElementPools& pools) {
 Result<NamePairs> poemNames(std::string surname, std::string_view poem) {
     ElementPools pools;
     distributeByElement(poem, pools);
-    const std::array<ReplacePair, 5> first = {
-        {{"\r\n", ""}, {"?", ""}, {"；"_gbk, ""}, {"。"_gbk, ""}, {"，"_gbk, ""}}};
-    const std::array<ReplacePair, 5> second = {
-        {{"!", ""}, {">", ""}, {"<", ""}, {"？"_gbk, ""}, {"\r\n", ""}}};
-    const std::array<ReplacePair, 2> blanks = {{{" ", ""}, {"　"_gbk, ""}}};
+    const std::array<ReplacePair, 5> first = {{{"\r\n", ""}, {"?", ""}, {"；", ""}, {"。", ""}, {"，", ""}}};
+    const std::array<ReplacePair, 5> second = {{{"!", ""}, {">", ""}, {"<", ""}, {"？", ""}, {"\r\n", ""}}};
+    const std::array<ReplacePair, 2> blanks = {{{" ", ""}, {"　", ""}}};
     std::string cleaned = replacePairs(joinedElementPools(pools), first);
     cleaned = replacePairs(cleaned, second);
     cleaned = replacePairs(cleaned, blanks);
-    const std::size_t pieces = cleaned.size() / 2;
-    if (Status count = checkPairedCharacterCount(pieces); !count) return Error{count.error()};
-    return NamePairs(std::move(surname), std::move(cleaned), pieces);
+    if (Status count = checkPairedCharacterCount(charCount(cleaned)); !count) return Error{count.error()};
+    return NamePairs(std::move(surname), std::move(cleaned));
 }
 
 }  // namespace nwb

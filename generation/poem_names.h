@@ -11,14 +11,14 @@
 
 namespace nwb {
 
-// The characters of the element pools joined in the order 金 木 水 火 土 (GBK).
+// The characters of the element pools joined in the order 金 木 水 火 土.
 std::string joinedElementPools(const ElementPools& pools);
 
-// distributeByElement over the poem (GBK) into fresh pools that belong to this call alone, then the
+// distributeByElement over the poem into fresh pools that belong to this call alone, then the
 // pairs of the joined pools: CR LF pairs, "?", "；", "。", "，", "!", ">", "<" and "？" and every
-// blank removed, then read two bytes at a time; a lone last byte takes no part. So the names are
-// those of this poem only, each once, however often it is given and whatever ran before. Fails with
-// a message for the user when more than kMaxPairedCharacters characters would be paired.
+// blank removed, then each character is a piece (NamePairs). So the names are those of this poem
+// only, each once, however often it is given and whatever ran before. Fails with a message for the
+// user when more than kMaxPairedCharacters characters would be paired.
 Result<NamePairs> poemNames(std::string surname, std::string_view poem);
 
 }  // namespace nwb

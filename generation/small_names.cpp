@@ -7,10 +7,9 @@
 #include "generation/character_pools.h"
 #include "generation/small_name_files.h"
 #include "knowledge/char_tables.h"
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/luck_class.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -21,8 +20,8 @@ constexpr int kPetDrawBound = 1307;
 // A pet name is read as a given name is (朝朝 zhao zhao, 长长 chang chang), one blank between syllables.
 std::string pinyinOf(std::string_view text) {
     std::vector<Syllable> readings;
-    for (std::string_view ch : splitGbkChars(text))
-        if (ch.size() == 2) readings.push_back(givenNameReading(ch));
+    for (std::string_view ch : splitChars(text))
+        if (isHanzi(ch)) readings.push_back(givenNameReading(ch));
     return plainPinyinText(readings);
 }
 
@@ -44,7 +43,7 @@ std::string strokeSum(const std::vector<int>& strokes) {
 void fillJudgement(PetNameRow& row, std::string_view surname, const std::vector<std::string_view>& characters,
                    const SmallNameVerdicts& verdicts) {
     std::vector<int> strokes;
-    for (std::string_view c : splitGbkChars(surname)) strokes.push_back(kangxiStrokes(c));
+    for (std::string_view c : splitChars(surname)) strokes.push_back(kangxiStrokes(c));
     std::string elements;
     for (std::string_view c : characters) {
         if (!elements.empty()) elements += ' ';
@@ -77,9 +76,9 @@ Result<SmallNameVerdicts> SmallNameVerdicts::parse(std::string_view tsv) {
         if (tab == std::string_view::npos || text.substr(0, tab) != std::to_string(expected))
             return Error{where + ": expected row " + std::to_string(expected)};
         if (expected > 81) return Error{where + ": more than 81 rows"};
-        auto gbk = utf8ToGbk(text.substr(tab + 1));
-        if (!gbk) return Error{where + ": " + gbk.error()};
-        table.m_texts[expected++ - 1] = std::move(gbk).value();
+        auto verdict = checkedUtf8(text.substr(tab + 1));
+        if (!verdict) return Error{where + ": " + verdict.error()};
+        table.m_texts[expected++ - 1] = std::move(verdict).value();
     }
     if (expected != 82) return Error{"verdict table: " + std::to_string(expected - 1) + " rows, expected 81"};
     return table;
@@ -116,14 +115,14 @@ std::uint64_t ReseedingRandomSource::clockMillis() {
 
 std::string drawPetCharacter(RandomSource& random) {
     static const std::string combined = CharacterPools::builtIn().male + CharacterPools::builtIn().female;
-    const int r = random.uniform(kPetDrawBound);
-    const std::size_t position = r % 2 == 0 ? r + 1 : r + 10;  // 1-based, always odd
-    return combined.substr(position - 1, 2);
+    static const std::vector<std::string_view> characters = splitChars(combined);
+    const std::size_t index = drawnCharIndex(random.uniform(kPetDrawBound));
+    return index < characters.size() ? std::string(characters[index]) : std::string();
 }
 
 int surnameStrokes(std::string_view surname) {
     int strokes = 0;
-    for (std::string_view c : splitGbkChars(surname)) strokes += kangxiStrokes(c);
+    for (std::string_view c : splitChars(surname)) strokes += kangxiStrokes(c);
     return strokes;
 }
 
@@ -138,12 +137,12 @@ PetNameRow petNameRow(int number, std::string_view surname, PetPattern pattern, 
             characters = {c, c};
             break;
         case PetPattern::Little:
-            row[1] = "小"_gbk + std::string(c);
-            characters = {"小"_gbk, c};
+            row[1] = "小" + std::string(c);
+            characters = {"小", c};
             break;
         case PetPattern::Diminutive:
-            row[1] = std::string(c) + " " + "儿"_gbk;
-            characters = {c, "儿"_gbk};
+            row[1] = std::string(c) + " " + "儿";
+            characters = {c, "儿"};
             break;
     }
     row[2] = pinyinOf(row[1]);
@@ -164,9 +163,9 @@ std::vector<PetNameRow> generatePetNames(std::string_view surname, PetPattern pa
 Result<PetNameRow> judgedPetNameRow(std::string_view surname, std::string_view petName,
                                     const SmallNameVerdicts& verdicts) {
     std::vector<std::string_view> characters;
-    for (std::string_view c : splitGbkChars(petName)) {
-        if (c == " " || c == "　"_gbk) continue;
-        if (c.size() != 2 || kangxiStrokes(c) == 0 || characters.size() == kMaxPetNameCharacters)
+    for (std::string_view c : splitChars(petName)) {
+        if (c == " " || c == "　") continue;
+        if (kangxiStrokes(c) == 0 || characters.size() == kMaxPetNameCharacters)
             return Error{"小名须是一到三个汉字（可带空格），请重新输入。"};
         characters.push_back(c);
     }

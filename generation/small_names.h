@@ -28,13 +28,13 @@ class SmallNameVerdicts final {
 public:
     // From the verdict table file (UTF-8): a header line "number<TAB>text", then the rows 1 to 81
     // in order, each "N<TAB>text" with the text exactly as shown (trailing blanks kept). Fails,
-    // naming the line, when a row is missing, out of order or cannot be held in GBK.
+    // naming the line, when a row is missing, out of order or not well-formed UTF-8.
     static Result<SmallNameVerdicts> parse(std::string_view tsv);
 
     // The table built into the program (data/small_names/verdicts.tsv).
     static const SmallNameVerdicts& builtIn();
 
-    // The text of a total (GBK); "" for any number outside 1 to 81.
+    // The text of a total; "" for any number outside 1 to 81.
     const std::string& of(int total) const;
 
 private:
@@ -62,10 +62,10 @@ private:
 // number drawn from 1 to the fixed 1307: only characters 2 to 659 can come out.
 std::string drawPetCharacter(RandomSource& random);
 
-// Strokes of a surname (GBK): the Kangxi strokes of its characters added up.
+// Strokes of a surname: the Kangxi strokes of its characters added up.
 int surnameStrokes(std::string_view surname);
 
-// The seven cells of a row of the pet-name list: 序号, 小名, 读音, 五行, 康熙笔画, 评价, 吉凶 (GBK).
+// The seven cells of a row of the pet-name list: 序号, 小名, 读音, 五行, 康熙笔画, 评价, 吉凶.
 // 康熙笔画 shows the addition that is judged, the surname's characters first: "4+7+7=18".
 using PetNameRow = std::array<std::string, 7>;
 
@@ -80,14 +80,14 @@ std::vector<PetNameRow> generatePetNames(std::string_view surname, PetPattern pa
 // The most characters a judged pet name may have.
 inline constexpr std::size_t kMaxPetNameCharacters = 3;
 
-// The row "1" for a pet name the user typed (GBK): its Chinese characters, blanks between them
+// The row "1" for a pet name the user typed: its Chinese characters, blanks between them
 // ignored, judged like a generated row. Fails with a message for the user when the text is
 // empty, holds anything but Chinese characters with a known stroke count and blanks, or has more
 // than kMaxPetNameCharacters characters.
 Result<PetNameRow> judgedPetNameRow(std::string_view surname, std::string_view petName,
                                     const SmallNameVerdicts& verdicts);
 
-// What a double click copies: 小名, 读音, 评价 and 吉凶 separated by two blanks (GBK).
+// What a double click copies: 小名, 读音, 评价 and 吉凶 separated by two blanks.
 std::string petNameSummary(const PetNameRow& row);
 
 }  // namespace nwb

@@ -15,14 +15,14 @@ enum class MeaningQuality : unsigned char { Good, Plain, Poor };
 struct CharMeaning {
     GenderFeel feel = GenderFeel::Either;
     MeaningQuality quality = MeaningQuality::Plain;
-    std::string text;  // GBK, one line
+    std::string text;  // one line
 };
 
-// The meaning of one two-byte GBK character, or nullopt when the table has none. Safe from any
+// The meaning of one character, or nullopt when the table has none. Safe from any
 // thread (the table is read once, on first use).
-const CharMeaning* charMeaning(std::string_view chGbk);
+const CharMeaning* charMeaning(std::string_view ch);
 
-// "男" / "女" / "通" and "宜" / "平" / "忌", in GBK, as the table writes them.
+// "男" / "女" / "通" and "宜" / "平" / "忌", as the table writes them.
 const std::string& genderFeelText(GenderFeel feel);
 const std::string& meaningQualityText(MeaningQuality quality);
 

@@ -1,4 +1,4 @@
-// One row of the built-in character table: what the program knows about one GBK character.
+// One row of the built-in character table: what the program knows about one Chinese character.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 namespace nwb {
 
 struct CharRecord {
-    std::uint16_t gbk;        // GBK code, lead byte in the high half (啊 = 0xB0A1)
+    char32_t codePoint;       // Unicode code point (啊 = U+554A, 䶮 = U+4DAE)
     const char* pinyin;       // first reading, lower-case ASCII without tone; "" when unknown
     std::uint8_t tone;        // tone of that reading: 1..4, 0 for the neutral tone or unknown
     Element element;          // element used in name study; None when the character has none

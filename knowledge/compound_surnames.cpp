@@ -2,31 +2,28 @@
 #include "knowledge/compound_surnames.h"
 
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "knowledge/data_file.h"
 #include "knowledge/embedded_tables.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
 
 std::set<std::string, std::less<>> loadCompoundSurnames() {
     std::set<std::string, std::less<>> table;
-    std::istringstream in{std::string(compoundSurnamesTxt())};
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::string gbk = utf8ToGbkLossy(line);
-        if (gbk.size() == 4) table.insert(gbk);
+    for (std::string_view line : dataLines(compoundSurnamesTxt())) {
+        if (charCount(line) == 2) table.emplace(line);
     }
     return table;
 }
 
 }  // namespace
 
-bool isCompoundSurname(std::string_view surnameGbk) {
+bool isCompoundSurname(std::string_view surname) {
     static const std::set<std::string, std::less<>> table = loadCompoundSurnames();
-    return surnameGbk.size() == 4 && table.contains(surnameGbk);
+    return charCount(surname) == 2 && table.contains(surname);
 }
 
 }  // namespace nwb

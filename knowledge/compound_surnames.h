@@ -5,8 +5,8 @@
 
 namespace nwb {
 
-// True when `surnameGbk` is exactly one of the table's two-character surnames (four GBK bytes).
+// True when `surname` is exactly one of the table's two-character surnames .
 // Pure; safe from any thread.
-bool isCompoundSurname(std::string_view surnameGbk);
+bool isCompoundSurname(std::string_view surname);
 
 }  // namespace nwb

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "knowledge/gbk_literal.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 
@@ -20,23 +20,23 @@ inline constexpr std::array<Element, 5> kFiveElements = {Element::Metal, Element
 // Their names in UTF-8, in the same order.
 inline constexpr std::array<std::string_view, 5> kFiveElementNames = {"金", "木", "水", "火", "土"};
 
-// The element's name in GBK; "" for Element::None.
+// The element's name; "" for Element::None.
 inline const std::string& elementText(Element element) {
     switch (element) {
         case Element::Metal:
-            return "金"_gbk;
+            return "金"_text;
         case Element::Wood:
-            return "木"_gbk;
+            return "木"_text;
         case Element::Water:
-            return "水"_gbk;
+            return "水"_text;
         case Element::Fire:
-            return "火"_gbk;
+            return "火"_text;
         case Element::Earth:
-            return "土"_gbk;
+            return "土"_text;
         case Element::None:
             break;
     }
-    return ""_gbk;
+    return ""_text;
 }
 
 }  // namespace nwb

@@ -10,9 +10,9 @@
 #include <system_error>
 
 #include "knowledge/file_access.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/seed_content.h"
 #include "knowledge/seed_rows.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -41,10 +41,10 @@ public:
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
     }
-    // Column text converted to GBK (the interface's text form).
-    std::string gbkColumn(int column) const {
+    // Column text as stored (UTF-8).
+    std::string textColumn(int column) const {
         const unsigned char* text = sqlite3_column_text(m_stmt, column);
-        return text ? utf8ToGbkLossy(reinterpret_cast<const char*>(text)) : std::string();
+        return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
     }
     std::int64_t intColumn(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
@@ -100,7 +100,7 @@ Result<std::vector<std::string>> tableNames(sqlite3* db) {
     if (!select.prepared()) return Error{sqlite3_errmsg(db), sqlite3_errcode(db)};
     std::vector<std::string> names;
     int rc;
-    while ((rc = select.step()) == SQLITE_ROW) names.push_back(select.gbkColumn(0));
+    while ((rc = select.step()) == SQLITE_ROW) names.push_back(select.textColumn(0));
     if (rc != SQLITE_DONE) return Error{sqlite3_errmsg(db), rc};
     return names;
 }
@@ -282,7 +282,7 @@ Status LocalDatabase::addSavedName(std::string_view name) {
     Statement insert(m_connection, "INSERT INTO mz (name) VALUES (?)");
     if (!insert.prepared())
         return failure(m_connection, sqlite3_errcode(m_connection), m_file, "cannot save the name in");
-    insert.bind(1, gbkToUtf8(name));
+    insert.bind(1, std::string(name));
     if (int rc = insert.step(); rc != SQLITE_DONE)
         return failure(m_connection, rc, m_file, "cannot save the name in");
     return {};
@@ -295,7 +295,7 @@ Result<std::vector<SavedName>> LocalDatabase::savedNames() const {
         return failure(m_connection, sqlite3_errcode(m_connection), m_file, "cannot read the saved names of");
     std::vector<SavedName> names;
     int rc;
-    while ((rc = select.step()) == SQLITE_ROW) names.push_back({select.intColumn(0), select.gbkColumn(1)});
+    while ((rc = select.step()) == SQLITE_ROW) names.push_back({select.intColumn(0), select.textColumn(1)});
     if (rc != SQLITE_DONE) return failure(m_connection, rc, m_file, "cannot read the saved names of");
     return names;
 }
@@ -325,12 +325,12 @@ Result<std::optional<NumerologyText>> LocalDatabase::numerologyText(std::string_
     if (!select.prepared())
         return failure(m_connection, sqlite3_errcode(m_connection), m_file,
                        "cannot read the numerology texts of");
-    select.bind(1, gbkToUtf8(numberText));
+    select.bind(1, std::string(numberText));
     const int rc = select.step();
     if (rc == SQLITE_DONE) return std::optional<NumerologyText>();
     if (rc != SQLITE_ROW) return failure(m_connection, rc, m_file, "cannot read the numerology texts of");
-    return std::optional<NumerologyText>(
-        NumerologyText{select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)});
+    return std::optional<NumerologyText>(NumerologyText{select.textColumn(0), select.textColumn(1),
+                                                        select.textColumn(2), select.textColumn(3)});
 }
 
 Result<std::optional<SancaiRow>> LocalDatabase::sancaiRow(std::string_view title) const {
@@ -340,12 +340,12 @@ Result<std::optional<SancaiRow>> LocalDatabase::sancaiRow(std::string_view title
     if (!select.prepared())
         return failure(m_connection, sqlite3_errcode(m_connection), m_file,
                        "cannot read the three-talent table of");
-    select.bind(1, gbkToUtf8(title));
+    select.bind(1, std::string(title));
     const int rc = select.step();
     if (rc == SQLITE_DONE) return std::optional<SancaiRow>();
     if (rc != SQLITE_ROW) return failure(m_connection, rc, m_file, "cannot read the three-talent table of");
     return std::optional<SancaiRow>(
-        SancaiRow{select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)});
+        SancaiRow{select.textColumn(0), select.textColumn(1), select.textColumn(2), select.textColumn(3)});
 }
 
 Result<std::vector<SancaiRow>> LocalDatabase::allSancaiRows() const {
@@ -357,7 +357,8 @@ Result<std::vector<SancaiRow>> LocalDatabase::allSancaiRows() const {
     std::vector<SancaiRow> rows;
     int rc;
     while ((rc = select.step()) == SQLITE_ROW)
-        rows.push_back({select.gbkColumn(0), select.gbkColumn(1), select.gbkColumn(2), select.gbkColumn(3)});
+        rows.push_back(
+            {select.textColumn(0), select.textColumn(1), select.textColumn(2), select.textColumn(3)});
     if (rc != SQLITE_DONE) return failure(m_connection, rc, m_file, "cannot read the three-talent table of");
     return rows;
 }

@@ -1,7 +1,7 @@
 // The local database data.dll: saved names (table mz), numerology texts (N81) and three-talent
 // texts (SC), in one SQLite file.
 //
-// Texts cross this interface as GBK; the file stores UTF-8. The object is safe to use from
+// Texts cross this interface as UTF-8, as the file stores them. The object is safe to use from
 // several threads (one connection behind a mutex).
 #pragma once
 
@@ -23,7 +23,7 @@ namespace nwb {
 
 struct SavedName {
     std::int64_t record = 0;  // the row's key in mz, for deleting it
-    std::string name;         // field 1: the full name as the lists show it (GBK)
+    std::string name;         // field 1: the full name as the lists show it
 };
 
 // Row of N81 for one number; line breaks stay stored as "<BR>".

@@ -6,36 +6,35 @@
 #include <initializer_list>
 #include <vector>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
 
 struct LuckList {
     LuckClass luck;
-    const std::string& name;  // GBK
+    const std::string& name;
     std::initializer_list<int> numbers;
 };
 
 // The traditional 81-number judgement as the program has always used it, in lookup order (a
 // number in a later list would win; no number stands in two). 45 and 47 stand in none.
 const std::array<LuckList, 5> kLuckLists = {{
-    {LuckClass::Great, "大吉"_gbk, {1,  3,  5,  11, 13, 15, 16, 18, 21, 23, 24, 25, 31, 32,
-                                    33, 35, 37, 39, 41, 48, 52, 55, 57, 61, 63, 65, 67, 81}},
-    {LuckClass::Half, "半吉"_gbk, {6, 17, 26, 27, 29, 30, 38, 49, 58, 71, 72, 75, 77}},
-    {LuckClass::Good, "吉"_gbk, {7, 8}},
-    {LuckClass::Bad, "凶"_gbk, {4,  9,  10, 12, 14, 19, 20, 22, 28, 36, 40, 42, 43, 44, 46, 50, 51,
-                                53, 54, 56, 59, 60, 62, 64, 66, 68, 69, 70, 73, 74, 76, 78, 79, 80}},
-    {LuckClass::Worst, "大凶"_gbk, {2, 34}},
+    {LuckClass::Great, "大吉", {1,  3,  5,  11, 13, 15, 16, 18, 21, 23, 24, 25, 31, 32,
+                                33, 35, 37, 39, 41, 48, 52, 55, 57, 61, 63, 65, 67, 81}},
+    {LuckClass::Half, "半吉", {6, 17, 26, 27, 29, 30, 38, 49, 58, 71, 72, 75, 77}},
+    {LuckClass::Good, "吉", {7, 8}},
+    {LuckClass::Bad, "凶", {4,  9,  10, 12, 14, 19, 20, 22, 28, 36, 40, 42, 43, 44, 46, 50, 51,
+                            53, 54, 56, 59, 60, 62, 64, 66, 68, 69, 70, 73, 74, 76, 78, 79, 80}},
+    {LuckClass::Worst, "大凶", {2, 34}},
 }};
 
 constexpr int kLargestNumber = 81;
 
 struct LuckTables {
     std::array<LuckClass, kLargestNumber + 1> byNumber{};
-    std::array<std::string, 6> names;                          // GBK name of each class, by enum value
-    std::vector<std::pair<LuckClass, std::string>> listTexts;  // "01，03，…" in GBK
+    std::array<std::string, 6> names;                          // name of each class, by enum value
+    std::vector<std::pair<LuckClass, std::string>> listTexts;  // "01，03，…"
 };
 
 LuckTables buildTables() {
@@ -45,7 +44,7 @@ LuckTables buildTables() {
         std::string text;
         for (int number : list.numbers) {
             t.byNumber[number] = list.luck;
-            if (!text.empty()) text += "，"_gbk;
+            if (!text.empty()) text += "，";
             text += (number < 10 ? "0" : "") + std::to_string(number);
         }
         t.listTexts.emplace_back(list.luck, std::move(text));
@@ -73,7 +72,7 @@ LuckClass luckClassCodeOf(std::string_view numberText) {
     if (leadingNumber(numberText) <= 9 + 1e-7) key.insert(0, "0");
     LuckClass found = LuckClass::None;
     for (const auto& [luck, text] : tables().listTexts) {
-        if (findGbk(text, key) != std::string_view::npos) found = luck;
+        if (std::string_view(text).find(key) != std::string_view::npos) found = luck;
     }
     return found;
 }

@@ -8,7 +8,7 @@ namespace nwb {
 
 enum class LuckClass { None, Great, Good, Half, Bad, Worst };  // "", 大吉, 吉, 半吉, 凶, 大凶
 
-// GBK text of a class ("" for None).
+// Text of a class ("" for None).
 const std::string& luckClassText(LuckClass luck);
 
 // The class of a number given as text, read the way the lookup always has: the leading number of

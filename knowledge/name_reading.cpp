@@ -2,12 +2,12 @@
 #include "knowledge/name_reading.h"
 
 #include <map>
-#include <sstream>
 
 #include "knowledge/char_tables.h"
 #include "knowledge/compound_surnames.h"
+#include "knowledge/data_file.h"
 #include "knowledge/embedded_tables.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -19,20 +19,15 @@ using ReadingTable = std::map<std::string, std::vector<Syllable>, std::less<>>;
 // does.
 ReadingTable loadReadingTable(std::string_view tsv) {
     ReadingTable table;
-    std::istringstream in{std::string(tsv)};
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        const std::string characters = utf8ToGbkLossy(line.substr(0, tab));
-        const std::size_t why = line.find('\t', tab + 1);
-        std::istringstream syllables(line.substr(tab + 1, why == std::string::npos ? why : why - tab - 1));
+    for (const DataRow& row : dataRows(tsv, {.header = false})) {
+        if (row.fields.size() < 2) continue;
+        const std::string_view characters = row.fields[0];
         std::vector<Syllable> reading;
-        for (std::string word; syllables >> word;) {
+        for (std::string_view word : splitList(row.fields[1], " ")) {
             if (auto syllable = readMarkedSyllable(word)) reading.push_back(*syllable);
         }
-        if (!reading.empty() && reading.size() * 2 == characters.size())
-            table[characters] = std::move(reading);
+        if (!reading.empty() && reading.size() == charCount(characters))
+            table.emplace(characters, std::move(reading));
     }
     return table;
 }
@@ -47,11 +42,12 @@ const ReadingTable& givenNameTable() {
     return table;
 }
 
-bool isTwoByteText(std::string_view gbk) {
-    if (gbk.size() < 4 || gbk.size() % 2 != 0) return false;
-    for (std::size_t pos = 0; pos < gbk.size(); pos += 2) {
-        if (gbkCharLength(gbk, pos) != 2) return false;
-    }
+// True when the text holds at least two characters and every one is a Chinese character.
+bool isChineseText(std::string_view text) {
+    const std::vector<std::string_view> chars = splitChars(text);
+    if (chars.size() < 2) return false;
+    for (std::string_view ch : chars)
+        if (!isHanzi(ch)) return false;
     return true;
 }
 
@@ -70,56 +66,52 @@ Syllable firstReading(std::string_view ch) { return {std::string(pinyinOfChar(ch
 
 }  // namespace
 
-std::optional<std::vector<Syllable>> listedSurnameReading(std::string_view surnameGbk) {
+std::optional<std::vector<Syllable>> listedSurnameReading(std::string_view surname) {
     const auto& table = surnameTable();
-    if (auto found = table.find(surnameGbk); found != table.end()) return found->second;
+    if (auto found = table.find(surname); found != table.end()) return found->second;
     return std::nullopt;
 }
 
-std::optional<Syllable> listedGivenNameReading(std::string_view chGbk) {
+std::optional<Syllable> listedGivenNameReading(std::string_view ch) {
     const auto& table = givenNameTable();
-    if (auto found = table.find(chGbk); found != table.end()) return found->second.front();
+    if (auto found = table.find(ch); found != table.end()) return found->second.front();
     return std::nullopt;
 }
 
-Syllable givenNameReading(std::string_view chGbk) {
-    if (auto listed = listedGivenNameReading(chGbk)) return *listed;
-    return firstReading(chGbk);
+Syllable givenNameReading(std::string_view ch) {
+    if (auto listed = listedGivenNameReading(ch)) return *listed;
+    return firstReading(ch);
 }
 
-int surnameLength(std::string_view fullNameGbk) {
-    if (!isTwoByteText(fullNameGbk)) return 0;
-    const std::size_t characters = fullNameGbk.size() / 2;
+int surnameLength(std::string_view fullName) {
+    if (!isChineseText(fullName)) return 0;
+    const std::size_t characters = charCount(fullName);
     if (characters == 4) return 2;
-    if (characters >= 3 &&
-        (isCompoundSurname(fullNameGbk.substr(0, 4)) || listedSurnameReading(fullNameGbk.substr(0, 4))))
-        return 2;
+    const std::string_view firstTwo = leadingChars(fullName, 2);
+    if (characters >= 3 && (isCompoundSurname(firstTwo) || listedSurnameReading(firstTwo))) return 2;
     return 1;
 }
 
-std::vector<Syllable> fullNameReadings(std::string_view fullNameGbk) {
-    return fullNameReadings(fullNameGbk, 0);
-}
+std::vector<Syllable> fullNameReadings(std::string_view fullName) { return fullNameReadings(fullName, 0); }
 
-std::vector<Syllable> fullNameReadings(std::string_view fullNameGbk, int surnameChars) {
-    const int found = surnameLength(fullNameGbk);
+std::vector<Syllable> fullNameReadings(std::string_view fullName, int surnameChars) {
+    const int found = surnameLength(fullName);
     if (found == 0) return {};
-    const std::size_t characters = fullNameGbk.size() / 2;
+    const std::size_t characters = charCount(fullName);
     if (surnameChars < 1 || surnameChars > 2 || static_cast<std::size_t>(surnameChars) >= characters)
         surnameChars = found;
     std::vector<Syllable> readings;
-    const std::string_view surname = fullNameGbk.substr(0, static_cast<std::size_t>(surnameChars) * 2);
+    const std::string_view surname = leadingChars(fullName, static_cast<std::size_t>(surnameChars));
     if (auto whole = listedSurnameReading(surname)) {
         readings = *whole;
     } else {
-        for (std::size_t pos = 0; pos < surname.size(); pos += 2) {
-            const std::string_view ch = surname.substr(pos, 2);
+        for (std::string_view ch : splitChars(surname)) {
             auto listed = listedSurnameReading(ch);
             readings.push_back(listed ? listed->front() : firstReading(ch));
         }
     }
-    for (std::size_t pos = surname.size(); pos < fullNameGbk.size(); pos += 2)
-        readings.push_back(givenNameReading(fullNameGbk.substr(pos, 2)));
+    for (std::string_view ch : splitChars(fullName.substr(surname.size())))
+        readings.push_back(givenNameReading(ch));
     return readings;
 }
 
@@ -127,18 +119,18 @@ std::string markedPinyinText(const std::vector<Syllable>& readings) { return joi
 
 std::string plainPinyinText(const std::vector<Syllable>& readings) { return joinedReadings(readings, false); }
 
-std::string fullNameMarkedPinyin(std::string_view fullNameGbk, int surnameChars) {
-    std::vector<Syllable> readings = fullNameReadings(fullNameGbk, surnameChars);
+std::string fullNameMarkedPinyin(std::string_view fullName, int surnameChars) {
+    std::vector<Syllable> readings = fullNameReadings(fullName, surnameChars);
     if (readings.empty()) {
-        for (std::string_view ch : splitGbkChars(fullNameGbk))
-            if (ch.size() == 2) readings.push_back(firstReading(ch));
+        for (std::string_view ch : splitChars(fullName))
+            if (isHanzi(ch)) readings.push_back(firstReading(ch));
     }
     return markedPinyinText(readings);
 }
 
-std::string fullNamePinyinLine(std::string_view fullNameGbk, bool withBlank) {
-    const std::vector<Syllable> readings = fullNameReadings(fullNameGbk);
-    if (readings.empty()) return pinyinLine(fullNameGbk, withBlank);
+std::string fullNamePinyinLine(std::string_view fullName, bool withBlank) {
+    const std::vector<Syllable> readings = fullNameReadings(fullName);
+    if (readings.empty()) return pinyinLine(fullName, withBlank);
     std::string line;
     for (const Syllable& syllable : readings) {
         line += syllable.plain;

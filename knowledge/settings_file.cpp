@@ -1,4 +1,4 @@
-// The settings file: INI parsing on GBK bytes and atomic writes.
+// The settings file: GBK or UTF-8 on disk, INI parsing on UTF-8 text, and atomic writes.
 #include "knowledge/settings_file.h"
 
 #include <fcntl.h>
@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "knowledge/file_access.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
+#include "knowledge/text.h"
 #include "knowledge/utf8.h"
 
 namespace nwb {
@@ -26,7 +27,7 @@ struct LineSpan {
     std::size_t next;
 };
 
-// Lines end at CR LF, LF or a bare CR alike (neither byte is ever part of a GBK character).
+// Lines end at CR LF, LF or a bare CR alike.
 std::vector<LineSpan> splitLines(std::string_view content) {
     std::vector<LineSpan> lines;
     std::size_t begin = 0;
@@ -48,30 +49,11 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-// Position of the single-byte character `wanted`, skipping two-byte GBK characters whose trail
-// byte may have the same value (']' and '[' are valid trail bytes).
-std::size_t findSingleByte(std::string_view text, char wanted) {
-    for (std::size_t pos = 0; pos < text.size(); pos += gbkCharLength(text, pos)) {
-        if (text[pos] == wanted) return pos;
-    }
-    return std::string_view::npos;
-}
-
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Equal when the texts match character by character, ASCII letters in either case.
+// Equal when the texts match, ASCII letters in either case (no byte of a UTF-8 sequence is ASCII).
 bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t pos = 0; pos < a.size();) {
-        std::size_t length = gbkCharLength(a, pos);
-        if (length == 1) {
-            if (asciiLower(a[pos]) != asciiLower(b[pos])) return false;
-        } else if (a.substr(pos, 2) != b.substr(pos, 2)) {
-            return false;
-        }
-        pos += length;
-    }
-    return true;
+    return std::ranges::equal(a, b, [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 // The section name of a "[name]" line, or nothing when the line is no section header.
@@ -79,7 +61,7 @@ std::optional<std::string_view> sectionName(std::string_view line) {
     line = trim(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
     std::string_view inside = line.substr(1);
-    std::size_t close = findSingleByte(inside, ']');
+    std::size_t close = inside.find(']');
     if (close == std::string_view::npos) return std::nullopt;
     return trim(inside.substr(0, close));
 }
@@ -88,7 +70,7 @@ std::optional<std::string_view> sectionName(std::string_view line) {
 std::optional<std::string_view> keyName(std::string_view line) {
     line = trim(line);
     if (line.empty() || line.front() == ';' || line.front() == '#') return std::nullopt;
-    std::size_t equals = line.find('=');  // '=' is never a GBK trail byte
+    std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     return trim(line.substr(0, equals));
 }
@@ -102,12 +84,12 @@ std::string_view valueOf(std::string_view line) {
     return value;
 }
 
-// Cuts `text` to at most `limit` bytes without splitting a two-byte character.
+// Cuts `text` to at most `limit` bytes without splitting a character.
 std::string_view cutAtCharacter(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) return text;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t length = gbkCharLength(text, pos);
+        const std::size_t length = charLengthAt(text, pos);
         if (pos + length > limit) break;
         pos += length;
     }
@@ -121,9 +103,10 @@ bool hasHighByte(std::string_view text) {
     return false;
 }
 
-// True when the file was saved as UTF-8 by an editor: the program always writes GBK, whose
-// section names are never valid UTF-8, so a valid UTF-8 file with non-ASCII text (or one starting
-// with a UTF-8 byte order mark) is read as UTF-8. The mark is removed.
+// True when the file is UTF-8: one saved by a text editor, or one this class wrote because GBK
+// could not hold its text. GBK text of the program's own section names is never valid UTF-8, so a
+// valid UTF-8 file with non-ASCII text (or one starting with a UTF-8 byte order mark) is read as
+// UTF-8. The mark is removed.
 bool takeUtf8(std::string& bytes) {
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
     const bool marked = bytes.starts_with(kUtf8Mark);
@@ -131,21 +114,18 @@ bool takeUtf8(std::string& bytes) {
     return marked || (hasHighByte(bytes) && isValidUtf8(bytes));
 }
 
-// The file's text as GBK, for reading.
-std::string asGbk(std::string bytes) { return takeUtf8(bytes) ? utf8ToGbkLossy(bytes) : bytes; }
+// The file's text as UTF-8. Bytes of a marked file that are no UTF-8 are read as GBK like the rest
+// of a GBK file would be, so the text is always valid UTF-8.
+std::string asText(std::string bytes) {
+    if (takeUtf8(bytes) && isValidUtf8(bytes)) return bytes;
+    return gbkToUtf8(bytes);
+}
 
-// The file's text as GBK, for rewriting it: a line of a UTF-8 file that GBK cannot hold in full is
-// kept byte for byte instead of being written with "?" in place of its characters.
-std::string asGbkKeepingLines(std::string bytes) {
-    if (!takeUtf8(bytes)) return bytes;
-    std::string text;
-    for (const LineSpan& span : splitLines(bytes)) {
-        const std::string_view line(bytes.data() + span.begin, span.end - span.begin);
-        auto converted = utf8ToGbk(line);
-        text += converted ? converted.value() : std::string(line);
-        text.append(bytes, span.end, span.next - span.end);
-    }
-    return text;
+// The file's bytes for `text`: GBK when it all fits, otherwise UTF-8, which takeUtf8 recognises
+// (the text then holds a character outside GBK, so it is not ASCII).
+std::string fileBytesOf(const std::string& text) {
+    auto gbk = utf8ToGbk(text);
+    return gbk ? std::move(gbk).value() : text;
 }
 
 // Moves an oversized file aside as "<name>.damaged", or "<name>.damaged.2", ".3" and so on when
@@ -237,12 +217,12 @@ std::string iniWithValue(std::string_view content, std::string_view section, std
 std::string SettingsFile::read(const SettingsKey& key) const {
     SmallFile content = m_access.readSmall(m_file, kMaxSettingsFileBytes);
     if (content.state != FileState::Readable) return {};
-    std::string value =
-        iniValue(asGbk(std::move(content.bytes)), utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key));
+    const std::string value = iniValue(asText(std::move(content.bytes)), key.section, key.key);
     return std::string(cutAtCharacter(value, kMaxSettingsValueBytes));
 }
 
-Status SettingsFile::write(const SettingsKey& key, std::string_view gbkValue) const {
+Status SettingsFile::write(const SettingsKey& key, std::string_view value) const {
+    if (!isValidUtf8(value)) return Error{"the value for " + m_file.string() + " is no UTF-8 text"};
     const std::filesystem::path target = followLinks(m_file);
     SmallFile content = m_access.readSmall(target, kMaxSettingsFileBytes);
     // Lines that could not be read would be lost by rewriting the file.
@@ -253,11 +233,10 @@ Status SettingsFile::write(const SettingsKey& key, std::string_view gbkValue) co
         if (Status aside = setAside(target, m_access); !aside) return aside;
         content = {};
     }
-    std::string text = asGbkKeepingLines(std::move(content.bytes));
+    const std::string text = asText(std::move(content.bytes));
     std::string_view lineEnd = text.find("\r\n") != std::string::npos || text.empty() ? "\r\n" : "\n";
-    std::string updated = iniWithValue(text, utf8ToGbkLossy(key.section), utf8ToGbkLossy(key.key),
-                                       withoutLineBreaks(gbkValue), lineEnd);
-    return m_access.writeAtomically(target, updated);
+    const std::string updated = iniWithValue(text, key.section, key.key, withoutLineBreaks(value), lineEnd);
+    return m_access.writeAtomically(target, fileBytesOf(updated));
 }
 
 }  // namespace nwb

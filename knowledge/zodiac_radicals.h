@@ -8,7 +8,7 @@
 
 namespace nwb {
 
-// The row of one animal, 0 鼠 … 11 猪 (the order of the earthly branches), GBK texts as the table
+// The row of one animal, 0 鼠 … 11 猪 (the order of the earthly branches), texts as the table
 // writes them ("宀、米、豆…"); nullptr for another index.
 struct ZodiacRadicalRow {
     std::string animal;
@@ -21,15 +21,15 @@ enum class ZodiacFit { Neutral, Suits, Clashes };
 
 struct ZodiacCharFit {
     ZodiacFit fit = ZodiacFit::Neutral;
-    std::string component;  // GBK: the listed radical the character is filed under ("纟"); "" when neutral
+    std::string component;  // the listed radical the character is filed under ("纟"); "" when neutral
 };
 
-// How a character (two GBK bytes) stands with the animal by the radical it is filed under (Unihan's
+// How a character  stands with the animal by the radical it is filed under (Unihan's
 // radical: 红 under 纟, 腾 under 月). A character the table does not know, or an animal out of
 // range, is neutral. Safe from any thread.
-ZodiacCharFit zodiacFitOfChar(std::string_view chGbk, int animal);
+ZodiacCharFit zodiacFitOfChar(std::string_view ch, int animal);
 
-// The words every zodiac-radical text ends with, GBK: "（生肖用字是民间习俗，并无科学依据，仅供参考）".
+// The words every zodiac-radical text ends with: "（生肖用字是民间习俗，并无科学依据，仅供参考）".
 const std::string& zodiacCustomNote();
 
 }  // namespace nwb

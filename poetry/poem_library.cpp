@@ -10,10 +10,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/char_tables.h"
 #include "knowledge/statement_deadline.h"
-#include "poetry/gbk_search.h"
+#include "knowledge/text.h"
+#include "knowledge/utf8.h"
+#include "poetry/poem_search.h"
 
 namespace nwb {
 
@@ -31,14 +32,21 @@ const std::string kLineBreak = "<br>";
 
 // Collections the line lookups report first, in this order; the others follow.
 int collectionRank(const std::string& collection) {
-    static const std::array<std::string, 4> order = {"诗经"_gbk, "楚辞"_gbk, "唐诗"_gbk, "宋词"_gbk};
+    static const std::array<std::string, 4> order = {"诗经", "楚辞", "唐诗", "宋词"};
     const auto found = std::find(order.begin(), order.end(), collection);
     return static_cast<int>(found - order.begin());
 }
 
+// A text column as UTF-8. The library stores UTF-8; a byte that breaks it becomes U+FFFD, so
+// every text the library hands out is well-formed.
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? utf8ToGbkLossy(text) : std::string();
+    if (!text) return {};
+    const std::string_view stored(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    if (isValidUtf8(stored)) return std::string(stored);
+    std::string repaired;
+    for (std::size_t pos = 0; pos < stored.size();) appendCodePoint(repaired, nextCodePoint(stored, pos));
+    return repaired;
 }
 
 // Runs `sql` and hands each row to `row`; an error message on failure, also when it runs longer
@@ -98,7 +106,7 @@ std::string wordsOf(std::string_view content) {
     words.reserve(content.size() + 8);
     std::size_t start = 0;
     while (start < content.size()) {
-        std::size_t end = findOnBoundary(content, kLineBreak, start);
+        std::size_t end = content.find(kLineBreak, start);
         if (end == std::string_view::npos) end = content.size();
         words.append(content.substr(start, end - start));
         words.push_back('\n');
@@ -136,7 +144,7 @@ std::string lineAround(std::string_view words, std::size_t pos) {
 }
 
 bool isSentenceEnd(std::string_view text, std::size_t pos) {
-    static const std::array<std::string, 4> marks = {"。"_gbk, "！"_gbk, "？"_gbk, "；"_gbk};
+    static const std::array<std::string, 4> marks = {"。", "！", "？", "；"};
     return std::any_of(marks.begin(), marks.end(),
                        [&](const std::string& mark) { return text.compare(pos, mark.size(), mark) == 0; });
 }
@@ -144,8 +152,8 @@ bool isSentenceEnd(std::string_view text, std::size_t pos) {
 // Where the sentence that holds byte `pos` ends: after its end mark, or at its line's end.
 std::size_t sentenceEnd(std::string_view words, std::size_t pos) {
     while (pos < words.size() && words[pos] != '\n' && !isSentenceEnd(words, pos))
-        pos += gbkCharLength(words, pos);
-    if (pos < words.size() && words[pos] != '\n') pos += 2;
+        pos += charLengthAt(words, pos);
+    if (pos < words.size() && words[pos] != '\n') pos += charLengthAt(words, pos);
     return pos;
 }
 
@@ -154,34 +162,37 @@ std::size_t sentenceEnd(std::string_view words, std::size_t pos) {
 std::string sentenceAround(std::string_view words, std::size_t pos, std::size_t length) {
     std::size_t begin = words.rfind('\n', pos);
     begin = begin == std::string_view::npos ? 0 : begin + 1;
-    for (std::size_t at = begin; at < pos; at += gbkCharLength(words, at)) {
-        if (isSentenceEnd(words, at)) begin = at + 2;
+    for (std::size_t at = begin; at < pos; at += charLengthAt(words, at)) {
+        if (isSentenceEnd(words, at)) begin = at + charLengthAt(words, at);
     }
     return std::string(words.substr(begin, sentenceEnd(words, pos + length) - begin));
 }
 
-// The four bytes of two characters at `pos` as one number.
-std::uint32_t pairKey(std::string_view text, std::size_t pos) {
-    std::uint32_t key = 0;
-    for (std::size_t b = 0; b < 4; ++b) key = key << 8 | static_cast<unsigned char>(text[pos + b]);
-    return key;
+// Two characters as one number (a code point takes 21 bits).
+std::uint64_t pairKey(char32_t first, char32_t second) {
+    return static_cast<std::uint64_t>(first) << 21 | static_cast<std::uint64_t>(second);
 }
 
-bool isSingleChineseChar(std::string_view ch) { return ch.size() == 2 && isChineseCharAt(ch, 0); }
+// Where the character before byte `pos` starts; `pos` must be a character boundary after the start.
+std::size_t previousCharStart(std::string_view text, std::size_t pos) {
+    std::size_t at = pos - 1;
+    while (at > 0 && pos - at < 4 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
 
 // Words that open or join a clause even where the text has no punctuation (三思然后 is 三思，然后):
 // a pair that takes one of their characters together with the character beside them stands
-// across that break.
-bool straddlesClauseWord(std::string_view words, std::size_t pos) {
-    static const std::array<std::string, 15> joiners = {
-        "然后"_gbk, "然而"_gbk, "但是"_gbk, "可是"_gbk, "所以"_gbk, "因为"_gbk, "因此"_gbk, "于是"_gbk,
-        "而且"_gbk, "并且"_gbk, "虽然"_gbk, "即使"_gbk, "如果"_gbk, "只是"_gbk, "不过"_gbk};
+// across that break. The pair starts at byte `pos`, its first character `firstLength` bytes long.
+bool straddlesClauseWord(std::string_view words, std::size_t pos, std::size_t firstLength) {
+    static const std::array<std::string, 15> joiners = {"然后", "然而", "但是", "可是", "所以",
+                                                        "因为", "因此", "于是", "而且", "并且",
+                                                        "虽然", "即使", "如果", "只是", "不过"};
     const auto joinerAt = [&](std::size_t at) {
-        return isChineseCharAt(words, at) && isChineseCharAt(words, at + 2) &&
-               std::any_of(joiners.begin(), joiners.end(),
-                           [&](const std::string& word) { return words.compare(at, 4, word) == 0; });
+        return std::any_of(joiners.begin(), joiners.end(), [&](const std::string& word) {
+            return words.compare(at, word.size(), word) == 0;
+        });
     };
-    return joinerAt(pos + 2) || (pos >= 2 && joinerAt(pos - 2));
+    return joinerAt(pos + firstLength) || (pos > 0 && joinerAt(previousCharStart(words, pos)));
 }
 
 }  // namespace
@@ -234,21 +245,22 @@ std::vector<std::string> PoemLibrary::titles(int dynasty, int poetNumber) const 
 }
 
 std::optional<Poem> PoemLibrary::poem(std::string_view title) const {
-    if (title.empty()) return std::nullopt;
+    // A text that is no whole characters (a piece of one) is found nowhere.
+    if (title.empty() || !isValidUtf8(title)) return std::nullopt;
     for (const Poem& poem : m_data->poems) {
-        if (findOnBoundary(poem.title, title) != std::string_view::npos) return poem;
+        if (poem.title.find(title) != std::string::npos) return poem;
     }
     return std::nullopt;
 }
 
 std::optional<Poem> PoemLibrary::poem(int dynasty, int poetNumber, std::string_view title) const {
     auto found = m_data->poemsOfPoet.find({dynasty, poetNumber});
-    if (found == m_data->poemsOfPoet.end() || title.empty()) return std::nullopt;
+    if (found == m_data->poemsOfPoet.end() || title.empty() || !isValidUtf8(title)) return std::nullopt;
     for (std::size_t i : found->second) {
         if (m_data->poems[i].title == title) return m_data->poems[i];
     }
     for (std::size_t i : found->second) {
-        if (findOnBoundary(m_data->poems[i].title, title) != std::string_view::npos) return m_data->poems[i];
+        if (m_data->poems[i].title.find(title) != std::string::npos) return m_data->poems[i];
     }
     return std::nullopt;
 }
@@ -256,7 +268,7 @@ std::optional<Poem> PoemLibrary::poem(int dynasty, int poetNumber, std::string_v
 std::vector<SearchHit> PoemLibrary::search(std::string_view text, std::size_t limit) const {
     std::vector<SearchHit> hits;
     text = trimBlanks(text);
-    if (text.empty() || text.find('\n') != std::string_view::npos) return hits;
+    if (text.empty() || text.find('\n') != std::string_view::npos || !isValidUtf8(text)) return hits;
     const auto& poems = m_data->poems;
     std::vector<bool> taken(poems.size(), false);
     const auto take = [&](std::size_t i, SearchField field, std::string line) {
@@ -264,16 +276,15 @@ std::vector<SearchHit> PoemLibrary::search(std::string_view text, std::size_t li
         hits.push_back({&poems[i], field, std::move(line)});
     };
     for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
-        if (findOnBoundary(poems[i].title, text) != std::string_view::npos) take(i, SearchField::Title, {});
+        if (poems[i].title.find(text) != std::string::npos) take(i, SearchField::Title, {});
     }
     for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
-        if (!taken[i] && findOnBoundary(poems[i].poet, text) != std::string_view::npos)
-            take(i, SearchField::Poet, {});
+        if (!taken[i] && poems[i].poet.find(text) != std::string::npos) take(i, SearchField::Poet, {});
     }
     for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
         if (taken[i]) continue;
         const std::string& words = m_data->words[i];
-        if (std::size_t pos = findOnBoundary(words, text); pos != std::string_view::npos)
+        if (std::size_t pos = words.find(text); pos != std::string::npos)
             take(i, SearchField::Words, lineAround(words, pos));
     }
     return hits;
@@ -287,7 +298,7 @@ std::vector<PoemLine> PoemLibrary::linesWithPair(std::string_view first, std::st
     for (std::size_t i : m_data->preferred) {
         const std::string& words = m_data->words[i];
         std::size_t pos = 0;
-        while (lines.size() < limit && (pos = findOnBoundary(words, pair, pos)) != std::string_view::npos) {
+        while (lines.size() < limit && (pos = words.find(pair, pos)) != std::string::npos) {
             lines.push_back({sentenceAround(words, pos, pair.size()), &m_data->poems[i]});
             pos = sentenceEnd(words, pos + pair.size());
         }
@@ -301,26 +312,31 @@ std::vector<std::optional<PoemLine>> PoemLibrary::firstLinesWithPairs(
     std::vector<std::optional<PoemLine>> found(pairs.size());
     // Where each wanted pair's answer goes (a pair asked twice has two places), and a bit per
     // first character so that most places of the text are passed over after one look.
-    std::unordered_map<std::uint32_t, std::vector<std::size_t>> wanted;
-    std::vector<bool> firstChars(0x10000, false);
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> wanted;
+    std::vector<bool> firstChars(charSlotCount(), false);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-        const std::string& pair = pairs[k];
-        if (pair.size() != 4 || !isChineseCharAt(pair, 0) || !isChineseCharAt(pair, 2)) continue;
-        wanted[pairKey(pair, 0)].push_back(k);
-        firstChars[gbkCode(pair.substr(0, 2))] = true;
+        const std::string_view pair = pairs[k];
+        const std::size_t firstLength = chineseCharLengthAt(pair, 0);
+        if (firstLength == 0 || !isSingleChineseChar(pair.substr(firstLength))) continue;
+        const char32_t first = codePointOf(pair.substr(0, firstLength));
+        wanted[pairKey(first, codePointOf(pair.substr(firstLength)))].push_back(k);
+        firstChars[static_cast<std::size_t>(charSlot(first))] = true;
     }
     std::size_t missing = wanted.size();
     for (std::size_t i : m_data->preferred) {
         if (missing == 0) break;
-        const std::string& words = m_data->words[i];
-        for (std::size_t pos = 0; pos + 4 <= words.size() && missing > 0; pos += gbkCharLength(words, pos)) {
-            if (!firstChars[gbkCode(std::string_view(words).substr(pos, 2))] ||
-                !isChineseCharAt(words, pos) || !isChineseCharAt(words, pos + 2))
+        const std::string_view words = m_data->words[i];
+        for (std::size_t pos = 0, next = 0; pos < words.size() && missing > 0; pos = next) {
+            const char32_t first = nextCodePoint(words, next);
+            const int slot = charSlot(first);
+            if (slot < 0 || !firstChars[static_cast<std::size_t>(slot)]) continue;
+            if (chineseCharLengthAt(words, next) == 0) continue;
+            std::size_t end = next;
+            auto places = wanted.find(pairKey(first, nextCodePoint(words, end)));
+            if (places == wanted.end() || found[places->second.front()] ||
+                straddlesClauseWord(words, pos, next - pos))
                 continue;
-            auto places = wanted.find(pairKey(words, pos));
-            if (places == wanted.end() || found[places->second.front()] || straddlesClauseWord(words, pos))
-                continue;
-            const PoemLine line{sentenceAround(words, pos, 4), &m_data->poems[i]};
+            const PoemLine line{sentenceAround(words, pos, end - pos), &m_data->poems[i]};
             for (std::size_t k : places->second) found[k] = line;
             --missing;
         }
@@ -340,14 +356,19 @@ std::vector<PoemLine> PoemLibrary::linesWithCharAt(std::string_view ch, LinePosi
         // Each run of Chinese characters is one line of the poem's verse.
         std::size_t pos = 0;
         while (pos < words.size() && lines.size() < limit) {
-            if (!isChineseCharAt(words, pos)) {
-                pos += gbkCharLength(words, pos);
+            std::size_t charLength = chineseCharLengthAt(words, pos);
+            if (charLength == 0) {
+                pos += charLengthAt(words, pos);
                 continue;
             }
             const std::size_t begin = pos;
-            while (isChineseCharAt(words, pos)) pos += 2;
-            if ((pos - begin) / 2 == static_cast<std::size_t>(length) &&
-                words.compare(begin + wanted * 2, 2, ch) == 0)
+            std::size_t count = 0;
+            std::string_view atWanted;
+            for (; charLength != 0; charLength = chineseCharLengthAt(words, pos), ++count) {
+                if (count == wanted) atWanted = words.substr(pos, charLength);
+                pos += charLength;
+            }
+            if (count == static_cast<std::size_t>(length) && atWanted == ch)
                 lines.push_back({std::string(words.substr(begin, pos - begin)), &m_data->poems[i]});
         }
         if (lines.size() >= limit) break;

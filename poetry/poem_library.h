@@ -1,10 +1,10 @@
 // The built-in poem library (data/poems/poems.db): poets by dynasty, titles by poet, poems by
 // title, search by title, poet or words, and the lines that the name finder and acrostics read.
 //
-// Texts cross this interface as GBK; the file stores UTF-8. The whole library is read into
-// memory when it opens (about two megabytes of text), so every query below is a scan of memory,
-// never a database access. After open() the object is never changed: it is safe to use from
-// several threads at once.
+// Texts are UTF-8, as the file stores them (a byte that breaks UTF-8 is read as U+FFFD). The whole
+// library is read into memory when it opens (about two megabytes of text), so every query below
+// is a scan of memory, never a database access. After open() the object is never changed: it is safe to use
+// from several threads at once.
 #pragma once
 
 #include <cstddef>
@@ -24,17 +24,17 @@ constexpr int kFirstDynasty = 1;
 constexpr int kLastDynasty = 14;
 
 struct Poet {
-    int number = 0;    // from 1 within its dynasty
-    std::string name;  // GBK
+    int number = 0;  // from 1 within its dynasty
+    std::string name;
 };
 
 struct Poem {
-    int dynasty = 0;         // dynasty code
-    int poetNumber = 0;      // the poet's number within the dynasty
-    std::string poet;        // the poet's name (GBK)
-    std::string title;       // GBK
-    std::string content;     // the lines joined by "<br>" (GBK)
-    std::string collection;  // 诗经, 楚辞, 唐诗, 宋词, 宋诗, 五代词, 元曲, … (GBK)
+    int dynasty = 0;     // dynasty code
+    int poetNumber = 0;  // the poet's number within the dynasty
+    std::string poet;    // the poet's name
+    std::string title;
+    std::string content;     // the lines joined by "<br>"
+    std::string collection;  // 诗经, 楚辞, 唐诗, 宋词, 宋诗, 五代词, 元曲, …
 };
 
 // Where a search text was found.
@@ -43,12 +43,12 @@ enum class SearchField { Title, Poet, Words };
 struct SearchHit {
     const Poem* poem = nullptr;  // points into the library; lives as long as the library
     SearchField field = SearchField::Title;
-    std::string line;  // for Words: the line of the poem that holds the words (GBK)
+    std::string line;  // for Words: the line of the poem that holds the words
 };
 
 // A line of a poem, for the name finder and acrostics.
 struct PoemLine {
-    std::string text;            // the line (GBK), punctuation kept for a sentence
+    std::string text;            // the line, punctuation kept for a sentence
     const Poem* poem = nullptr;  // the poem it comes from; lives as long as the library
 };
 
@@ -77,18 +77,18 @@ public:
     // The titles of one poet's poems in library order; empty when the poet is unknown.
     std::vector<std::string> titles(int dynasty, int poetNumber) const;
 
-    // The first poem in library order whose title contains `title` anywhere (on character
-    // boundaries); nullopt when none does or `title` is empty.
+    // The first poem in library order whose title contains `title` anywhere; nullopt when none
+    // does or `title` is empty or not well-formed UTF-8.
     std::optional<Poem> poem(std::string_view title) const;
 
     // The poem of that poet with exactly that title, falling back to the first of the poet's
     // poems whose title contains it; nullopt when there is none.
     std::optional<Poem> poem(int dynasty, int poetNumber, std::string_view title) const;
 
-    // Poems whose title, poet or text contains `text` (GBK, blanks at both ends ignored): title
+    // Poems whose title, poet or text contains `text` (blanks at both ends ignored): title
     // matches first, then poet matches, then matches in the words, each in library order, a poem
-    // at most once; at most `limit` hits. Empty for an empty text. Matches never start inside a
-    // two-byte character and never span two lines.
+    // at most once; at most `limit` hits. Empty for an empty text and for one that is not
+    // well-formed UTF-8 (a piece of a character finds nothing). Matches never span two lines.
     std::vector<SearchHit> search(std::string_view text, std::size_t limit = 200) const;
 
     // Sentences (up to 。！？；) in which the two characters stand next to each other in this
@@ -97,7 +97,7 @@ public:
     std::vector<PoemLine> linesWithPair(std::string_view first, std::string_view second,
                                         std::size_t limit = 50) const;
 
-    // For each pair (GBK, two Chinese characters), the first sentence that linesWithPair gives for
+    // For each pair (two Chinese characters), the first sentence that linesWithPair gives for
     // its two characters within one clause: a place where one of the pair's characters belongs to
     // a clause-joining word with its neighbour (三思|然后 for 思然) does not count. Nullopt when
     // there is none or the pair is not two Chinese characters;

@@ -1,5 +1,5 @@
 // Where the poetry page reads its poets, titles and poems: the built-in library in-process, or a
-// remote service that answers the same questions. Texts are GBK; numbers travel as decimal texts,
+// remote service that answers the same questions. Texts are UTF-8; numbers travel as decimal texts,
 // as the page shows them.
 #pragma once
 

@@ -18,7 +18,7 @@ std::string dynastyButtonName(int code);
 std::vector<std::string> splitPoemLines(std::string_view content);
 
 // The poem box's text: each line followed by CR LF, then every occurrence of `pageTrailer`
-// removed (nothing is removed when it is empty). Works on GBK or UTF-8 alike.
+// removed (nothing is removed when it is empty).
 std::string poemBoxText(std::string_view content, std::string_view pageTrailer);
 
 // `text` with every "'" doubled, for a quoted text inside a select condition.

@@ -11,15 +11,15 @@
 
 namespace nwb {
 
-// One select request: "select FIELD from TABLE where CONDITION" (texts GBK).
+// One select request: "select FIELD from TABLE where CONDITION".
 struct PoemSelect {
     std::string table;
     std::string field;
     std::string condition;
 };
 
-// Sends a select request and gives the value of each row of its reply, in the reply's order
-// (GBK); an error when no reply came.
+// Sends a select request and gives the value of each row of its reply, in the reply's order;
+// an error when no reply came.
 using PoemSelectFunction = std::function<Result<std::vector<std::string>>(const PoemSelect& request)>;
 
 class SelectPoemSource final : public PoemSource {

@@ -12,7 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "knowledge/gbk_literal.h"
+#include "knowledge/gbk_codec.h"
+#include "knowledge/utf8.h"
 
 namespace nwb::remote {
 namespace {
@@ -125,6 +126,24 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* targe
     return size * count;
 }
 
+// Whether a Content-Type value names UTF-8 as its charset.
+bool declaresUtf8(const char* contentType) {
+    if (!contentType) return false;
+    std::string lower(contentType);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t at = lower.find("charset=");
+    if (at == std::string::npos) return false;
+    std::string value = lower.substr(at + 8, lower.find(';', at) - (at + 8));
+    std::erase_if(value, [](char c) { return c == '"' || c == '\'' || c == ' '; });
+    return value == "utf-8" || value == "utf8";
+}
+
+// An outside page as UTF-8: the sites write GBK, unless the reply declares UTF-8 and holds it.
+std::string pageText(std::string bytes, const char* contentType) {
+    if (declaresUtf8(contentType) && isValidUtf8(bytes)) return bytes;
+    return gbkToUtf8(bytes);
+}
+
 // The whole exchange, on the worker thread: the request, then each redirect, until a reply that is
 // no redirect to follow.
 PostOutcome exchange(PostProfile kind, const std::string& address, const std::string& body,
@@ -224,7 +243,13 @@ PostOutcome exchange(PostProfile kind, const std::string& address, const std::st
         }
         if (!next || blocked) {
             outcome.end = PostEnd::Answered;
-            outcome.body = std::move(reply.bytes);
+            if (kind == PostProfile::Page) {
+                char* contentType = nullptr;
+                curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+                outcome.body = pageText(std::move(reply.bytes), contentType);
+            } else {
+                outcome.body = std::move(reply.bytes);
+            }
             return outcome;
         }
         // As browsers do: 301, 302 and 303 go on with a GET, 307 and 308 repeat the post.
@@ -247,19 +272,29 @@ struct Exchange {
 }  // namespace
 
 const std::string& fetchPageTimeoutText() {
-    return "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。"_gbk;
+    static const std::string text =
+        "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。";
+    return text;
 }
 
 HttpClient::HttpClient(EventPump& pump, HttpTimeouts timeouts) : m_pump(pump), m_timeouts(timeouts) {}
 
 PostOutcome HttpClient::post(PostProfile profile, std::string_view address, std::string_view body) {
+    std::string sent(body);
+    if (profile == PostProfile::Page) {  // the outside sites read GBK
+        auto gbk = utf8ToGbk(body);
+        if (!gbk)
+            return PostOutcome{
+                PostEnd::Failed, {}, "the form text cannot be sent to the site: " + gbk.error()};
+        sent = std::move(gbk).value();
+    }
     initialiseCurl();
     const auto timeout = profile == PostProfile::Service ? m_timeouts.servicePost : m_timeouts.fetchPage;
     auto shared = std::make_shared<Exchange>();
     std::unique_ptr<PendingWait> wait = m_pump.beginWait();
     shared->wait = wait.get();
     try {
-        std::thread([shared, profile, address = std::string(address), body = std::string(body), timeout] {
+        std::thread([shared, profile, address = std::string(address), body = std::move(sent), timeout] {
             PostOutcome outcome = exchange(profile, address, body, timeout);
             std::lock_guard lock(shared->mutex);
             shared->outcome = std::move(outcome);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "knowledge/gbk_text.h"
 #include "knowledge/statement_deadline.h"
+#include "knowledge/text.h"
 #include "remote/select_reply.h"
 #include "remote/select_statement.h"
 
@@ -67,10 +67,10 @@ Result<std::unique_ptr<LibraryAnswerer>> LibraryAnswerer::open(const std::filesy
 
 LibraryAnswerer::~LibraryAnswerer() { sqlite3_close(m_db); }
 
-Result<std::string> LibraryAnswerer::answer(std::string_view gbkStatement) {
-    if (gbkStatement.size() > kMaxStatementBytes)
-        return Error{"the statement is longer than " + std::to_string(kMaxStatementBytes) + " bytes"};
-    auto parsed = parseSelect(gbkToUtf8(gbkStatement));
+Result<std::string> LibraryAnswerer::answer(std::string_view statementText) {
+    if (charCount(statementText) > kMaxStatementChars)
+        return Error{"the statement is longer than " + std::to_string(kMaxStatementChars) + " characters"};
+    auto parsed = parseSelect(statementText);
     if (!parsed) return Error{parsed.error()};
     const SelectStatement& statement = parsed.value();
 
@@ -106,7 +106,7 @@ Result<std::string> LibraryAnswerer::answer(std::string_view gbkStatement) {
     int stepped = SQLITE_ROW;
     while ((stepped = sqlite3_step(query.get())) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
-        values.push_back(text ? utf8ToGbkLossy(text) : std::string());
+        values.push_back(text ? std::string(text) : std::string());
     }
     if (stepped != SQLITE_DONE) return Error{std::string("the query failed: ") + sqlite3_errmsg(m_db)};
     return makeReply(std::to_string(values.size()), values);

@@ -30,11 +30,12 @@ public:
     LibraryAnswerer(const LibraryAnswerer&) = delete;
     LibraryAnswerer& operator=(const LibraryAnswerer&) = delete;
 
-    // Runs one select statement (GBK, without the request stamp) after parseSelect has accepted it
-    // and its table and names exist. The reply (GBK): the number of rows, then "々☆" and the
-    // selected field's value for each row (the first column for "*"; empty for no value). Fails
-    // with the reason for a refused statement or a failed query. Thread-safe.
-    Result<std::string> answer(std::string_view gbkStatement);
+    // Runs one select statement (UTF-8, without the request stamp, at most kMaxStatementChars
+    // characters) after parseSelect has accepted it and its table and names exist. The reply
+    // (UTF-8, as makeReply writes it): the number of rows, then "々☆" and the selected field's
+    // value for each row (the first column for "*"; empty for no value). Fails with the reason for
+    // a refused statement or a failed query. Thread-safe.
+    Result<std::string> answer(std::string_view statement);
 
 private:
     explicit LibraryAnswerer(sqlite3* db) : m_db(db) {}

@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
+#include "knowledge/text.h"
 
 namespace nwb::remote {
 namespace {
@@ -68,14 +68,17 @@ std::string RemoteService::buildSelect(std::string_view table, std::string_view 
 
 std::string RemoteService::requestStamp() const {
     return std::to_string(m_clock.hour()) + ":" + std::to_string(m_clock.minute()) + ":" +
-           std::to_string(m_clock.second()) + "☆々☆"_gbk;
+           std::to_string(m_clock.second()) + "☆々☆";
 }
 
-std::string RemoteService::requestBody(RequestKind kind, std::string_view statement) const {
+Result<std::string> RemoteService::requestBody(RequestKind kind, std::string_view statement) const {
     const std::string kindText = std::to_string(static_cast<int>(kind));
     std::string body = "AC=" + scrambleText(kindText, m_key);
-    if (kind == RequestKind::Select)
-        body += "&SQL=" + scrambleText(requestStamp() + std::string(statement), m_key);
+    if (kind == RequestKind::Select) {
+        auto scrambled = scrambleUtf8Text(requestStamp() + std::string(statement), m_key);
+        if (!scrambled) return Error{"the data service cannot be asked for this: " + scrambled.error()};
+        body += "&SQL=" + scrambled.value();
+    }
     return body;
 }
 
@@ -86,19 +89,21 @@ Result<std::string> RemoteService::post(std::string_view body) {
     if (outcome.end != PostEnd::Answered) return Error{std::move(outcome.error)};
     if (outcome.body.empty()) return Error{"the data service gave an empty reply"};
     if (startsWithMinusOne(outcome.body)) return Error{"the data service cannot answer (-1)"};
-    return std::move(outcome.body);
+    return gbkToUtf8(outcome.body);  // the service writes GBK
 }
 
 Result<std::string> RemoteService::selectReply(std::string_view table, std::string_view field,
                                                std::string_view condition) {
     const std::string statement = buildSelect(table, field, condition);
-    if (statement.size() > kMaxStatementBytes)
-        return Error{"the statement is longer than " + std::to_string(kMaxStatementBytes) + " bytes"};
+    if (charCount(statement) > kMaxStatementChars)
+        return Error{"the statement is longer than " + std::to_string(kMaxStatementChars) + " characters"};
     if (m_baseAddress.empty()) {
         if (!m_library) return Error{"no data service and no poem library"};
         return m_library->answer(statement);
     }
-    return post(requestBody(RequestKind::Select, statement));
+    auto body = requestBody(RequestKind::Select, statement);
+    if (!body) return Error{body.error()};
+    return post(body.value());
 }
 
 std::string RemoteService::remoteSelect(std::string_view table, std::string_view field,
@@ -120,7 +125,11 @@ std::string RemoteService::remoteValue(std::string_view table, std::string_view 
     return pieces.size() < 2 ? std::string() : pieces[1];
 }
 
-Result<std::string> RemoteService::serverTime() { return post(requestBody(RequestKind::ServerTime)); }
+Result<std::string> RemoteService::serverTime() {
+    auto body = requestBody(RequestKind::ServerTime);
+    if (!body) return Error{body.error()};
+    return post(body.value());
+}
 
 std::string RemoteService::readServerTime() {
     auto reply = serverTime();

@@ -3,8 +3,12 @@
 //
 // Selects go to the service over HTTP when it has an address; with no address they are answered
 // in-process from a LibraryAnswerer (the built-in poem library), through the same statement
-// reader, so that poetry mode also works offline. All texts are GBK. Every operation runs on the
-// caller's (window) thread; requests may nest while the HttpClient's pump runs events.
+// reader, so that poetry mode also works offline. Every operation runs on the caller's (window)
+// thread; requests may nest while the HttpClient's pump runs events.
+//
+// Text: callers give and get UTF-8. The service's protocol is GBK: a statement is converted to GBK
+// just before it is scrambled (a character GBK cannot hold fails the query, naming it), and a reply
+// is converted to UTF-8 as it arrives, before it is split at its separators.
 #pragma once
 
 #include <functional>
@@ -43,7 +47,7 @@ enum class UpdateState {
 };
 struct UpdateCheck {
     UpdateState state = UpdateState::NoAnswer;
-    std::string latestVersion;  // GBK, as the service wrote it
+    std::string latestVersion;  // as the service wrote it
 };
 
 // The last three characters of a version text: "1.0.1.0" gives "1.0".
@@ -56,8 +60,9 @@ class RemoteService {
 public:
     static constexpr std::string_view kScriptName = "namedata.asp";
     static constexpr std::string_view kFolder = "/shujuku/";
-    // The largest request body: a statement of kMaxStatementBytes scrambled (at most four bytes
-    // for each of its bytes), its stamp and the field names. The service refuses larger bodies.
+    // The largest request body: a statement of kMaxStatementChars scrambled (at most seven bytes,
+    // "-32768A", for each of its characters), its stamp and the field names. The service refuses
+    // larger bodies.
     static constexpr std::size_t kMaxRequestBodyBytes = 64 * 1024;
 
     // `http` must outlive the service.
@@ -91,12 +96,14 @@ public:
     // The clock's "h:m:s" without leading zeros, then "☆々☆".
     std::string requestStamp() const;
 
-    // The form body of a request; `statement` is used for a select only.
-    std::string requestBody(RequestKind kind, std::string_view statement = {}) const;
+    // The form body of a request; `statement` (UTF-8) is used for a select only, stamped and
+    // scrambled in its GBK form. Fails, naming it, on a character GBK cannot hold.
+    Result<std::string> requestBody(RequestKind kind, std::string_view statement = {}) const;
 
-    // The whole reply of a select query, or why there is none: a statement longer than
-    // kMaxStatementBytes, a failed post (see HttpClient), an empty reply or one starting with -1.
-    // Answered by the local library when there is no service address.
+    // The whole reply of a select query (UTF-8), or why there is none: a statement longer than
+    // kMaxStatementChars or holding a character GBK cannot hold, a failed post (see HttpClient),
+    // an empty reply or one starting with -1. Answered by the local library when there is no
+    // service address.
     Result<std::string> selectReply(std::string_view table, std::string_view field,
                                     std::string_view condition);
 
@@ -113,16 +120,16 @@ public:
     std::string remoteValue(std::string_view table, std::string_view field, std::string_view condition,
                             std::string_view separator = replySeparator());
 
-    // The reply of a server-time request, or why there is none (as selectReply).
+    // The reply of a server-time request (UTF-8), or why there is none (as selectReply).
     Result<std::string> serverTime();
     // serverTime's reply, empty on failure or with no service address.
     std::string readServerTime();
 
-    // Asks the service for the latest version and compares it with `ownTail` byte for byte. No
+    // Asks the service for the latest version and compares it with `ownTail` as text. No
     // version named (no reply, no row, an empty value) is NoAnswer, never "outdated".
     UpdateCheck checkForUpdate(std::string_view ownTail = ownVersionTail());
 
-    // The download page of the latest version, as the service names it (GBK); empty when none.
+    // The download page of the latest version, as the service names it; empty when none.
     std::string downloadPage();
 
     // The request address (base address + script name); empty before connectService.

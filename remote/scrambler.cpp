@@ -3,9 +3,19 @@
 
 #include <charconv>
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
 
 namespace nwb::remote {
+namespace {
+
+// Byte length of the GBK character at `pos`: 2 for a lead byte (0x81..0xFE) followed by another
+// byte, otherwise 1.
+std::size_t gbkCharLength(std::string_view gbk, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(gbk[pos]);
+    return lead >= 0x81 && lead <= 0xFE && pos + 1 < gbk.size() ? 2 : 1;
+}
+
+}  // namespace
 
 Result<ScramblerKey> parseScramblerKey(std::string_view text) {
     ScramblerKey key{};
@@ -44,6 +54,12 @@ std::string scrambleText(std::string_view gbk, const ScramblerKey& key) {
         pos += length;
     }
     return result;
+}
+
+Result<std::string> scrambleUtf8Text(std::string_view utf8, const ScramblerKey& key) {
+    auto gbk = utf8ToGbk(utf8);
+    if (!gbk) return Error{gbk.error()};
+    return scrambleText(gbk.value(), key);
 }
 
 Result<std::string> unscrambleText(std::string_view scrambled, const ScramblerKey& key) {

@@ -1,5 +1,6 @@
 // The request scrambler of the remote data service: each character of a GBK text becomes a signed
-// decimal number followed by "A", combined with the key by exclusive or.
+// decimal number followed by "A", combined with the key by exclusive or. The service's protocol is
+// GBK, so the scrambler works on GBK bytes; scrambleUtf8Text takes the core's UTF-8 text.
 #pragma once
 
 #include <array>
@@ -26,8 +27,12 @@ Result<ScramblerKey> parseScramblerKey(std::string_view text);
 // number (always negative). The i-th code XOR key[i % 6] is written in decimal, then "A".
 std::string scrambleText(std::string_view gbk, const ScramblerKey& key);
 
-// The reverse, as the service does it: fails on anything but a run of "<signed number>A" whose
-// numbers give a byte (0..255) or a two-byte code (-32768..-1).
+// The scrambled form of the GBK form of a UTF-8 text. Fails, naming it, on a character GBK cannot
+// hold (the service could not read it) or on invalid UTF-8.
+Result<std::string> scrambleUtf8Text(std::string_view utf8, const ScramblerKey& key);
+
+// The reverse, as the service does it, giving GBK bytes: fails on anything but a run of
+// "<signed number>A" whose numbers give a byte (0..255) or a two-byte code (-32768..-1).
 Result<std::string> unscrambleText(std::string_view scrambled, const ScramblerKey& key);
 
 }  // namespace nwb::remote

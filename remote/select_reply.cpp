@@ -3,20 +3,20 @@
 
 #include <charconv>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
-
 namespace nwb::remote {
 
-const std::string& replySeparator() { return "々☆"_gbk; }
+const std::string& replySeparator() {
+    static const std::string separator = "々☆";
+    return separator;
+}
 
 std::vector<std::string> replyPieces(std::string_view reply, std::string_view separator) {
     std::vector<std::string> pieces;
     if (separator.empty()) return {std::string(reply)};
     std::size_t from = 0;
     for (;;) {
-        // Found on character boundaries only, so a separator is never made of two other characters.
-        const std::size_t at = findGbk(reply.substr(from), separator);
+        // UTF-8: a separator is never found across two other characters.
+        const std::size_t at = reply.substr(from).find(separator);
         if (at == std::string_view::npos) break;
         pieces.emplace_back(reply.substr(from, at));
         from += at + separator.size();
@@ -33,7 +33,7 @@ std::vector<std::string> replyValues(std::string_view reply, std::string_view se
 }
 
 std::string makeReply(std::string_view first, const std::vector<std::string>& values) {
-    static const std::string kSpread = "々 ☆"_gbk;
+    static const std::string kSpread = "々 ☆";
     std::string reply(first);
     for (const std::string& value : values) {
         reply += replySeparator();

@@ -1,5 +1,7 @@
 // Select replies of the remote data service: a first piece that is no value, then one piece per
-// row, each after the separator "々☆" (GBK).
+// row, each after the separator "々☆". Replies are read and written here as UTF-8: the service
+// sends them in GBK, and RemoteService converts a reply before it is split (a GBK trail byte may
+// look like part of the separator's bytes; in UTF-8 no character is found across two others).
 #pragma once
 
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace nwb::remote {
 
-// "々☆" in GBK (A1 A9 A1 EE).
+// "々☆" (UTF-8).
 const std::string& replySeparator();
 
 // The reply split at every `separator`, the first piece included; an empty text gives one empty

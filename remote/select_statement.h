@@ -17,9 +17,9 @@ namespace nwb::remote {
 
 inline constexpr std::array<std::string_view, 3> kServiceTables = {"sys", "zuo", "poem"};
 
-// The longest statement (GBK bytes, without the request stamp) the program sends and the service
-// answers: the longest condition the program builds (a quoted title) fits many times over.
-inline constexpr std::size_t kMaxStatementBytes = 8 * 1024;
+// The longest statement (in characters, without the request stamp) the program sends and the
+// service answers: the longest condition the program builds (a quoted title) fits many times over.
+inline constexpr std::size_t kMaxStatementChars = 8 * 1024;
 
 enum class Comparison { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like };
 

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
-
 namespace nwb::remote {
 namespace {
 
@@ -28,26 +25,26 @@ int readNumber(std::string_view text, std::size_t& pos) {
 namespace {
 
 // The time of day in the reply, or -1 when it holds none.
-int timeInReply(std::string_view gbk) {
-    const bool morning = findGbk(gbk, "上午"_gbk) != std::string_view::npos;
-    const bool afternoon = !morning && findGbk(gbk, "下午"_gbk) != std::string_view::npos;
+int timeInReply(std::string_view reply) {
+    const bool morning = reply.find("上午") != std::string_view::npos;
+    const bool afternoon = !morning && reply.find("下午") != std::string_view::npos;
     int found = -1;
     int foundHour = 0;
     // Every place where a digit run starts: the last that reads as a time of day wins, so a date
     // in front of it is passed over.
-    for (std::size_t start = 0; start < gbk.size(); ++start) {
-        if (!isDigit(gbk[start]) || (start > 0 && (isDigit(gbk[start - 1]) || gbk[start - 1] == ':')))
+    for (std::size_t start = 0; start < reply.size(); ++start) {
+        if (!isDigit(reply[start]) || (start > 0 && (isDigit(reply[start - 1]) || reply[start - 1] == ':')))
             continue;
         std::size_t pos = start;
-        const int hour = readNumber(gbk, pos);
-        if (hour < 0 || hour > 23 || pos >= gbk.size() || gbk[pos] != ':') continue;
+        const int hour = readNumber(reply, pos);
+        if (hour < 0 || hour > 23 || pos >= reply.size() || reply[pos] != ':') continue;
         ++pos;
-        const int minute = readNumber(gbk, pos);
+        const int minute = readNumber(reply, pos);
         if (minute < 0 || minute > 59) continue;
         int second = 0;
-        if (pos < gbk.size() && gbk[pos] == ':') {
+        if (pos < reply.size() && reply[pos] == ':') {
             ++pos;
-            second = readNumber(gbk, pos);
+            second = readNumber(reply, pos);
             if (second < 0 || second > 59) continue;
         }
         found = hour * 3600 + minute * 60 + second;
@@ -61,8 +58,8 @@ int timeInReply(std::string_view gbk) {
 
 }  // namespace
 
-int parseServerTime(std::string_view gbk) { return std::max(timeInReply(gbk), 0); }
+int parseServerTime(std::string_view reply) { return std::max(timeInReply(reply), 0); }
 
-bool holdsServerTime(std::string_view gbk) { return timeInReply(gbk) >= 0; }
+bool holdsServerTime(std::string_view reply) { return timeInReply(reply) >= 0; }
 
 }  // namespace nwb::remote

@@ -27,13 +27,13 @@ private:
     int m_seconds = 0;  // midnight until the service has been read
 };
 
-// The time of day in a server-time reply (GBK): the last h:m or h:m:s in the text, after an
+// The time of day in a server-time reply (UTF-8): the last h:m or h:m:s in the text, after an
 // optional date. A 12-hour time follows "上午 " (morning) or "下午 " (afternoon); 下午 adds twelve
 // hours to 1..11 o'clock, and 上午 12 o'clock is midnight. A text without a readable time gives
 // midnight (0).
-int parseServerTime(std::string_view gbk);
+int parseServerTime(std::string_view reply);
 
 // True when parseServerTime finds a time of day in the reply (not midnight for want of one).
-bool holdsServerTime(std::string_view gbk);
+bool holdsServerTime(std::string_view reply);
 
 }  // namespace nwb::remote

@@ -1,4 +1,4 @@
-// Marker cuts through plain search and PCRE2, and percent-coding.
+// Marker cuts through plain search and PCRE2, and GBK percent-coding.
 #include "remote/text_extraction.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
+#include "knowledge/text.h"
 
 namespace nwb::remote {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string withQuotes(std::string_view marker) {
-    const std::string& placeholder = "#引号"_gbk;
+    static constexpr std::string_view placeholder = "#引号";
     std::string result;
     for (std::size_t pos = 0; pos < marker.size();) {
         if (marker.substr(pos, placeholder.size()) == placeholder) {
@@ -61,10 +61,8 @@ std::string textBetween(std::string_view text, std::string_view start, std::stri
 
 std::vector<std::string> allTextsBetween(std::string_view text, std::string_view start, std::string_view end,
                                          std::string_view prefix, std::string_view suffix) {
-    // The engine works on UTF-8 so that the second byte of a GBK character is never taken for an
-    // ASCII letter or bracket; the captures go back to GBK.
-    const std::string pattern = gbkToUtf8(escapePattern(start) + "(.*?)" + escapePattern(end));
-    const std::string subject = gbkToUtf8(text);
+    const std::string pattern = escapePattern(start) + "(.*?)" + escapePattern(end);
+    const std::string_view subject = text;
 
     using Context = std::unique_ptr<pcre2_compile_context, decltype(&pcre2_compile_context_free)>;
     Context context(pcre2_compile_context_create(nullptr), pcre2_compile_context_free);
@@ -97,9 +95,9 @@ std::vector<std::string> allTextsBetween(std::string_view text, std::string_view
         // the text between taking part: that text is empty.
         const bool between = found >= 2 && ovector[2] != PCRE2_UNSET && ovector[2] <= ovector[3] &&
                              ovector[3] <= subject.size();
-        const std::string captured =
-            between ? subject.substr(ovector[2], ovector[3] - ovector[2]) : std::string();
-        entries.push_back(std::string(prefix) + utf8ToGbkLossy(captured) + std::string(suffix));
+        const std::string_view captured =
+            between ? subject.substr(ovector[2], ovector[3] - ovector[2]) : std::string_view();
+        entries.push_back(std::string(prefix) + std::string(captured) + std::string(suffix));
         if (ovector[1] > ovector[0]) {
             offset = ovector[1];
         } else {  // an empty match: go on after the next character
@@ -114,20 +112,32 @@ std::vector<std::string> allTextsBetween(std::string_view text, std::string_view
 std::string escapePattern(std::string_view text) {
     static constexpr std::string_view kSpecial = "?*+[](){}";
     std::string result;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = gbkCharLength(text, pos);
-        if (length == 1 && kSpecial.find(text[pos]) != std::string_view::npos) result += '\\';
-        result += text.substr(pos, length);
-        pos += length;
+    for (char c : text) {  // a byte of a UTF-8 sequence is never ASCII
+        if (kSpecial.find(c) != std::string_view::npos) result += '\\';
+        result += c;
     }
     return result;
 }
 
-std::string percentEncode(std::string_view text) {
+std::string percentEncode(std::string_view utf8) {
+    // The GBK form, character by character, so that one GBK cannot hold costs only itself.
+    std::string gbk;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t from = pos;
+        const char32_t codePoint = nextCodePoint(utf8, pos);
+        if (codePoint < 0x80) {
+            gbk += static_cast<char>(codePoint);
+        } else if (auto converted = utf8ToGbk(utf8.substr(from, pos - from))) {
+            gbk += converted.value();
+        } else {
+            const bool invalid = codePoint == kReplacementChar && pos - from == 1;
+            gbk += invalid ? "?" : "&#" + std::to_string(codePoint) + ";";
+        }
+    }
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string result;
-    result.reserve(text.size() * 3);
-    for (char c : text) {
+    result.reserve(gbk.size() * 3);
+    for (char c : gbk) {
         const auto byte = static_cast<unsigned char>(c);
         result += '%';
         result += kDigits[byte >> 4];
@@ -139,16 +149,19 @@ std::string percentEncode(std::string_view text) {
 std::string percentDecode(std::string_view text) {
     std::string result;
     result.reserve(text.size());
+    std::string bytes;  // the run of escapes being read
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         if (text[pos] == '%' && pos + 2 < text.size() && hexValue(text[pos + 1]) >= 0 &&
             hexValue(text[pos + 2]) >= 0) {
-            result += static_cast<char>(hexValue(text[pos + 1]) * 16 + hexValue(text[pos + 2]));
+            bytes += static_cast<char>(hexValue(text[pos + 1]) * 16 + hexValue(text[pos + 2]));
             pos += 2;
-        } else {
-            result += text[pos];
+            continue;
         }
+        result += gbkToUtf8(bytes);
+        bytes.clear();
+        result += text[pos];
     }
-    return result;
+    return result + gbkToUtf8(bytes);
 }
 
 }  // namespace nwb::remote

@@ -1,4 +1,7 @@
-// Cutting answers out of returned pages and percent-coding GBK text. All texts are GBK bytes.
+// Cutting answers out of returned pages, and the percent-coding of the outside sites' forms.
+//
+// Pages and markers are UTF-8 (HttpClient gives outside pages as UTF-8). The sites' forms are GBK:
+// percentEncode writes the GBK form of a text and percentDecode reads one.
 #pragma once
 
 #include <string>
@@ -20,14 +23,16 @@ std::string textBetween(std::string_view text, std::string_view start, std::stri
 std::vector<std::string> allTextsBetween(std::string_view text, std::string_view start, std::string_view end,
                                          std::string_view prefix = {}, std::string_view suffix = {});
 
-// A backslash before each of ? * + [ ] ( ) { }; everything else, two-byte characters included, is
-// kept as it is.
+// A backslash before each of ? * + [ ] ( ) { }; everything else is kept as it is.
 std::string escapePattern(std::string_view text);
 
-// Every byte as "%" and two upper-case hexadecimal digits: 王 (CD F5) gives %CD%F5.
-std::string percentEncode(std::string_view text);
+// Every byte of the GBK form of a UTF-8 text as "%" and two upper-case hexadecimal digits: 王 (GBK
+// CD F5) gives %CD%F5. A character GBK cannot hold is sent as a browser sends it in a GBK form, as
+// "&#<decimal code point>;" (𬌗 gives %26%23181015%3B); an invalid byte is sent as "?".
+std::string percentEncode(std::string_view utf8);
 
-// "%" and two hexadecimal digits (either case) become that byte; every other byte is kept.
+// The reverse: each run of "%" and two hexadecimal digits (either case) is read as GBK bytes and
+// becomes UTF-8 ("%CD%F5" gives 王, a byte that is no GBK "?"); everything else is kept as it is.
 std::string percentDecode(std::string_view text);
 
 }  // namespace nwb::remote

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <optional>
 
-#include "knowledge/gbk_literal.h"
+#include "knowledge/gbk_codec.h"
 #include "remote/remote_service.h"
 
 namespace nwb::server {
@@ -38,9 +38,9 @@ std::string localTimeText() {
     return text;
 }
 
-// Splits "h:m:s☆々☆statement"; nothing when the stamp is missing or malformed.
+// Splits "h:m:s☆々☆statement" (UTF-8); nothing when the stamp is missing or malformed.
 std::optional<std::string_view> withoutStamp(std::string_view sql) {
-    const std::string& marker = "☆々☆"_gbk;
+    constexpr std::string_view marker = "☆々☆";
     const std::size_t at = sql.find(marker);
     if (at == std::string_view::npos || at > 8) return std::nullopt;
     const std::string_view stamp = sql.substr(0, at);
@@ -93,17 +93,19 @@ ServiceReply answerRequest(std::string_view formBody, const remote::ScramblerKey
     if (!kindField) return refuse("no field AC");
     auto kind = remote::unscrambleText(*kindField, key);
     if (!kind) return refuse(kind.error());
-    if (kind.value() == "3") return ServiceReply{false, timeText ? timeText() : localTimeText()};
+    if (kind.value() == "3")
+        return ServiceReply{false, utf8ToGbkLossy(timeText ? timeText() : localTimeText())};
     if (kind.value() != "2") return refuse("unknown request kind");
     const auto sqlField = formField(formBody, "SQL");
     if (!sqlField) return refuse("no field SQL");
     auto sql = remote::unscrambleText(*sqlField, key);
     if (!sql) return refuse(sql.error());
-    const auto statement = withoutStamp(sql.value());
+    const std::string text = gbkToUtf8(sql.value());  // split and read in UTF-8, never across a character
+    const auto statement = withoutStamp(text);
     if (!statement) return refuse("no request stamp");
     auto reply = library.answer(*statement);
     if (!reply) return refuse(reply.error());
-    return ServiceReply{false, std::move(reply).value()};
+    return ServiceReply{false, utf8ToGbkLossy(reply.value())};
 }
 
 Result<std::unique_ptr<ReferenceServer>> ReferenceServer::start(const ServerOptions& options) {
@@ -153,7 +155,7 @@ Result<std::unique_ptr<ReferenceServer>> ReferenceServer::start(const ServerOpti
             if (auto plain = remote::unscrambleText(*sql, self->m_key)) {
                 std::lock_guard lock(self->m_mutex);
                 if (self->m_selects.size() >= kKeptSelects) self->m_selects.pop_front();
-                self->m_selects.push_back(plain.value());
+                self->m_selects.push_back(gbkToUtf8(plain.value()));
             }
         }
         ServiceReply reply = answerRequest(body, self->m_key, *self->m_library, self->m_timeText);

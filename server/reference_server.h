@@ -1,6 +1,10 @@
 // The reference data service: answers the program's scrambled form posts (server time and select
 // queries) over HTTP from a library database file. Users host their own service with it
 // (`nwb serve`), and the tests talk to it on 127.0.0.1.
+//
+// The protocol is GBK: a request's statement is unscrambled into GBK and converted to UTF-8 before
+// it is read; the library (UTF-8, as SQLite stores it) answers in UTF-8, and the reply is sent in
+// GBK ("text/html; charset=gbk"), a character GBK cannot hold as "?".
 #pragma once
 
 #include <deque>
@@ -28,15 +32,15 @@ struct ServerOptions {
     std::filesystem::path library;          // SQLite file with the tables sys, zuo and/or poem
     std::string scramblerKey;               // the key the clients scramble with; empty: built-in
     remote::UpdateNotice notice;            // the sys rows when the library has no sys table
-    // The server's date and time as replied to a time request (GBK); empty: the local time as
-    // "YYYY-M-D H:MM:SS".
+    // The server's date and time as replied to a time request (UTF-8; sent in GBK); empty: the
+    // local time as "YYYY-M-D H:MM:SS".
     std::function<std::string()> timeText;
 };
 
-// The reply to one request body. Kind 3 (time): the date and time. Kind 2 (select): the request
-// stamp "h:m:s☆々☆" and one accepted select statement give the library's reply. `refused` is set
-// for anything else, and the reply then says why (printable ASCII without markup characters,
-// quoting at most a short piece of the request, no separator).
+// The reply to one request body, as sent (GBK). Kind 3 (time): the date and time. Kind 2 (select):
+// the request stamp "h:m:s☆々☆" and one accepted select statement give the library's reply.
+// `refused` is set for anything else, and the reply then says why (printable ASCII without markup
+// characters, quoting at most a short piece of the request, no separator).
 struct ServiceReply {
     bool refused = false;
     std::string body;
@@ -54,8 +58,8 @@ public:
     int port() const { return m_port; }
     // "http://<bind address>:<port>/shujuku/": what the client is given as the base address.
     std::string baseAddress() const;
-    // The latest unscrambled SQL fields received (stamp and statement; the last hundred), for
-    // tests and the log.
+    // The latest unscrambled SQL fields received (stamp and statement as UTF-8; the last hundred),
+    // for tests and the log.
     std::vector<std::string> selectsReceived() const;
 
     // Blocks until the server stops.

@@ -9,12 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "knowledge/gbk_text.h"
-
 namespace nwb::test {
-
-// GBK form of a UTF-8 literal written in a test.
-inline std::string gbk(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
 
 // A fresh folder under the system's temporary folder, removed when the object goes.
 class TemporaryFolder {

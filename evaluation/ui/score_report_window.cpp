@@ -75,7 +75,7 @@ void ScoreReportWindow::writeLines(const std::vector<ReportLine>& lines) {
         if (!first) cursor.insertText(QStringLiteral("\n"), format);
         first = false;
         // Stored texts carry CR LF; a paragraph break is enough here.
-        cursor.insertText(fromGbk(line.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), format);
+        cursor.insertText(toQString(line.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), format);
     }
     m_text->moveCursor(QTextCursor::Start);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "finder/finder_export.h"
+#include "knowledge/text.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
@@ -29,7 +30,7 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
     for (int column = 0; column < static_cast<int>(names.size()); ++column) {
         const NameExplanation& name = names[static_cast<std::size_t>(column)];
         const std::vector<std::string> cells = finderRowCells(name);
-        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem(fromGbk(name.name)));
+        m_table->setHorizontalHeaderItem(column, new QTableWidgetItem(toQString(name.name)));
         auto set = [&](int row, const QString& text) {
             m_table->setItem(row, column, new QTableWidgetItem(text));
         };
@@ -40,7 +41,7 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
         for (int grid = 0; grid < 5; ++grid) {
             const GridCost& cost = name.breakdown.grids[static_cast<std::size_t>(grid)];
             QString text =
-                QString::number(cost.number) + QLatin1Char(' ') + fromGbk(luckClassText(cost.luck));
+                QString::number(cost.number) + QLatin1Char(' ') + toQString(luckClassText(cost.luck));
             if (!cost.counted)
                 text += QStringLiteral("（不计分）");
             else if (cost.points)
@@ -48,7 +49,7 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
             set(4 + grid, text);
         }
         QString talents;
-        for (Element t : name.breakdown.talents) talents += fromGbk(elementText(t));
+        for (Element t : name.breakdown.talents) talents += toQString(elementText(t));
         set(9,
             talents + QLatin1Char(' ') +
                 QString::fromUtf8(kVerdicts[static_cast<int>(name.breakdown.verdict)]) +
@@ -57,16 +58,16 @@ CompareView::CompareView(const std::vector<NameExplanation>& names, QWidget* par
         set(10, cells[5].empty() ? QStringLiteral("—") : QString::fromStdString(cells[5]));
         QString warnings;
         for (const NameWarning& w : name.warnings)
-            warnings += (warnings.isEmpty() ? "" : "\n") + fromGbk(w.reason);
+            warnings += (warnings.isEmpty() ? "" : "\n") + toQString(w.reason);
         set(11, warnings.isEmpty() ? QStringLiteral("无") : warnings);
         set(12, cells[7].empty() ? QStringLiteral("—") : QString::fromStdString(cells[7]));
         m_table->item(12, column)->setToolTip(QString::fromStdString(cells[7]));
         QString meanings;
         for (std::size_t i = 0; i < name.meanings.size(); ++i) {
             if (name.meanings[i].empty()) continue;
-            const std::size_t at = (static_cast<std::size_t>(name.surnameLength) + i) * 2;
-            meanings += (meanings.isEmpty() ? "" : "\n") + fromGbk(name.name.substr(at, 2)) +
-                        QStringLiteral("：") + fromGbk(name.meanings[i]);
+            const std::string_view ch = charAt(name.name, static_cast<std::size_t>(name.surnameLength) + i);
+            meanings += (meanings.isEmpty() ? "" : "\n") + toQString(ch) + QStringLiteral("：") +
+                        toQString(name.meanings[i]);
         }
         set(13, meanings.isEmpty() ? QStringLiteral("—") : meanings);
         m_table->item(13, column)->setToolTip(meanings);

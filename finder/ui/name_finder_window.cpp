@@ -253,7 +253,7 @@ void NameFinderWindow::setProfile(const FinderProfile& profile) {
 
 std::optional<FinderOptions> NameFinderWindow::readOptions() {
     FinderOptions o;
-    o.surname = toGbk(m_surname->text().trimmed());
+    o.surname = fromQString(m_surname->text().trimmed());
     if (Status surname = checkSurname(o.surname); !surname) {
         showNote(QStringLiteral("姓氏：") + QString::fromStdString(surname.error()), true);
         m_surname->setFocus();
@@ -261,7 +261,7 @@ std::optional<FinderOptions> NameFinderWindow::readOptions() {
     }
     o.givenLength = m_givenLength->currentIndex() + 1;
     const Gender gender = m_gender->currentIndex() == 0 ? Gender::Male : Gender::Female;
-    const std::string typed = toGbk(m_chars->text());
+    const std::string typed = fromQString(m_chars->text());
     switch (m_charSource->currentIndex()) {
         case TypedOnly:
             o.chars = typed;
@@ -306,10 +306,10 @@ std::optional<FinderOptions> NameFinderWindow::readOptions() {
              : m_feel->currentIndex() == 2 ? GenderFeel::Girl
                                            : GenderFeel::Either;
     o.vary = m_vary->isChecked();
-    o.fixedChar = toGbk(m_fixedChar->text().trimmed());
+    o.fixedChar = fromQString(m_fixedChar->text().trimmed());
     o.fixedPosition = m_fixedPosition->currentIndex();
     if (!o.fixedChar.empty() && o.fixedPosition >= o.givenLength) o.fixedPosition = 0;
-    o.avoidChars = toGbk(m_avoid->text());
+    o.avoidChars = fromQString(m_avoid->text());
     return o;
 }
 
@@ -425,7 +425,7 @@ void NameFinderWindow::copySelected() {
         return;
     }
     QStringList lines;
-    for (const NameExplanation& name : names) lines << fromGbk(name.name);
+    for (const NameExplanation& name : names) lines << toQString(name.name);
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
     showNote(QStringLiteral("已复制 %1 个名字").arg(lines.size()));
 }
@@ -480,9 +480,9 @@ void NameFinderWindow::showFavourable() {
     auto favourable = favourableElementsOfBirth(std::to_string(birth.date().year()),
                                                 two(birth.date().month()), two(birth.date().day()),
                                                 two(birth.time().hour()), two(birth.time().minute()));
-    m_favourable->setText(favourable
-                              ? QStringLiteral("八字喜用：") + fromGbk(elementsText(favourable.value(), " "))
-                              : QString());
+    m_favourable->setText(favourable ? QStringLiteral("八字喜用：") +
+                                           toQString(elementsText(favourable.value(), " "))
+                                     : QString());
 }
 
 void NameFinderWindow::showNote(const QString& text, bool problem) {

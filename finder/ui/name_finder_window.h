@@ -43,8 +43,8 @@ class NameFinderWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    // Saves a name (GBK) in the saved list; gives the note to show (saved, already there, failed).
-    using SaveName = std::function<QString(const std::string& gbkName)>;
+    // Saves a name in the saved list; gives the note to show (saved, already there, failed).
+    using SaveName = std::function<QString(const std::string& name)>;
     // Asks where to export; nullopt when the user cancelled.
     using AskExportPath = std::function<std::optional<QString>()>;
 
@@ -77,7 +77,7 @@ public:
     void exportTable();
 
 signals:
-    // The score report of a name: subject = name + score tag (GBK), with lines to add at its end.
+    // The score report of a name: subject = name + score tag, with lines to add at its end.
     void reportRequested(const std::string& subject, const std::vector<std::string>& extraLines);
     void searchFinished();
 

@@ -16,8 +16,8 @@ namespace nwb::funtools_ui {
 namespace {
 
 // The core's CR LF line ends as the edit boxes want them.
-QString boxText(const std::string& gbk) {
-    return fromGbk(gbk).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString boxText(const std::string& text) {
+    return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -76,15 +76,15 @@ void FiveElementWindow::showAnalysis(const FiveElementAnalysis& analysis) {
     m_analysis->setPlainText(boxText(analysis.analysisText));
     if (analysis.charted) m_radicals->setPlainText(boxText(analysis.radicalText));
     m_elements->clear();
-    for (const std::string& item : analysis.items) m_elements->addItem(fromGbk(item));
+    for (const std::string& item : analysis.items) m_elements->addItem(toQString(item));
     // The element items sit between the two dashed lines, in the order 金 木 水 火 土.
     for (int e = 0; e < 5 && analysis.charted; ++e)
         if (analysis.missing[e]) m_elements->item(e + 1)->setSelected(true);
-    m_missing->setText(fromGbk(analysis.missingCaption));
+    m_missing->setText(toQString(analysis.missingCaption));
     m_missing->setVisible(analysis.labelShown);
     if (analysis.charted) {
         m_chart->setCounts(analysis.counts);
-        m_favourable->setText(fromGbk(analysis.favourableLine));
+        m_favourable->setText(toQString(analysis.favourableLine));
     } else {
         m_chart->clear();
         m_favourable->setText(QStringLiteral("请在上方资料中填写正确的出生日期和时辰。"));

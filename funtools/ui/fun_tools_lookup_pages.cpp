@@ -23,8 +23,8 @@
 namespace nwb::funtools_ui {
 namespace {
 
-QString boxText(const std::string& gbk) {
-    return fromGbk(gbk).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString boxText(const std::string& text) {
+    return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 template <typename Widget>
@@ -36,7 +36,7 @@ Widget* named(const char* name) {
 
 QComboBox* comboOf(const char* name, const std::vector<std::string>& items) {
     auto* box = named<QComboBox>(name);
-    for (const std::string& item : items) box->addItem(fromGbk(item));
+    for (const std::string& item : items) box->addItem(toQString(item));
     return box;
 }
 
@@ -100,13 +100,15 @@ void FunToolsPage::buildLookupPages() {
         lower->setLayout(inputRow({{"名字：", name}, {"年龄：", age1}, {"想要：", wish}}, advise));
         connect(forecast, &QPushButton::clicked, answer, [=, &lookups] {
             answer->clear();
-            const auto result = lookups.boyOrGirl(toGbk(mother->text()), toGbk(age->currentText()),
-                                                  toGbk(month->currentText()));
+            const auto result =
+                lookups.boyOrGirl(fromQString(mother->text()), fromQString(age->currentText()),
+                                  fromQString(month->currentText()));
             answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
         });
         connect(advise, &QPushButton::clicked, answer, [=, &lookups] {
-            answer->setPlainText(boxText(
-                boyGirlQuery(toGbk(age1->currentText()), toGbk(wish->currentText()), toGbk(name->text()))));
+            answer->setPlainText(
+                boxText(boyGirlQuery(fromQString(age1->currentText()), fromQString(wish->currentText()),
+                                     fromQString(name->text()))));
         });
         auto* layout = new QVBoxLayout(pageAt(2));
         layout->addWidget(upper);
@@ -120,7 +122,8 @@ void FunToolsPage::buildLookupPages() {
         auto* look = buttonOf("按钮查看血型配对", "查看");
         auto* answer = answerBox("编辑框血型配对");
         connect(look, &QPushButton::clicked, answer, [=, &lookups] {
-            const auto result = lookups.bloodPairing(toGbk(mine->currentText()), toGbk(other->currentText()));
+            const auto result =
+                lookups.bloodPairing(fromQString(mine->currentText()), fromQString(other->currentText()));
             answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
         });
         auto* layout = new QVBoxLayout(pageAt(3));
@@ -145,8 +148,8 @@ void FunToolsPage::buildLookupPages() {
                 return;
             }
             shownCode->setText(QString::fromStdString(result.value().code));
-            heading->setText(fromGbk(result.value().heading));
-            reading->setText(fromGbk(result.value().text));
+            heading->setText(toQString(result.value().heading));
+            reading->setText(toQString(result.value().text));
         });
         auto* layout = new QVBoxLayout(pageAt(6));
         layout->addLayout(inputRow({{"指纹代码：", code}}, read));
@@ -164,16 +167,16 @@ void FunToolsPage::buildLookupPages() {
         auto* summary = wrappedLabel("标签星座配对结果1");
         auto* answer = answerBox("编辑框星座配对结果");
         connect(pair, &QPushButton::clicked, answer, [=, &lookups] {
-            const auto found =
-                lookups.constellationPairing(toGbk(mine->currentText()), toGbk(other->currentText()));
+            const auto found = lookups.constellationPairing(fromQString(mine->currentText()),
+                                                            fromQString(other->currentText()));
             if (!found) {
                 result->setText(failureText(found.error()));
                 summary->clear();
                 answer->clear();
                 return;
             }
-            result->setText(fromGbk(found.value().result));
-            summary->setText(fromGbk(found.value().summary));
+            result->setText(toQString(found.value().result));
+            summary->setText(toQString(found.value().summary));
             answer->setPlainText(boxText(found.value().text));
         });
         auto* layout = new QVBoxLayout(pageAt(7));
@@ -209,9 +212,9 @@ void FunToolsPage::buildLookupPages() {
                 result2->clear();
                 return;
             }
-            result->setPlainText(fromGbk(luck.value().number));
-            result1->setPlainText(fromGbk(luck.value().luck));
-            result2->setPlainText(fromGbk(luck.value().personality));
+            result->setPlainText(toQString(luck.value().number));
+            result1->setPlainText(toQString(luck.value().luck));
+            result2->setPlainText(toQString(luck.value().personality));
         });
         auto* kinds = new QHBoxLayout;
         for (QRadioButton* radio : {messenger, mobile, other}) kinds->addWidget(radio);
@@ -225,9 +228,8 @@ void FunToolsPage::buildLookupPages() {
     }
     // 11: zodiac pairing.
     {
-        std::vector<std::string> animals;
-        for (const char* animal : {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"})
-            animals.push_back(toGbk(QString::fromUtf8(animal)));
+        const std::vector<std::string> animals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                                  "马", "羊", "猴", "鸡", "狗", "猪"};
         auto* mine = comboOf("组合框生肖", animals);
         auto* other = comboOf("组合框生肖1", animals);
         auto* look = buttonOf("按钮查看生肖", "查看配对");
@@ -235,7 +237,7 @@ void FunToolsPage::buildLookupPages() {
         connect(look, &QPushButton::clicked, answer, [=, &lookups] {
             answer->clear();
             const auto result =
-                lookups.zodiacPairing(toGbk(mine->currentText()), toGbk(other->currentText()));
+                lookups.zodiacPairing(fromQString(mine->currentText()), fromQString(other->currentText()));
             answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
         });
         auto* layout = new QVBoxLayout(pageAt(11));
@@ -246,10 +248,8 @@ void FunToolsPage::buildLookupPages() {
     {
         auto* characters = named<QLineEdit>("编辑框_输入汉字");
         characters->setPlaceholderText(QStringLiteral("要藏在诗里的字，如：平安喜乐"));
-        auto* form =
-            comboOf("组合框五言绝句", {toGbk(QStringLiteral("五言绝句")), toGbk(QStringLiteral("七言律诗"))});
-        auto* hide = comboOf("组合框隐藏方式", {toGbk(QStringLiteral("藏头")), toGbk(QStringLiteral("藏中")),
-                                                toGbk(QStringLiteral("藏尾"))});
+        auto* form = comboOf("组合框五言绝句", {"五言绝句", "七言律诗"});
+        auto* hide = comboOf("组合框隐藏方式", {"藏头", "藏中", "藏尾"});
         auto* write = buttonOf("按钮开始作诗", "开始作诗");
         auto* poem = answerBox("编辑框_诗词");
         auto* hint = named<QLabel>("标签藏头诗提示");
@@ -262,10 +262,10 @@ void FunToolsPage::buildLookupPages() {
             const HidePosition position = hide->currentIndex() == 1   ? HidePosition::Middle
                                           : hide->currentIndex() == 2 ? HidePosition::Tail
                                                                       : HidePosition::Head;
-            const auto result = lookups.acrostic(toGbk(characters->text()), length, position);
+            const auto result = lookups.acrostic(fromQString(characters->text()), length, position);
             if (result) {
-                for (const std::string& line : result.value().lines) poem->appendPlainText(fromGbk(line));
-                hint->setText(fromGbk(result.value().hint));
+                for (const std::string& line : result.value().lines) poem->appendPlainText(toQString(line));
+                hint->setText(toQString(result.value().hint));
             } else {
                 hint->setText(failureText(result.error()));
             }

@@ -30,8 +30,8 @@ constexpr std::array<const char*, FunToolsPage::kPageCount> kMenuItems = {
     "指纹预测", "星座配对", "新华字典拼音", "新华字典笔画", "分析号码",       "生肖配对",
     "姓氏起源", "百家姓",   "藏头诗",       "万年历"};
 
-QString boxText(const std::string& gbk) {
-    return fromGbk(gbk).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString boxText(const std::string& text) {
+    return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QPlainTextEdit* readOnlyBox(const char* name) {
@@ -165,10 +165,10 @@ void FunToolsPage::buildFixedPages() {
     {
         auto* choice = new QComboBox;
         choice->setObjectName(QStringLiteral("组合框生肖人士运程"));
-        for (const std::string& item : zodiacFortuneItems()) choice->addItem(fromGbk(item));
+        for (const std::string& item : zodiacFortuneItems()) choice->addItem(toQString(item));
         auto* box = readOnlyBox("编辑框龙年总体运势");
         connect(choice, &QComboBox::activated, box, [choice, box] {
-            const std::string text = zodiacFortuneText(toGbk(choice->currentText()));
+            const std::string text = zodiacFortuneText(fromQString(choice->currentText()));
             if (!text.empty()) box->setPlainText(boxText(text));
         });
         auto* layout = new QVBoxLayout(pageAt(4));

@@ -48,7 +48,7 @@ void KnowledgePage::fillTitles() {
     if (m_tree->topLevelItemCount() >= 10 || m_watcher.isRunning()) return;
     m_tree->clear();
     m_watcher.setFuture(QtConcurrent::run([](QPromise<QString>& promise) {
-        for (const std::string& title : knowledgeTitles()) promise.addResult(fromGbk(title));
+        for (const std::string& title : knowledgeTitles()) promise.addResult(toQString(title));
     }));
 }
 

@@ -42,11 +42,11 @@ NameAnalysisPanel::NameAnalysisPanel(std::function<QString()> surname,
 }
 
 void NameAnalysisPanel::analyse() {
-    const auto result =
-        m_lookups->nameAnalysis(toGbk(m_surname().trimmed()), toGbk(m_givenName->text().trimmed()));
-    m_answer->setPlainText(result
-                               ? fromGbk(result.value()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                               : QStringLiteral("无法分析：") + QString::fromStdString(result.error()));
+    const auto result = m_lookups->nameAnalysis(fromQString(m_surname().trimmed()),
+                                                fromQString(m_givenName->text().trimmed()));
+    m_answer->setPlainText(
+        result ? toQString(result.value()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+               : QStringLiteral("无法分析：") + QString::fromStdString(result.error()));
 }
 
 }  // namespace nwb::funtools_ui

@@ -39,9 +39,9 @@ CombinationPage::CombinationPage(const SancaiTable& sancai, QWidget* parent)
 }
 
 Status CombinationPage::generate(const std::string& surname) {
-    const std::string extracted = extractNameCharacters(toGbk(m_text->toPlainText()));
+    const std::string extracted = extractNameCharacters(fromQString(m_text->toPlainText()));
     // The box shows line breaks as LF alone.
-    QString cleaned = fromGbk(extracted);
+    QString cleaned = toQString(extracted);
     cleaned.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_text->setPlainText(cleaned);
     auto pairs = combinationNames(surname, extracted);

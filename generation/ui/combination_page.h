@@ -24,7 +24,7 @@ public:
 
     // combinationGenerate after the surname check: the characters of the box are extracted and
     // written back (the user sees the cleaned text), the list is emptied and filled with every
-    // ordered pair after `surname` (GBK) on a worker; PairedNameList::finished follows. Fails,
+    // ordered pair after `surname` on a worker; PairedNameList::finished follows. Fails,
     // changing nothing but the box, when the text holds too many characters.
     Status generate(const std::string& surname);
 

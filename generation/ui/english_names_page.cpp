@@ -43,7 +43,7 @@ void EnglishNamesPage::showEntries(const std::vector<EnglishName>& entries) {
         const EnglishName& entry = entries[static_cast<std::size_t>(row)];
         int column = 0;
         for (const std::string* field : {&entry.name, &entry.chinese, &entry.origin, &entry.meaning}) {
-            auto* item = new QTableWidgetItem(fromGbk(*field));
+            auto* item = new QTableWidgetItem(toQString(*field));
             if (field == &entry.meaning) item->setToolTip(item->text());
             m_list->setItem(row, column++, item);
         }

@@ -176,7 +176,7 @@ GeneratorOptions GeneratorFilters::filterOptions(int surnameCharacters) const {
         FixedCharacter fixed;
         // The offered positions are those of the given name; the second item is its last one.
         fixed.position = static_cast<int>(firstGiven) + 2 + std::max(m_fixedPosition->currentIndex(), 0);
-        fixed.text = toGbk(m_fixedText->text());
+        fixed.text = fromQString(m_fixedText->text());
         options.fixedCharacter = fixed;
     }
     if (m_scoreBox->isChecked()) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "evaluation/score_tag.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
+#include "knowledge/text.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
 namespace {
@@ -22,8 +24,8 @@ constexpr qreal kEntryPointSize = 10;
 
 }  // namespace
 
-double tagScore(std::string_view gbkEntry) {
-    const std::optional<ScoreTag> tag = splitTaggedName(gbkEntry).tag;
+double tagScore(std::string_view entry) {
+    const std::optional<ScoreTag> tag = splitTaggedName(entry).tag;
     return tag ? tag->score() : 0;
 }
 
@@ -38,22 +40,22 @@ KeepBox::KeepBox(QWidget* parent) : QGroupBox(QStringLiteral("自选列表"), pa
     layout->addWidget(m_editor);
 }
 
-bool KeepBox::holds(std::string_view gbkEntry) const {
-    const QString entry = QString::fromStdString(gbkToUtf8(gbkEntry)).trimmed();
+bool KeepBox::holds(std::string_view entry) const {
+    const QString wanted = toQString(entry).trimmed();
     const QStringList lines = m_editor->toPlainText().split(QLatin1Char('\n'));
     return std::any_of(lines.begin(), lines.end(),
-                       [&entry](const QString& line) { return line.trimmed() == entry; });
+                       [&wanted](const QString& line) { return line.trimmed() == wanted; });
 }
 
-bool KeepBox::keepInBox(std::string_view gbkEntry) {
-    if (holds(gbkEntry)) return false;
+bool KeepBox::keepInBox(std::string_view entry) {
+    if (holds(entry)) return false;
     QTextCharFormat format;
     format.setFontPointSize(kEntryPointSize);
-    format.setForeground(tagScore(gbkEntry) == 100 ? kTopScoreColour : kOtherScoreColour);
+    format.setForeground(tagScore(entry) == 100 ? kTopScoreColour : kOtherScoreColour);
     QTextCursor cursor = m_editor->textCursor();
     // The first entry of an empty box takes the first line; later ones start a line of their own.
     if (!m_editor->document()->isEmpty()) cursor.insertBlock();
-    cursor.insertText(QString::fromStdString(gbkToUtf8(gbkEntry)), format);
+    cursor.insertText(toQString(entry), format);
     m_editor->setTextCursor(cursor);
     return true;
 }
@@ -61,20 +63,20 @@ bool KeepBox::keepInBox(std::string_view gbkEntry) {
 std::vector<std::string> KeepBox::keptNames() const {
     std::vector<std::string> names;
     for (QTextBlock block = m_editor->document()->firstBlock(); block.isValid(); block = block.next()) {
-        const std::string line = utf8ToGbkLossy(block.text().trimmed().toStdString());
+        const std::string line = fromQString(block.text().trimmed());
         const TaggedName entry = splitTaggedName(line);
         if (entry.tag) names.emplace_back(entry.name);
     }
     return names;
 }
 
-void KeepBox::forget(std::string_view gbkName) {
+void KeepBox::forget(std::string_view name) {
     QTextDocument& document = *m_editor->document();
     std::vector<int> doomed;
     for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
-        const std::string line = utf8ToGbkLossy(block.text().trimmed().toStdString());
+        const std::string line = fromQString(block.text().trimmed());
         const TaggedName entry = splitTaggedName(line);
-        if (entry.tag && entry.name == gbkName) doomed.push_back(block.blockNumber());
+        if (entry.tag && entry.name == name) doomed.push_back(block.blockNumber());
     }
     // From the last line up, so the numbers of the lines still to go stay as they were.
     for (auto number = doomed.rbegin(); number != doomed.rend(); ++number) {
@@ -93,11 +95,23 @@ void KeepBox::forget(std::string_view gbkName) {
     }
 }
 
-std::string KeepBox::exportText() const {
+Result<std::string> KeepBox::exportText() const {
     QString text = m_editor->toPlainText();
     while (text.startsWith(QLatin1Char('\n'))) text.remove(0, 1);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return utf8ToGbkLossy(text.toStdString());
+    const std::string utf8 = fromQString(text);
+    auto gbk = utf8ToGbk(utf8);
+    if (gbk) return gbk;
+    // Names the first character the file cannot hold and its line, so the user can find it.
+    std::size_t line = 1;
+    for (const std::string_view ch : splitChars(utf8)) {
+        if (ch == "\n") ++line;
+        if (!fitsGbk(ch))
+            return Error{"自选列表第" + std::to_string(line) + "行的“" + std::string(ch) +
+                         "”字不能按GBK编码保存，导出的文件里会变成问号，所以没有导出。"
+                         "请先删去或改写含有这个字的名字。"};
+    }
+    return Error{gbk.error()};
 }
 
 }  // namespace nwb::ui

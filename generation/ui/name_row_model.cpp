@@ -92,7 +92,7 @@ void NameRowModel::clear() { setRows({}); }
 
 std::string NameRowModel::nameAt(int row) const {
     if (row < 0 || row >= rowCount()) return {};
-    return toGbk(m_rows[row][1]);
+    return fromQString(m_rows[row][1]);
 }
 
 std::int64_t NameRowModel::recordAt(int row) const {

@@ -33,7 +33,7 @@ public:
     void appendRow(Row row, std::int64_t record = 0);
     void clear();
 
-    // The row's "名字" column as GBK, "" for an invalid row.
+    // The row's "名字" column, "" for an invalid row.
     std::string nameAt(int row) const;
     // The record key of a row; 0 when there is none.
     std::int64_t recordAt(int row) const;

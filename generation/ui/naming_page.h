@@ -21,12 +21,12 @@ public:
     ResultListView& resultView() const { return *m_view; }
     KeepBox& keepBox() const { return *m_keepBox; }
 
-    // The entry of the selected row (GBK), "" when no row is selected.
+    // The entry of the selected row, "" when no row is selected.
     std::string selectedEntry() const;
 
 signals:
-    // A row was double-clicked; its entry (GBK) is given.
-    void entryDoubleClicked(const std::string& gbkEntry);
+    // A row was double-clicked; its entry is given.
+    void entryDoubleClicked(const std::string& entry);
     // The user asked for the list's pop-up menu at this screen position.
     void menuRequested(const QPoint& globalPos);
 

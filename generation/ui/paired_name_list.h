@@ -38,7 +38,7 @@ public:
     void fill(NamePairs pairs);
     bool filling() const { return m_worker.joinable(); }
 
-    // The selected row's "名字" (GBK) and "评分"; "" and 0 when no row is selected.
+    // The selected row's "名字" and "评分"; "" and 0 when no row is selected.
     std::string selectedName() const;
     int selectedScore() const;
 
@@ -51,8 +51,8 @@ signals:
     void finished();
     // The user asked for the list's pop-up menu at this screen position.
     void menuRequested(const QPoint& globalPos);
-    // A row was double-clicked; its "名字" (GBK) is given.
-    void nameDoubleClicked(const std::string& gbkName);
+    // A row was double-clicked; its "名字" is given.
+    void nameDoubleClicked(const std::string& name);
 
 private:
     void stopWorker();

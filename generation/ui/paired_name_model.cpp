@@ -33,7 +33,7 @@ QVariant PairedNameModel::data(const QModelIndex& index, int role) const {
         return static_cast<int>(m_scores[static_cast<std::size_t>(row)]);
     if (row != m_cachedRow) {
         const auto cells = nameRowOf(m_pairs.name(static_cast<std::uint64_t>(row)), row + 1, m_sancai);
-        for (std::size_t i = 0; i < cells.size(); ++i) m_cachedCells[i] = fromGbk(cells[i]);
+        for (std::size_t i = 0; i < cells.size(); ++i) m_cachedCells[i] = toQString(cells[i]);
         m_cachedRow = row;
     }
     return m_cachedCells[static_cast<std::size_t>(index.column())];

@@ -42,7 +42,7 @@ public:
 
     // All the rows the pairs make, listed or still to come.
     std::uint64_t expectedRows() const { return m_pairs.size(); }
-    // The "名字" of a row as shown (after sorting) as GBK, "" for a row not listed.
+    // The "名字" of a row as shown (after sorting), "" for a row not listed.
     std::string nameAt(int row) const;
     // The "评分" of a row, 0 for a row not listed.
     int scoreAt(int row) const;

@@ -48,7 +48,7 @@ QString PoemNamesPanel::poemText() const { return m_poem->toPlainText(); }
 
 Status PoemNamesPanel::generate(const std::string& surname) {
     // The box shows line breaks as LF; the names are made of the characters alone.
-    auto pairs = poemNames(surname, toGbk(poemText()));
+    auto pairs = poemNames(surname, fromQString(poemText()));
     if (!pairs) {
         m_list->fill(NamePairs());
         return Error{pairs.error()};

@@ -33,7 +33,7 @@ public:
     QHBoxLayout& browserArea() const { return *m_browserArea; }
 
     // poemNamesGenerate: the list is emptied and filled, on a worker, with every pair of the
-    // characters of the poem in the box that have an element, after `surname` (GBK), each name
+    // characters of the poem in the box that have an element, after `surname`, each name
     // once; PairedNameList::finished follows. Fails, with the list emptied, when the poem holds too
     // many characters.
     Status generate(const std::string& surname);

@@ -5,7 +5,7 @@
 
 #include "evaluation/score_tag.h"
 #include "generation/ui/sound_mark.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
 namespace {
@@ -24,15 +24,15 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     // A name that sounds like a listed word is coloured, the word in its tooltip.
     if (role != Qt::DisplayRole) return soundMark(splitTaggedName(entryView(index.row())).name, role);
-    // Converted only when a row is painted or read, so the stored rows stay GBK and small.
-    return QString::fromStdString(gbkToUtf8(entryView(index.row())));
+    // Converted only when a row is painted or read, so the stored rows stay small.
+    return toQString(entryView(index.row()));
 }
 
-bool ResultListModel::append(std::string_view gbkEntry) {
-    if (m_bytes.size() + gbkEntry.size() > kMaxBytes) return false;
+bool ResultListModel::append(std::string_view entry) {
+    if (m_bytes.size() + entry.size() > kMaxBytes) return false;
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    m_bytes.append(gbkEntry);
+    m_bytes.append(entry);
     m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
     endInsertRows();
     return true;

@@ -1,5 +1,5 @@
 // The rows of the result list 超级列表框1: generated entries (full name followed by its score tag),
-// kept as GBK bytes in one contiguous buffer so a run of hours or a million rows stays small.
+// kept as UTF-8 in one contiguous buffer so a run of hours or a million rows stays small.
 #pragma once
 
 #include <QAbstractListModel>
@@ -21,13 +21,13 @@ public:
     // Qt::DisplayRole: the entry as text; nothing for other roles.
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Appends one entry (GBK) as the new last row. An entry that would take the buffer past 4 GiB
+    // Appends one entry as the new last row. An entry that would take the buffer past 4 GiB
     // (several hundred hours of generating) is not listed; the answer is then false.
-    bool append(std::string_view gbkEntry);
+    bool append(std::string_view entry);
     // Removes every row.
     void clear();
 
-    // The entry of a row as GBK, "" for a row that does not exist.
+    // The entry of a row, "" for a row that does not exist.
     std::string entry(int row) const;
 
     // Bytes held for the rows (buffer and offsets, as allocated).

@@ -17,7 +17,7 @@ namespace {
 
 NameRowModel::Row toQt(const std::array<std::string, 8>& row) {
     NameRowModel::Row qtRow;
-    for (std::size_t i = 0; i < row.size(); ++i) qtRow[i] = fromGbk(row[i]);
+    for (std::size_t i = 0; i < row.size(); ++i) qtRow[i] = toQString(row[i]);
     return qtRow;
 }
 
@@ -106,7 +106,7 @@ void SavedListPage::showReportOfSelection() {
 void SavedListPage::deleteSelection() {
     const int row = selectedRow();
     if (row < 0 || !m_database()) return;
-    const QString name = fromGbk(m_model->nameAt(row));
+    const QString name = toQString(m_model->nameAt(row));
     if (!m_confirm(QStringLiteral("确定要删除自选名字“%1”吗？").arg(name))) return;
     // Asked again: the question may have waited while the database went away.
     LocalDatabase* database = m_database();

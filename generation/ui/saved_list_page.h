@@ -41,7 +41,7 @@ public:
     NameRowModel& model() const { return *m_model; }
 
 signals:
-    // The user asked for the score report of a saved name: its full name followed by its tag (GBK).
+    // The user asked for the score report of a saved name: its full name followed by its tag.
     void reportRequested(const std::string& subject);
 
     // Names were deleted from mz (after the user confirmed), so lists that show saved names can

@@ -81,9 +81,9 @@ SmallNamesPage::SmallNamesPage(RandomSource& random, const SmallNameVerdicts& ve
         PetNameRow cells;
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const QTableWidgetItem* item = m_list->item(row, static_cast<int>(column));
-            cells[column] = item ? toGbk(item->text()) : std::string();
+            cells[column] = item ? fromQString(item->text()) : std::string();
         }
-        const QString summary = fromGbk(petNameSummary(cells));
+        const QString summary = toQString(petNameSummary(cells));
         QApplication::clipboard()->setText(summary);
         emit rowCopied(summary);
     });
@@ -112,7 +112,7 @@ void SmallNamesPage::appendRow(const PetNameRow& row) {
     const int at = m_list->rowCount();
     m_list->insertRow(at);
     for (std::size_t column = 0; column < row.size(); ++column)
-        m_list->setItem(at, static_cast<int>(column), new QTableWidgetItem(fromGbk(row[column])));
+        m_list->setItem(at, static_cast<int>(column), new QTableWidgetItem(toQString(row[column])));
 }
 
 void SmallNamesPage::generate(const std::string& surname) {
@@ -141,7 +141,7 @@ Status SmallNamesPage::judge(const std::string& surname) {
     m_judgeBox->setVisible(true);
     m_judgeBox->setFocus();
     m_list->setRowCount(0);
-    const std::string petName = toGbk(m_judgeBox->text());
+    const std::string petName = fromQString(m_judgeBox->text());
     if (petName.empty()) return {};
     auto row = judgedPetNameRow(surname, petName, m_verdicts);
     if (!row) return Error{row.error()};

@@ -32,13 +32,13 @@ public:
     std::optional<PetPattern> pattern() const;
 
     // smallNameGenerate: empties the list and, when a pattern is selected, fills it on a worker
-    // with that pattern's pet names after `surname` (GBK). `finished` follows in every case. The
+    // with that pattern's pet names after `surname`. `finished` follows in every case. The
     // judge button is disabled meanwhile, so a judgement never mixes with the generated rows.
     void generate(const std::string& surname);
     bool generating() const { return m_worker.joinable(); }
 
     // smallNameJudge: shows and focuses the judge box, empties the list and, when the box is not
-    // empty, lists the one judged row after `surname` (GBK). Fails, listing nothing, with a
+    // empty, lists the one judged row after `surname`. Fails, listing nothing, with a
     // message for the user when the box holds no pet name (judgedPetNameRow).
     Status judge(const std::string& surname);
 

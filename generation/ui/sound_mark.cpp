@@ -9,15 +9,15 @@
 
 namespace nwb::ui {
 
-QVariant soundMark(std::string_view nameGbk, int role) {
+QVariant soundMark(std::string_view name, int role) {
     if (role != Qt::ForegroundRole && role != Qt::ToolTipRole) return {};
-    const NameSound sound = soundOfName(nameGbk);
+    const NameSound sound = soundOfName(name);
     if (sound.level == SoundLevel::None) return {};
     const bool strong = sound.level == SoundLevel::Strong;
     if (role == Qt::ForegroundRole)
         return QBrush(strong ? QColor(0xC0, 0x30, 0x20) : QColor(0xB0, 0x70, 0x00));
     return (strong ? QStringLiteral("谐音：读音同“") : QStringLiteral("谐音：读音近“")) +
-           fromGbk(sound.word) + QStringLiteral("”（") + QString::fromStdString(sound.reading) +
+           toQString(sound.word) + QStringLiteral("”（") + QString::fromStdString(sound.reading) +
            QStringLiteral("）");
 }
 

@@ -10,7 +10,7 @@ namespace nwb::ui {
 
 // For Qt::ForegroundRole a red (same tones) or amber (other tones, merged accents) brush, for
 // Qt::ToolTipRole the reason ("谐音：读音同“无望”（wú wàng）"); an empty QVariant for a name that
-// sounds like no listed word and for other roles. `nameGbk` is a full name without its score tag.
-QVariant soundMark(std::string_view nameGbk, int role);
+// sounds like no listed word and for other roles. `name` is a full name without its score tag.
+QVariant soundMark(std::string_view name, int role);
 
 }  // namespace nwb::ui

@@ -1,4 +1,4 @@
-// Text at the edge between the GBK core and Qt's widgets.
+// Text at the edge between the core (UTF-8 std::string) and Qt's widgets (QString).
 #pragma once
 
 #include <QString>
@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "knowledge/gbk_text.h"
-
 namespace nwb {
 
-inline QString fromGbk(std::string_view gbk) { return QString::fromStdString(gbkToUtf8(gbk)); }
+inline QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
-// Characters GBK cannot hold become "?".
-inline std::string toGbk(const QString& text) { return utf8ToGbkLossy(text.toStdString()); }
+inline std::string fromQString(const QString& text) { return text.toStdString(); }
 
 }  // namespace nwb

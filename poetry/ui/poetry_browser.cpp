@@ -190,7 +190,8 @@ void PoetryBrowser::showPoets(int dynasty) {
         tellFailure(QStringLiteral("诗人名单未能读出：") + QString::fromStdString(poets.error()));
         return;
     }
-    for (const PoetRow& poet : poets.value()) appendRow(*m_poets, {fromGbk(poet.number), fromGbk(poet.name)});
+    for (const PoetRow& poet : poets.value())
+        appendRow(*m_poets, {toQString(poet.number), toQString(poet.name)});
 }
 
 void PoetryBrowser::showTitles() {
@@ -198,7 +199,7 @@ void PoetryBrowser::showTitles() {
     const QString poet = selectedText(*m_poets, 0);
     if (poet.isEmpty() || m_currentDynasty.isEmpty()) return;
     m_titlesDynasty = m_currentDynasty.toInt();
-    m_titlesPoet = toGbk(poet);
+    m_titlesPoet = fromQString(poet);
     auto titles = readFromSource([&] { return m_source.titles(m_titlesDynasty, m_titlesPoet); });
     if (!titles) {
         tellFailure(QStringLiteral("诗词标题未能读出：") + QString::fromStdString(titles.error()));
@@ -206,7 +207,7 @@ void PoetryBrowser::showTitles() {
     }
     int number = 1;
     for (const std::string& title : titles.value())
-        appendRow(*m_titles, {QString::number(number++), fromGbk(title)});
+        appendRow(*m_titles, {QString::number(number++), toQString(title)});
 }
 
 void PoetryBrowser::showPoem() {
@@ -214,12 +215,12 @@ void PoetryBrowser::showPoem() {
     if (title.isEmpty()) return;
     m_poemBox->clear();
     auto text =
-        readFromSource([&] { return m_source.poemText(m_titlesDynasty, m_titlesPoet, toGbk(title)); });
+        readFromSource([&] { return m_source.poemText(m_titlesDynasty, m_titlesPoet, fromQString(title)); });
     if (!text) {
         tellFailure(QStringLiteral("诗词内容未能读出：") + QString::fromStdString(text.error()));
         return;
     }
-    QString shown = fromGbk(poemBoxText(text.value(), m_options.pageTrailer));
+    QString shown = toQString(poemBoxText(text.value(), m_options.pageTrailer));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_poemBox->setPlainText(shown);
     emit poemShown(shown);
@@ -229,10 +230,10 @@ void PoetryBrowser::searchPoems() {
     m_searchResults->setRowCount(0);
     m_searchHits.clear();
     if (!m_library) return;
-    for (const SearchHit& hit : m_library->search(toGbk(m_searchBox->text()))) {
+    for (const SearchHit& hit : m_library->search(fromQString(m_searchBox->text()))) {
         const QString dynasty = QString::fromStdString(dynastyCaption(hit.poem->dynasty));
-        const QStringList cells = {dynasty.mid(dynasty.indexOf('.') + 1), fromGbk(hit.poem->poet),
-                                   fromGbk(hit.poem->title), fieldCaption(hit.field), fromGbk(hit.line)};
+        const QStringList cells = {dynasty.mid(dynasty.indexOf('.') + 1), toQString(hit.poem->poet),
+                                   toQString(hit.poem->title), fieldCaption(hit.field), toQString(hit.line)};
         appendRow(*m_searchResults, cells);
         const QString tip = QStringLiteral("%1 %2《%3》（找到于%4）\n%5")
                                 .arg(cells[0], cells[1], cells[2], cells[3], cells[4]);
@@ -244,7 +245,7 @@ void PoetryBrowser::searchPoems() {
 
 void PoetryBrowser::showSearchHit(int row) {
     if (row < 0 || row >= static_cast<int>(m_searchHits.size())) return;
-    QString shown = fromGbk(poemBoxText(m_searchHits[row]->content, m_options.pageTrailer));
+    QString shown = toQString(poemBoxText(m_searchHits[row]->content, m_options.pageTrailer));
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_poemBox->setPlainText(shown);
     emit poemShown(shown);

@@ -26,7 +26,7 @@ class QUrl;
 namespace nwb::ui {
 
 struct PoetryBrowserOptions {
-    // The poem library's page trailer (GBK), removed from every poem shown; empty: none.
+    // The poem library's page trailer, removed from every poem shown; empty: none.
     std::string pageTrailer;
     // The web search page for a name (UTF-8); empty: the built-in page.
     std::string searchPage;

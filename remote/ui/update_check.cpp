@@ -1,7 +1,7 @@
 // The update check's questions and the download page.
 #include "remote/ui/update_check.h"
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/ui/qt_text.h"
 
 namespace nwb::remote_ui {
 namespace {
@@ -31,7 +31,7 @@ void runUpdateCheck(remote::RemoteService& service, const UpdatePrompts& prompts
         return;
     }
     if (!prompts.askToUpdate(kTitle, QStringLiteral("版本不是最新版本，是否要更新"))) return;
-    const QString page = QString::fromStdString(gbkToUtf8(service.downloadPage())).trimmed();
+    const QString page = toQString(service.downloadPage()).trimmed();
     const QUrl url(page, QUrl::StrictMode);
     if (!isWebAddress(url)) {
         prompts.tell(kTitle, page.isEmpty()

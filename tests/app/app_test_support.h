@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/workbench.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb::app::test {
 
@@ -24,8 +24,6 @@ public:
     QDateTime moment{QDate(2024, 2, 29), QTime(7, 5)};
     QDateTime now() const override { return moment; }
 };
-
-inline std::string gbk(std::string_view utf8) { return utf8ToGbkLossy(utf8); }
 
 inline QByteArray fileBytes(const std::filesystem::path& file) {
     QFile in(QString::fromStdString(file.string()));

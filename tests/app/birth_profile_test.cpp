@@ -10,12 +10,11 @@
 
 #include "app/profile_panel.h"
 #include "evaluation/ui/score_report_window.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/settings_file.h"
 #include "tests/app/app_test_support.h"
 
 namespace nwb::app {
-
-using test::gbk;
 
 class BirthProfileTest : public QObject {
     Q_OBJECT
@@ -107,7 +106,8 @@ private slots:
         QFETCH(QByteArray, stored);
         m_run.reset();
         m_run = std::make_unique<test::StartedWorkbench>();
-        test::writeFile(m_run->dataFolder() / "setsoft.ini", gbk(stored.toStdString()));
+        test::writeFile(m_run->dataFolder() / "setsoft.ini",
+                        utf8ToGbkLossy(stored.toStdString()));  // the file is GBK
         QVERIFY(m_run->start());
         QCOMPARE(shownMoment(), QStringList({"2024", "02", "29", "07", "05"}));
         QVERIFY(markedBoxes().isEmpty());

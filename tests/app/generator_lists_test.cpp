@@ -11,6 +11,7 @@
 
 #include "app/naming_controller.h"
 #include "generation/ui/naming_page.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"
 
@@ -95,7 +96,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(resultCount(*m_run) > count + 5, kTickWaitMs);
         QCOMPARE(rowAt(middle), picked);  // the picked entry stays under the mouse
         QVERIFY(!newestInView());
-        QCOMPARE(fromGbk(m_run->window().naming().page().selectedEntry()), resultEntry(*m_run, picked));
+        QCOMPARE(toQString(m_run->window().naming().page().selectedEntry()), resultEntry(*m_run, picked));
 
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());  // back to the end
         const int resumed = resultCount(*m_run);
@@ -137,7 +138,7 @@ private slots:
         select(row);
         trigger("名字评分");
         QCOMPARE(opened, std::vector<bool>{false});
-        QCOMPARE(fromGbk(subject), resultEntry(*m_run, row));
+        QCOMPARE(toQString(subject), resultEntry(*m_run, row));
 
         QAbstractItemView* list = resultList(*m_run);
         const QModelIndex first = list->model()->index(0, 0);
@@ -146,7 +147,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(opened, (std::vector<bool>{false, true}));  // the double click opens it as a dialog
-        QCOMPARE(fromGbk(subject), resultEntry(*m_run, 0));
+        QCOMPARE(toQString(subject), resultEntry(*m_run, 0));
     }
 
     void withoutASelectionTheCommandsDoNothing() {
@@ -196,9 +197,9 @@ private slots:
         const QString expected =
             resultEntry(*m_run, rowScoring(100)) + "\r\n" + resultEntry(*m_run, rowNotScoring(100));
         const QByteArray written = test::fileBytes(file.toStdString());
-        QCOMPARE(written, QByteArray::fromStdString(gbk(expected.toStdString())));
-        QCOMPARE(fromGbk(written.toStdString()), expected);  // read back as GBK
-        QVERIFY(m_run->messages.history().empty());          // success is silent
+        QCOMPARE(written, QByteArray::fromStdString(utf8ToGbkLossy(fromQString(expected))));
+        QCOMPARE(toQString(gbkToUtf8(written.toStdString())), expected);  // read back as GBK
+        QVERIFY(m_run->messages.history().empty());                       // success is silent
         QCOMPARE(QDir(m_run->folder.path()).entryList(QDir::Files).filter(QStringLiteral("tmp")).size(), 0);
     }
 

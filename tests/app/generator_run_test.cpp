@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(filters.elementBoxTicked(1), ticked);  // a ticked box fills the element pools
         QVERIFY(options.fixedCharacter);
         QCOMPARE(options.fixedCharacter->position, 2);
-        QCOMPARE(options.fixedCharacter->text, gbk("兰"));
+        QCOMPARE(options.fixedCharacter->text, std::string("兰"));
         QVERIFY(options.minScore == std::optional<double>(89));
     }
 
@@ -189,7 +189,7 @@ private slots:
         chooseRun(*m_run, false, QStringLiteral("二字"));
         clickGenerate(*m_run);
         QCOMPARE(caption(), QStringLiteral("暂停"));
-        QCOMPARE(m_run->context().currentSurname, gbk("王"));
+        QCOMPARE(m_run->context().currentSurname, std::string("王"));
         QVERIFY(timer("时钟取2个字女名字")->isActive());
         QVERIFY(!timer("时钟取2个字男名字")->isActive() && !timer("时钟取3个字女名字")->isActive());
         waitForEntries(3);
@@ -212,7 +212,7 @@ private slots:
         const int stopped = resultCount(*m_run);
         clickGenerate(*m_run);  // a new run starts with an empty list
         QVERIFY(resultCount(*m_run) < stopped);
-        QCOMPARE(m_run->context().settings.read(kSurnameKey), gbk("王"));
+        QCOMPARE(m_run->context().settings.read(kSurnameKey), std::string("王"));
     }
 
     void aSurnameThatIsNotOneOrTwoChineseCharactersIsToldAndNothingRuns_data() {
@@ -378,8 +378,8 @@ private slots:
         clickGenerate(*m_run);
         waitForEntries(10);
         clickStop(*m_run);
-        const QString water = fromGbk(m_run->context().elementPools.pool(Element::Water));
-        const QString wood = fromGbk(m_run->context().elementPools.pool(Element::Wood));
+        const QString water = toQString(m_run->context().elementPools.pool(Element::Water));
+        const QString wood = toQString(m_run->context().elementPools.pool(Element::Wood));
         for (int row = 0; row < resultCount(*m_run); ++row) {
             const QString name = nameOf(resultEntry(*m_run, row));
             QVERIFY2(name.size() == 4 && name.startsWith(QStringLiteral("欧阳")) &&
@@ -434,7 +434,7 @@ private slots:
         clickGenerate(*m_run);
         waitForEntries(10);
         clickStop(*m_run);
-        const QString water = fromGbk(m_run->context().elementPools.pool(Element::Water));
+        const QString water = toQString(m_run->context().elementPools.pool(Element::Water));
         QVERIFY(!water.isEmpty());  // the click distributed the boys' pool
         for (int row = 0; row < resultCount(*m_run); ++row) {
             const QString name = nameOf(resultEntry(*m_run, row));

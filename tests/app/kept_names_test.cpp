@@ -11,6 +11,7 @@
 #include "generation/ui/keep_box.h"
 #include "generation/ui/name_row_model.h"
 #include "generation/ui/naming_page.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"
 
@@ -37,7 +38,7 @@ class KeptNamesTest : public QObject {
     QStringList storedNames() {
         QStringList names;
         const auto saved = m_run->context().database->savedNames();
-        for (const SavedName& name : saved.value()) names << fromGbk(name.name);
+        for (const SavedName& name : saved.value()) names << toQString(name.name);
         return names;
     }
     QTableView* savedList() { return m_run->find<QTableView>("超级列表框3"); }
@@ -69,8 +70,10 @@ private slots:
         QCOMPARE(storedNames(), QStringList({nameOf(first), nameOf(second)}));  // the names, without tags
         QCOMPARE(m_run->window().statusBar()->currentMessage(),
                  QStringLiteral("“%1”已在自选列表中").arg(nameOf(first)));
-        QCOMPARE(keepBox(*m_run)->toPlainText(), first + "\n" + second);  // no empty first line
-        QCOMPARE(m_run->window().naming().page().keepBox().exportText(), toGbk(first + "\r\n" + second));
+        QCOMPARE(keepBox(*m_run)->toPlainText(), first + "\n" + second);               // no empty first line
+        const auto exported = m_run->window().naming().page().keepBox().exportText();  // the file's GBK bytes
+        QVERIFY(exported);
+        QCOMPARE(exported.value(), utf8ToGbkLossy(fromQString(first + "\r\n" + second)));
 
         // One list: after a restart the box shows what mz holds, as the saved-names page does.
         QVERIFY(m_run->restart());
@@ -93,7 +96,7 @@ private slots:
         fillTheList();
         if (QTest::currentTestFailed()) return;
         const QString name = nameOf(resultEntry(*m_run, 0));
-        QVERIFY(m_run->context().database->addSavedName(toGbk(name)).ok());
+        QVERIFY(m_run->context().database->addSavedName(fromQString(name)).ok());
         keep(0);
         QCOMPARE(storedNames(), QStringList({name}));
         QVERIFY(keepBox(*m_run)->toPlainText().contains(name));
@@ -126,7 +129,7 @@ private slots:
 
     void deletingSavedNamesAsksFirst() {
         for (const char* name : {"王小明", "李白", "杜甫"})
-            QVERIFY(m_run->context().database->addSavedName(gbk(name)).ok());
+            QVERIFY(m_run->context().database->addSavedName(std::string(name)).ok());
         showSavedList();
 
         savedList()->selectRow(1);

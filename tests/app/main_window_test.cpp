@@ -23,12 +23,12 @@
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
 #include "funtools/ui/five_element_window.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/qt_text.h"
 #include "tests/app/app_test_support.h"
 
 namespace nwb::app {
-
-using test::gbk;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -76,8 +76,8 @@ private slots:
         QLineEdit* surname = m_run->find<QLineEdit>("编辑框_姓1");
         surname->setFocus();
         test::typeText(surname, QStringLiteral("司马"));
-        QTRY_COMPARE(stored(kSurnameKey), gbk("司马"));
-        QVERIFY(settingsBytes().contains(QByteArray::fromStdString(gbk("[编辑框]"))));
+        QTRY_COMPARE(stored(kSurnameKey), std::string("司马"));
+        QVERIFY(settingsBytes().contains(QByteArray::fromStdString(utf8ToGbkLossy("[编辑框]"))));
         QCOMPARE(year->currentText(), QStringLiteral("2025"));  // not reset to now
         QCOMPARE(stored(kBirthYearKey), "2025");
         QCOMPARE(m_run->context().currentSurname, "");  // only the naming runs set the current surname
@@ -89,16 +89,16 @@ private slots:
         test::typeText(surname, QStringLiteral("欧"));
         test::typeText(surname, QStringLiteral("阳"));
         QCOMPARE(stored(kSurnameKey), "");  // not on every key
-        QTRY_COMPARE(stored(kSurnameKey), gbk("欧阳"));
+        QTRY_COMPARE(stored(kSurnameKey), std::string("欧阳"));
     }
 
     void aSurnameStillBeingTypedIsWrittenBeforeTheReportReadsIt() {
         QLineEdit* surname = m_run->find<QLineEdit>("编辑框_姓1");
         surname->setFocus();
         test::typeText(surname, QStringLiteral("李"));
-        openScoreReport(m_run->context(), m_run->window(), gbk("李白【 90分】"), false);
-        QCOMPARE(stored(kSurnameKey), gbk("李"));
-        QCOMPARE(m_run->context().currentSurname, gbk("李"));  // the report takes the stored surname
+        openScoreReport(m_run->context(), m_run->window(), std::string("李白【 90分】"), false);
+        QCOMPARE(stored(kSurnameKey), std::string("李"));
+        QCOMPARE(m_run->context().currentSurname, std::string("李"));  // the report takes the stored surname
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget != &m_run->window() && widget->isVisible()) widget->close();
     }
@@ -119,7 +119,7 @@ private slots:
         } else {
             m_run->workbench.reset();
         }
-        QCOMPARE(SettingsFile(m_run->dataFolder() / "setsoft.ini").read(kSurnameKey), gbk("张"));
+        QCOMPARE(SettingsFile(m_run->dataFolder() / "setsoft.ini").read(kSurnameKey), std::string("张"));
     }
 
     void editingADateBoxWritesItsKey_data() {
@@ -162,9 +162,9 @@ private slots:
         QTest::keyClick(box("组合框10_血型"), Qt::Key_Down);
         QTest::keyClick(box("组合框出生日1"), Qt::Key_Down);
         m_run->window().findChild<QRadioButton*>(QStringLiteral("单选框选择女"))->click();
-        QCOMPARE(stored(kBloodTypeKey), gbk("AB型"));
-        QCOMPARE(stored(kDateKindKey), gbk("预产期"));
-        QCOMPARE(stored(kGenderKey), gbk("女"));
+        QCOMPARE(stored(kBloodTypeKey), std::string("AB型"));
+        QCOMPARE(stored(kDateKindKey), std::string("预产期"));
+        QCOMPARE(stored(kGenderKey), std::string("女"));
     }
 
     void toolbarButtonsSwitchPagesUnderTheirConditions_data() {
@@ -211,7 +211,7 @@ private slots:
         QFETCH(QString, surname);
         QFETCH(bool, generating);
         QFETCH(int, page);
-        m_run->context().currentSurname = gbk(surname.toStdString());
+        m_run->context().currentSurname = std::string(surname.toStdString());
         m_run->window().profile().generateButton().setEnabled(!generating);
         m_run->window().findChild<QAction*>(button)->trigger();
         QCOMPARE(m_run->window().pages().currentIndex(), page);
@@ -404,17 +404,37 @@ private slots:
         QCOMPARE(items(window.savedMenu()), QStringList({"查看评分", "删除此名", "删除全部"}));
     }
 
+    void startScoringSetsTheReportSubject_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("subjectStart");
+        QTest::addColumn<QString>("reading");
+        // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
+        QTest::newRow("王小明") << "王"
+                                << "小明"
+                                << "王小明【 86分】"
+                                << "wáng xiǎo míng";
+        // 䶮 (U+4DAE) is outside GBK: the page scores it like any other character.
+        QTest::newRow("龚䶮") << "龚"
+                              << "䶮"
+                              << "龚䶮【"
+                              << "gōng yǎn";
+    }
     void startScoringSetsTheReportSubject() {
+        QFETCH(QString, surname);
+        QFETCH(QString, given);
+        QFETCH(QString, subjectStart);
+        QFETCH(QString, reading);
         std::string subject;
         m_run->window().scorePage().setReportOpener(
             [&subject](const std::string& asked) { subject = asked; });
-        m_run->find<QLineEdit>("编辑框_姓1")->setText(QStringLiteral("王"));
-        m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
+        m_run->find<QLineEdit>("编辑框_姓1")->setText(surname);
+        m_run->find<QLineEdit>("编辑框姓名评分")->setText(given);
         QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
-        // 王小明: grids as in the numerology rules, three talents 土金木 (平, -2) in the built-in table.
-        QCOMPARE(subject, gbk("王小明【 86分】"));
-        QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), QStringLiteral("王小明【 86分】"));
-        QCOMPARE(m_run->find<QLabel>("标签评分拼音")->text(), QStringLiteral("wáng xiǎo míng"));
+        const QString shown = toQString(subject);
+        QVERIFY2(shown.startsWith(subjectStart) && shown.endsWith(QStringLiteral("分】")), qPrintable(shown));
+        QCOMPARE(m_run->find<QLabel>("标签评分结果")->text(), shown);
+        QCOMPARE(m_run->find<QLabel>("标签评分拼音")->text(), reading);
         QVERIFY(m_run->messages.history().empty());
     }
 
@@ -474,7 +494,7 @@ private slots:
         m_run->find<QLineEdit>("编辑框姓名评分")->setText(QStringLiteral("小明"));
         QTest::mouseClick(m_run->find<QPushButton>("按钮名字评分"), Qt::LeftButton);
         QCOMPARE(opened, 1);
-        QVERIFY(subject.starts_with(gbk("欧阳小明【")));
+        QVERIFY(subject.starts_with(std::string("欧阳小明【")));
     }
 };
 

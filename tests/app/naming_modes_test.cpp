@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(cell(list, 440, 1), QStringLiteral("王宇宇"));
         QCOMPARE(cell(list, 440, 0), QStringLiteral("441"));
         QCOMPARE(m_run->find<QProgressBar>("进度条组合模式")->value(), 441);
-        QCOMPARE(m_run->context().currentSurname, gbk("王"));
+        QCOMPARE(m_run->context().currentSurname, std::string("王"));
 
         // Mixed ASCII is dropped and the box shows what was kept; the list starts afresh.
         box->setPlainText(QStringLiteral("ab 王 12\n李 x"));
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(sorted.front() < sorted.back(), !ascending);
         // The menu and the double click take the name of the row as it is shown now.
         list->selectRow(0);
-        QCOMPARE(fromGbk(qobject_cast<ui::PairedNameList*>(list->parentWidget())->selectedName()),
+        QCOMPARE(toQString(qobject_cast<ui::PairedNameList*>(list->parentWidget())->selectedName()),
                  cell(list, 0, 1));
         clickHeader(0);  // 序号 brings the order back
         if (cell(list, 0, 0) != QStringLiteral("1")) clickHeader(0);
@@ -130,7 +130,7 @@ private slots:
         auto saved = m_run->context().database->savedNames();
         QVERIFY(saved.ok());
         QCOMPARE(saved.value().size(), std::size_t{1});
-        QCOMPARE(saved.value()[0].name, gbk("王王李"));
+        QCOMPARE(saved.value()[0].name, std::string("王王李"));
 
         // The double click opens the score report of the row's name.
         emit list->doubleClicked(list->model()->index(2, 1));
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(rows(list), 0);
 
         // What a generator run with an element ticked put into the program's pools stays out.
-        distributeByElement(gbk("森淼"), m_run->context().elementPools);
+        distributeByElement(std::string("森淼"), m_run->context().elementPools);
         poem->setPlainText(QStringLiteral("林江，\n金。"));
         for (int press = 0; press < 2; ++press) {
             clickGenerate(*m_run);
@@ -214,7 +214,7 @@ private slots:
         QTest::keyClick(judgeBox, Qt::Key_Return);
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->item(0, 4)->text(), QStringLiteral("4+7+7=18"));
-        QCOMPARE(list->item(0, 5)->text(), fromGbk(SmallNameVerdicts::builtIn().of(18)));
+        QCOMPARE(list->item(0, 5)->text(), toQString(SmallNameVerdicts::builtIn().of(18)));
         // What is no pet name is refused with a message and judged as nothing.
         const auto told = m_run->messages.history().size();
         judgeBox->setText(QStringLiteral("小明明明"));

@@ -12,7 +12,7 @@
 
 #include <sqlite3.h>
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 #include "server/reference_server.h"
 #include "tests/app/app_test_support.h"
 #include "tests/remote/library_fixture.h"
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(cell(poets, 1, 0), QStringLiteral("2"));
         QCOMPARE(cell(poets, 1, 1), QStringLiteral("杜甫"));
         QVERIFY(server.value()->selectsReceived().back().ends_with(
-            test::gbk("select z_id from zuo where  n_id=6")));
+            std::string("select z_id from zuo where  n_id=6")));
 
         doubleClickRow(poets, 0);
         auto* titles = run.find<QTableWidget>("超级列表框诗词标题");
@@ -164,7 +164,7 @@ private slots:
         auto saved = run.context().database->savedNames();
         QVERIFY(saved.ok());
         QCOMPARE(saved.value().size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(gbkToUtf8(saved.value()[0].name)), chosen);
+        QCOMPARE(QString::fromStdString(saved.value()[0].name), chosen);
 
         auto* search = run.find<QLineEdit>("编辑框诗词搜索");
         search->setText(QStringLiteral("明月"));

@@ -56,7 +56,7 @@ private slots:
         QVERIFY(run.messages.history().empty());
         QCOMPARE(run.window().currentPage(), Page::Intro);
         remote::RemoteService& service = run.workbench->remote().service();
-        QCOMPARE(service.remoteValue("zuo", "zuo", " n_id=7"), test::gbk("苏轼"));
+        QCOMPARE(service.remoteValue("zuo", "zuo", " n_id=7"), std::string("苏轼"));
         QCOMPARE(service.remoteValue("zuo", "zuo", " n_id=7 or 1=1"), std::string());
     }
 

@@ -50,7 +50,7 @@ private:
     }
     // Saves `name`, lists it on the saved-names page and opens its report from there.
     ui::ScoreReportWindow* openReportOfSavedName(const char* name) {
-        if (!m_bench->context().database->addSavedName(gbk(name)).ok()) return nullptr;
+        if (!m_bench->context().database->addSavedName(std::string(name)).ok()) return nullptr;
         showSavedListPage();
         selectSavedRow(0);
         trigger("查看评分");
@@ -69,7 +69,7 @@ private slots:
 
     void savedListShowsEveryRecordInTableOrder() {
         for (const char* name : {"王小明", "李白", "杜甫", "曾单", "张朝阳"})
-            QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
+            QVERIFY(m_bench->context().database->addSavedName(std::string(name)).ok());
         showSavedListPage();
         QCOMPARE(m_bench->window().currentPage(), Page::SavedList);
         QCOMPARE(savedNames(), QStringList({"王小明", "李白", "杜甫", "曾单", "张朝阳"}));
@@ -90,7 +90,7 @@ private slots:
 
     void theColumnsFillTheWidthAndAHeaderClickSorts() {
         for (const char* name : {"王小明", "李白", "王宝", "杜甫"})
-            QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
+            QVERIFY(m_bench->context().database->addSavedName(std::string(name)).ok());
         showSavedListPage();
         QTableView* list = savedList();
         list->resize(900, 300);
@@ -125,7 +125,7 @@ private slots:
 
     void deletingTheSecondRowDeletesThatRecord() {
         for (const char* name : {"王小明", "李白", "杜甫"})
-            QVERIFY(m_bench->context().database->addSavedName(gbk(name)).ok());
+            QVERIFY(m_bench->context().database->addSavedName(std::string(name)).ok());
         showSavedListPage();
         selectSavedRow(1);
         m_bench->messages.answerNext(QMessageBox::Yes);
@@ -139,13 +139,13 @@ private slots:
         QVERIFY(m_bench->context().database->savedNames().value().empty());
 
         // A name deleted and saved again is listed again at once.
-        QVERIFY(m_bench->context().database->addSavedName(gbk("李白")).ok());
+        QVERIFY(m_bench->context().database->addSavedName(std::string("李白")).ok());
         showSavedListPage();
         QCOMPARE(savedNames(), QStringList({"李白"}));
     }
 
     void deleteWithoutSelectionChangesNothing() {
-        QVERIFY(m_bench->context().database->addSavedName(gbk("李白")).ok());
+        QVERIFY(m_bench->context().database->addSavedName(std::string("李白")).ok());
         showSavedListPage();
         savedList()->clearSelection();
         trigger("删除此名");
@@ -181,7 +181,7 @@ private slots:
             QCOMPARE(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
             sqlite3_close(other);
         };
-        QVERIFY(m_bench->context().database->addSavedName(gbk("王小明")).ok());
+        QVERIFY(m_bench->context().database->addSavedName(std::string("王小明")).ok());
         showSavedListPage();
         runSql("ALTER TABLE mz RENAME TO mz_elsewhere");
         m_bench->messages.answerNext(QMessageBox::Yes);
@@ -206,7 +206,7 @@ private slots:
         writeFile(damaged.dataFolder() / "data.dll", "not a database at all, just bytes");
         QVERIFY(damaged.start());
         QCOMPARE(damaged.messages.history().size(), 1u);
-        openScoreReport(damaged.context(), damaged.window(), gbk("王小明【 86分】"), false);
+        openScoreReport(damaged.context(), damaged.window(), std::string("王小明【 86分】"), false);
         QVERIFY(openReport() == nullptr);
         QCOMPARE(damaged.messages.history().size(), 2u);
         QVERIFY2(damaged.messages.history()[1].text.contains(QStringLiteral("无法显示评分报告")),
@@ -254,7 +254,7 @@ private slots:
     }
 
     void afterTheDatabaseClosesTheSavedListIsEmptyAndDeletesNothing() {
-        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        QVERIFY(m_bench->context().database->addSavedName(std::string("王宝")).ok());
         showSavedListPage();
         QCOMPARE(savedNames(), QStringList({"王宝"}));
         m_bench->context().database.reset();  // as the exit does
@@ -267,7 +267,7 @@ private slots:
     }
 
     void viewScoreOnASavedNameOpensItsReport() {
-        QVERIFY(m_bench->context().database->addSavedName(gbk("王宝")).ok());
+        QVERIFY(m_bench->context().database->addSavedName(std::string("王宝")).ok());
         showSavedListPage();
         selectSavedRow(0);
         std::string subject;
@@ -278,7 +278,7 @@ private slots:
         trigger("查看评分");
         ui::ScoreReportWindow* report = openReport();
         QVERIFY(report != nullptr);
-        QCOMPARE(QString::fromStdString(gbkToUtf8(subject)), QStringLiteral("王宝【100分】"));
+        QCOMPARE(QString::fromStdString(subject), QStringLiteral("王宝【100分】"));
         QVERIFY(report->textBox().toPlainText().startsWith(QStringLiteral("王宝     总分：100")));
     }
 };

@@ -14,11 +14,10 @@
 
 #include "app/application_setup.h"
 #include "app/profile_panel.h"
+#include "knowledge/gbk_codec.h"
 #include "tests/app/app_test_support.h"
 
 namespace nwb::app {
-
-using test::gbk;
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -59,7 +58,8 @@ private slots:
     void theStoredSurnameFillsTheBoxAndTheCurrentSurname_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("surname");
-        QTest::newRow("GBK, CR LF") << QByteArray::fromStdString(gbk("[编辑框]\r\n编辑框_姓1=欧阳\r\n"))
+        QTest::newRow("GBK, CR LF") << QByteArray::fromStdString(
+                                           utf8ToGbkLossy("[编辑框]\r\n编辑框_姓1=欧阳\r\n"))
                                     << "欧阳";
         QTest::newRow("saved as UTF-8") << QByteArray("[编辑框]\n编辑框_姓1=李\n") << "李";
         QTest::newRow("empty file") << QByteArray() << "";
@@ -72,7 +72,7 @@ private slots:
         test::writeFile(run.dataFolder() / "setsoft.ini", file.toStdString());
         QVERIFY(run.start());
         QCOMPARE(run.find<QLineEdit>("编辑框_姓1")->text(), surname);
-        QCOMPARE(run.context().currentSurname, gbk(surname.toStdString()));
+        QCOMPARE(run.context().currentSurname, std::string(surname.toStdString()));
         QCOMPARE(test::fileBytes(run.dataFolder() / "setsoft.ini"), file);  // left as it was
     }
 

@@ -5,7 +5,6 @@
 
 #include "birthchart/chinese_calendar.h"
 #include "birthchart/date_time_text.h"
-#include "knowledge/gbk_text.h"
 
 namespace nwb {
 
@@ -15,8 +14,7 @@ inline void PrintTo(const LunarDate& d, std::ostream* out) {
     *out << "lunar " << d.year << "-" << d.month << "-" << d.day << (d.leap ? " leap" : "");
 }
 inline void PrintTo(const FourPillars& p, std::ostream* out) {
-    *out << gbkToUtf8(p.year) << " " << gbkToUtf8(p.month) << " " << gbkToUtf8(p.day) << " "
-         << gbkToUtf8(p.hour);
+    *out << p.year << " " << p.month << " " << p.day << " " << p.hour;
 }
 
 }  // namespace nwb

@@ -10,10 +10,8 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 FourPillars pillars(const char* year, const char* month, const char* day, const char* hour) {
-    return {gbk(year), gbk(month), gbk(day), gbk(hour)};
+    return {year, month, day, hour};
 }
 
 struct PillarCase {  // a moment and its four pillars (UTF-8)
@@ -91,10 +89,10 @@ TEST(FourPillars, MidnightSchoolKeepsTheDayUntilMidnight) {
 }
 
 TEST(PillarName, CoversOneToSixty) {
-    EXPECT_EQ(ChineseCalendar::pillarName(1), gbk("甲子"));
-    EXPECT_EQ(ChineseCalendar::pillarName(3), gbk("丙寅"));
-    EXPECT_EQ(ChineseCalendar::pillarName(29), gbk("壬辰"));
-    EXPECT_EQ(ChineseCalendar::pillarName(60), gbk("癸亥"));
+    EXPECT_EQ(ChineseCalendar::pillarName(1), "甲子");
+    EXPECT_EQ(ChineseCalendar::pillarName(3), "丙寅");
+    EXPECT_EQ(ChineseCalendar::pillarName(29), "壬辰");
+    EXPECT_EQ(ChineseCalendar::pillarName(60), "癸亥");
     EXPECT_EQ(ChineseCalendar::pillarName(0), "");
     EXPECT_EQ(ChineseCalendar::pillarName(61), "");
     EXPECT_EQ(ChineseCalendar::pillarName(-1), "");
@@ -110,7 +108,7 @@ TEST(NayinOf, NamesEachPairAndNothingElse) {
         {"甲辰", "佛灯火"}, {"乙巳", "佛灯火"}, {"壬子", "桑松木"}, {"癸丑", "桑松木"}, {"壬辰", "长流水"},
         {"癸酉", "剑锋金"}, {"戊午", "天上火"}, {"庚寅", "松柏木"}, {"壬戌", "大海水"}, {"癸亥", "大海水"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ChineseCalendar::nayinOf(gbk(c.pillar)), gbk(c.nayin)) << c.pillar;
+    for (const Case& c : cases) EXPECT_EQ(ChineseCalendar::nayinOf(c.pillar), c.nayin) << c.pillar;
     // Neighbouring pairs share a name and the thirty names differ.
     for (int i = 1; i <= 60; i += 2) {
         EXPECT_EQ(ChineseCalendar::nayinOf(ChineseCalendar::pillarName(i)),
@@ -121,8 +119,11 @@ TEST(NayinOf, NamesEachPairAndNothingElse) {
         }
     }
     for (const char* notAPillar : {"", "甲", "甲丑", "子甲", "甲子 "}) {
-        EXPECT_EQ(ChineseCalendar::nayinOf(gbk(notAPillar)), "") << notAPillar;
+        EXPECT_EQ(ChineseCalendar::nayinOf(notAPillar), "") << notAPillar;
+        EXPECT_FALSE(ChineseCalendar::pillarOfName(notAPillar)) << notAPillar;
     }
+    EXPECT_EQ(ChineseCalendar::pillarOfName("甲子")->number(), 1);
+    EXPECT_EQ(ChineseCalendar::pillarOfName("癸亥")->number(), 60);
 }
 
 TEST(ZodiacAnimalOf, UsesTheYearNumberAsGiven) {
@@ -135,7 +136,7 @@ TEST(ZodiacAnimalOf, UsesTheYearNumberAsGiven) {
                           {2049, "蛇", 6}, {4, "鼠", 1},    {3, "猪", 12}};
     for (const Case& c : cases) {
         const ZodiacAnimal z = ChineseCalendar::zodiacAnimalOf(c.year);
-        EXPECT_EQ(z.animal, gbk(c.animal)) << c.year;
+        EXPECT_EQ(z.animal, c.animal) << c.year;
         EXPECT_EQ(z.position, c.position) << c.year;
     }
 }

@@ -66,6 +66,30 @@ TEST_F(NwbCli, CharAsJsonLines) {
     EXPECT_NE(none.err.find("no Chinese character"), std::string::npos) << none.err;
 }
 
+// Characters outside GBK (䶮 U+4DAE) are looked up, scored and searched like any other.
+TEST_F(NwbCli, CharactersOutsideGbkWork) {
+    NwbRun ch = runNwb("--json char 䶮", m_data.path());
+    ASSERT_EQ(ch.exitCode, 0) << ch.err;
+    const auto yan = nlohmann::json::parse(ch.out);
+    EXPECT_EQ(yan["char"], "䶮");
+    EXPECT_EQ(yan["hanzi"], true);
+    EXPECT_EQ(yan["pinyinMarked"], "yǎn");
+    EXPECT_EQ(yan["kangxi"], 20);
+
+    NwbRun score = runNwb("--json score 龚䶮", m_data.path());
+    ASSERT_EQ(score.exitCode, 0) << score.err;
+    const auto report = nlohmann::json::parse(score.out);
+    EXPECT_EQ(report["name"], "龚䶮");
+    EXPECT_EQ(report["pinyinMarked"], "gōng yǎn");
+    EXPECT_EQ(report["grids"],
+              nlohmann::json::parse(R"({"heaven":23,"person":42,"earth":21,"total":42,"outer":2})"));
+    EXPECT_TRUE(report["score"].is_number_integer());
+
+    NwbRun best = runNwb("--json best --surname 龚 --given 1 --chars 䶮 --top 5", m_data.path());
+    ASSERT_EQ(best.exitCode, 0) << best.err;
+    EXPECT_NE(best.out.find("龚䶮"), std::string::npos) << best.out;
+}
+
 TEST_F(NwbCli, ReportLinesAsJson) {
     NwbRun run = runNwb("--json report 王小明 --birth '2012 05 12 12 12'", m_data.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -90,7 +114,7 @@ TEST_F(NwbCli, BadInputGivesOneLineAndNonZeroExit) {
     const std::pair<const char*, const char*> cases[] = {
         {"score ''", "名字须为"},
         {"score \"$(printf '\\377\\376')\"", "UTF-8"},
-        {"score 王😀", "GBK"},
+        {"score 王😀", "名字须为"},
         {"char ''", "empty"},
     };
     for (const auto& [arguments, hint] : cases) {

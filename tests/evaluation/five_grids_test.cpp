@@ -7,8 +7,6 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 struct GridCase {
     const char* name;
     FiveGrids grids;  // heaven, earth, outer, total, person
@@ -21,11 +19,12 @@ TEST(FiveGrids, ByNameLength) {
         {"欧阳小明", {"32", "11", "23", "43", "20"}},
         {"欧阳修", {"32", "11", "16", "42", "27"}},  // a compound surname of the table and one given
         {"东方明", {"12", "9", "9", "20", "12"}},
+        {"龚䶮", {"23", "21", "2", "42", "42"}},  // 䶮 (20 strokes) is outside GBK
         {"王", {}},
         {"欧阳小明明", {}},
     };
     for (const auto& c : cases) {
-        FiveGrids g = fiveGrids(gbk(c.name));
+        FiveGrids g = fiveGrids(c.name);
         EXPECT_EQ(g.heaven, c.grids.heaven) << c.name;
         EXPECT_EQ(g.earth, c.grids.earth) << c.name;
         EXPECT_EQ(g.outer, c.grids.outer) << c.name;
@@ -42,7 +41,7 @@ TEST(FiveGrids, KnownSurnameLengthHolds) {
     };
     const int surnameLengths[] = {1, 2};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        FiveGrids g = fiveGrids(gbk(cases[i].name), surnameLengths[i]);
+        FiveGrids g = fiveGrids(cases[i].name, surnameLengths[i]);
         EXPECT_EQ(g.heaven, cases[i].grids.heaven) << cases[i].name;
         EXPECT_EQ(g.earth, cases[i].grids.earth) << cases[i].name;
         EXPECT_EQ(g.outer, cases[i].grids.outer) << cases[i].name;
@@ -50,13 +49,13 @@ TEST(FiveGrids, KnownSurnameLengthHolds) {
         EXPECT_EQ(g.person, cases[i].grids.person) << cases[i].name;
     }
     // A surname that leaves no given character does not fit: the shape decides (王 + 明).
-    EXPECT_EQ(gridNumbers(gbk("王明"), 2).heaven, gridNumbers(gbk("王明")).heaven);
+    EXPECT_EQ(gridNumbers("王明", 2).heaven, gridNumbers("王明").heaven);
 }
 
 TEST(FiveGrids, DigitsInHeavenPersonEarthTotalOuterOrder) {
     using Digits = std::array<std::string, 5>;
-    EXPECT_EQ(gridDigits(fiveGrids(gbk("王小明"))), (Digits{"5", "7", "1", "5", "9"}));
-    EXPECT_EQ(gridDigits(fiveGrids(gbk("欧阳修"))), (Digits{"2", "7", "1", "2", "6"}));
+    EXPECT_EQ(gridDigits(fiveGrids("王小明")), (Digits{"5", "7", "1", "5", "9"}));
+    EXPECT_EQ(gridDigits(fiveGrids("欧阳修")), (Digits{"2", "7", "1", "2", "6"}));
     EXPECT_EQ(gridDigits(FiveGrids{"10", "20", "", "11", "3"}), (Digits{"10", "3", "10", "1", ""}));
     EXPECT_EQ(gridDigits(FiveGrids{}), (Digits{"", "", "", "", ""}));
 }

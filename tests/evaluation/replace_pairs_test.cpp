@@ -7,24 +7,28 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 TEST(ReplacePairs, AppliesPairsInOrderIgnoringAsciiCase) {
     const ReplacePair pairs[] = {{"<BR>", "\r\n"}, {"", "never"}, {"a", "b"}, {"b", "c"}};
     EXPECT_EQ(replacePairs("x<br>y<Br>A", pairs), "x\r\ny\r\nc");
 }
 
-TEST(ReplacePairs, NeverSplitsATwoByteCharacter) {
-    // 乙 is 0xD2D2; the text 啊乙 (0xB0A1 0xD2D2) holds the bytes D2 D2 only inside 乙, and the text
-    // 0xB0D2 0xD2xx holds "D2D2" across two characters, which must not match.
-    std::string across = "\xB0\xD2\xD2\xA1";
-    const std::string yi = gbk("乙");
-    const ReplacePair pairs[] = {{yi, "Y"}};
-    EXPECT_EQ(replacePairs(across, pairs), across);
-    EXPECT_EQ(replacePairs(gbk("啊乙"), pairs), gbk("啊") + "Y");
-    // A trail byte that looks like a letter is not case-folded: 0x8141 is not 0x8161.
-    const ReplacePair letter[] = {{"\x81\x61", "!"}};
-    EXPECT_EQ(replacePairs("\x81\x41", letter), "\x81\x41");
+TEST(ReplacePairs, ComparesWholeCharacters) {
+    struct Case {
+        const char* text;
+        const char* find;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"啊乙", "乙", "啊Y"},
+        {"龚䶮䶮", "䶮", "龚YY"},  // 䶮 is outside GBK
+        {"𬌗a", "𬌗A", "Y"},   // four bytes, then a letter of either case
+        // The last two bytes of 乙 (E4 B9 99), a find that is no whole character, never match inside it.
+        {"乙", "\xB9\x99", "乙"},
+    };
+    for (const Case& c : cases) {
+        const ReplacePair pairs[] = {{c.find, "Y"}};
+        EXPECT_EQ(replacePairs(c.text, pairs), c.expected) << c.text;
+    }
 }
 
 TEST(ReplacePairs, OnlyTheFirstFivePairsApply) {

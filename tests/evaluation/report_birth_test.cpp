@@ -7,8 +7,6 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 TEST(ReportBirth, LunarDateTexts) {
     const std::pair<LunarDate, const char*> cases[] = {
         {{2012, 4, 22, false}, "壬辰年四月廿二"},
@@ -19,15 +17,15 @@ TEST(ReportBirth, LunarDateTexts) {
         {{1901, 1, 11, false}, "辛丑年正月十一"},
         {{0, 0, 0, false}, ""},
     };
-    for (const auto& [date, text] : cases) EXPECT_EQ(gbkToUtf8(lunarDateText(date)), text) << text;
+    for (const auto& [date, text] : cases) EXPECT_EQ(lunarDateText(date), text) << text;
 }
 
 TEST(ReportBirth, ChartsTheProfileTexts) {
     ReportBirth birth = reportBirthFromProfile("2012", "05", "12", "12", "12");
-    EXPECT_EQ(gbkToUtf8(birth.lunarDate), "壬辰年四月廿二");
+    EXPECT_EQ(birth.lunarDate, "壬辰年四月廿二");
     ASSERT_EQ(birth.chartLines.size(), 6u);
-    EXPECT_EQ(gbkToUtf8(birth.chartLines[1]), "四柱： 壬辰年，乙巳月，癸酉日，戊午时");
-    EXPECT_EQ(gbkToUtf8(birth.favourableLine), "此八字无喜用神");
+    EXPECT_EQ(birth.chartLines[1], "四柱： 壬辰年，乙巳月，癸酉日，戊午时");
+    EXPECT_EQ(birth.favourableLine, "此八字无喜用神");
 
     EXPECT_EQ(birth.status, BirthStatus::Charted);
 }
@@ -45,8 +43,7 @@ TEST(ReportBirth, AnImpossibleMomentIsNotCharted) {
         EXPECT_EQ(birth.lunarDate, "");
         EXPECT_EQ(birth.day, f[2]);  // the texts stay as typed, for the line that shows them
     }
-    EXPECT_EQ(gbkToUtf8(reportBirthFromProfile("2025", "02", "30", "12", "00").problem),
-              "2025年2月的日期须为1到28");
+    EXPECT_EQ(reportBirthFromProfile("2025", "02", "30", "12", "00").problem, "2025年2月的日期须为1到28");
 }
 
 TEST(ReportBirth, TheDateKindDecidesWhetherToChart) {
@@ -60,7 +57,7 @@ TEST(ReportBirth, TheDateKindDecidesWhetherToChart) {
     ReportBirth expected =
         reportBirthFromProfile("2012", "05", "12", "12", "12", BirthDateKind::ExpectedDate);
     EXPECT_EQ(expected.status, BirthStatus::Expected);
-    EXPECT_EQ(gbkToUtf8(expected.chartLines[1]), "四柱： 壬辰年，乙巳月，癸酉日，戊午时");
+    EXPECT_EQ(expected.chartLines[1], "四柱： 壬辰年，乙巳月，癸酉日，戊午时");
     EXPECT_EQ(reportBirthFromProfile("2012", "02", "30", "12", "00", BirthDateKind::ExpectedDate).status,
               BirthStatus::Invalid);
 }

@@ -8,7 +8,6 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
 using namespace report_colour;
 
 class ScoreReport : public ::testing::Test {
@@ -18,20 +17,20 @@ protected:
         ASSERT_TRUE(opened.ok()) << opened.error();
         m_database = std::move(opened).value();
         m_sancai = SancaiTable(m_database->allSancaiRows().value());
-        m_birth.year = gbk("2012");
-        m_birth.month = gbk("05");
-        m_birth.day = gbk("12");
-        m_birth.hour = gbk("12");
-        m_birth.minute = gbk("30");
-        m_birth.lunarDate = gbk("壬辰年闰四月廿二");
-        m_birth.chartLines = {gbk("属相： 龙")};
-        m_birth.favourableLine = gbk("此八字无喜用神");
+        m_birth.year = "2012";
+        m_birth.month = "05";
+        m_birth.day = "12";
+        m_birth.hour = "12";
+        m_birth.minute = "30";
+        m_birth.lunarDate = "壬辰年闰四月廿二";
+        m_birth.chartLines = {"属相： 龙"};
+        m_birth.favourableLine = "此八字无喜用神";
     }
     std::vector<std::string> textsOf(const std::string& subject) {
         std::vector<std::string> texts;
-        auto lines = buildScoreReport(gbk(subject), m_birth, *m_database, m_sancai);
+        auto lines = buildScoreReport(subject, m_birth, *m_database, m_sancai);
         EXPECT_TRUE(lines.ok()) << lines.error();
-        for (const auto& line : lines.value()) texts.push_back(gbkToUtf8(line.text));
+        for (const auto& line : lines.value()) texts.push_back(line.text);
         return texts;
     }
 
@@ -42,34 +41,33 @@ protected:
 };
 
 TEST_F(ScoreReport, LinesOfAThreeCharacterName) {
-    auto lines = buildScoreReport(gbk("王小明【 88分】"), m_birth, *m_database, m_sancai).value();
+    auto lines = buildScoreReport("王小明【 88分】", m_birth, *m_database, m_sancai).value();
     ASSERT_EQ(lines.size(), 46u);  // 51 lines less the five chart lines this fixture leaves out
-    EXPECT_EQ(gbkToUtf8(lines[0].text), "王小明     总分： 88");
+    EXPECT_EQ(lines[0].text, "王小明     总分： 88");
     EXPECT_EQ(lines[0].colour, kTitleRed);
     EXPECT_EQ(lines[0].pointSize, 12);
     EXPECT_EQ(lines[1].colour, kHeadingBlue);
-    EXPECT_EQ(gbkToUtf8(lines[2].text), "王(wang)  小(xiao) 明(ming)");
-    EXPECT_EQ(gbkToUtf8(lines[3].text), "农历： 壬辰年闰四月廿二（公历2012年05月12日12时）");
-    EXPECT_EQ(gbkToUtf8(lines[4].text), "属相： 龙");
-    EXPECT_EQ(gbkToUtf8(lines[5].text),
-              "五格： 天格5(土)   人格7(金)   地格11(木)   总格15(土)   外格 9(水)");
-    EXPECT_EQ(gbkToUtf8(lines[6].text), "三才： 天才5(土)    人才 7(金)    地才 1(木)");
-    EXPECT_EQ(gbkToUtf8(lines[7].text).rfind("名字五行属性：王(土)  小(", 0), 0u);
-    EXPECT_EQ(gbkToUtf8(lines[10].text), "");
-    EXPECT_EQ(gbkToUtf8(lines[11].text), "天格：乃祖先留下来的，其数理对人影响不大。");
+    EXPECT_EQ(lines[2].text, "王(wang)  小(xiao) 明(ming)");
+    EXPECT_EQ(lines[3].text, "农历： 壬辰年闰四月廿二（公历2012年05月12日12时）");
+    EXPECT_EQ(lines[4].text, "属相： 龙");
+    EXPECT_EQ(lines[5].text, "五格： 天格5(土)   人格7(金)   地格11(木)   总格15(土)   外格 9(水)");
+    EXPECT_EQ(lines[6].text, "三才： 天才5(土)    人才 7(金)    地才 1(木)");
+    EXPECT_EQ(lines[7].text.rfind("名字五行属性：王(土)  小(", 0), 0u);
+    EXPECT_EQ(lines[10].text, "");
+    EXPECT_EQ(lines[11].text, "天格：乃祖先留下来的，其数理对人影响不大。");
     EXPECT_EQ(lines[11].colour, kNoteBlue);
-    EXPECT_EQ(gbkToUtf8(lines[13].text).rfind("第5数理:", 0), 0u);
-    EXPECT_EQ(gbkToUtf8(lines[14].text).rfind("基业：", 0), 0u);
-    EXPECT_GT(lines[14].text.size(), gbk("基业：").size());
+    EXPECT_EQ(lines[13].text.rfind("第5数理:", 0), 0u);
+    EXPECT_EQ(lines[14].text.rfind("基业：", 0), 0u);
+    EXPECT_GT(lines[14].text.size(), std::string_view("基业：").size());
     EXPECT_EQ(lines[14].colour, kTextBrown);
     // Each grid's verdict line takes the colour of its luck: 天格 5 is 大吉, 外格 9 凶.
     ASSERT_EQ(luckClassOfNumber(5), LuckClass::Great);
     ASSERT_TRUE(luckClassOfNumber(9) == LuckClass::Bad || luckClassOfNumber(9) == LuckClass::Worst);
-    EXPECT_EQ(gbkToUtf8(lines[37].text).rfind("第9数理:", 0), 0u);
+    EXPECT_EQ(lines[37].text.rfind("第9数理:", 0), 0u);
     EXPECT_EQ(lines[13].colour, kLuckyGreen);
     EXPECT_EQ(lines[37].colour, kUnluckyRed);
-    EXPECT_EQ(gbkToUtf8(lines[42].text).rfind("三才土金木，配置为", 0), 0u);  // the SC row of 土金木
-    EXPECT_EQ(gbkToUtf8(lines.back().text), "此八字无喜用神");
+    EXPECT_EQ(lines[42].text.rfind("三才土金木，配置为", 0), 0u);  // the SC row of 土金木
+    EXPECT_EQ(lines.back().text, "此八字无喜用神");
 }
 
 TEST_F(ScoreReport, ScoreOfOneHundredAndGridOfTwenty) {
@@ -107,7 +105,7 @@ TEST_F(ScoreReport, WithoutAChartOneLineSaysWhy) {
     EXPECT_EQ(unknown.back(), "出生时间未知，无法推算喜用神");
 
     m_birth.status = BirthStatus::Invalid;
-    m_birth.problem = gbk("分钟须为0到59");
+    m_birth.problem = "分钟须为0到59";
     auto invalid = textsOf("王小明【 88分】");
     EXPECT_EQ(invalid[3],
               "出生时间无效： 2012年05月12日12时30分，分钟须为0到59。请在“宝宝生日”中改正后重新评分");

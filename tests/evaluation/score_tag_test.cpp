@@ -7,12 +7,10 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 TEST(ScoreTag, EveryScoreReadsBackFromItsText) {
     for (int score = 0; score <= 100; ++score) {
         const std::string text = ScoreTag(score).text();
-        ASSERT_EQ(ScoreTag::parse(text), ScoreTag(score)) << gbkToUtf8(text);
+        ASSERT_EQ(ScoreTag::parse(text), ScoreTag(score)) << text;
         EXPECT_EQ(ScoreTag(score).shownScore(), (score < 100 ? " " : "") + std::to_string(score));
     }
 }
@@ -28,7 +26,7 @@ TEST(ScoreTag, ParseTakesOnlyATagAtTheStart) {
         {"【 8", -1},        {"", -1},          {"[ 88分]", -1},
     };
     for (const Case& c : cases) {
-        const std::optional<ScoreTag> tag = ScoreTag::parse(gbk(c.text));
+        const std::optional<ScoreTag> tag = ScoreTag::parse(c.text);
         if (c.score < 0) {
             EXPECT_FALSE(tag) << c.text;
         } else {
@@ -39,24 +37,24 @@ TEST(ScoreTag, ParseTakesOnlyATagAtTheStart) {
 }
 
 TEST(ScoreTag, AnEntrySplitsAtItsFirstBracket) {
-    const std::string entry = gbk("王小明【 5分】");
+    const std::string entry = "王小明【 5分】";
     TaggedName split = splitTaggedName(entry);
-    EXPECT_EQ(split.name, gbk("王小明"));
+    EXPECT_EQ(split.name, "王小明");
     EXPECT_EQ(split.tag, ScoreTag(5));
 
-    const std::string untagged = gbk("王小明");  // the split views into its argument
+    const std::string untagged = "王小明";  // the split views into its argument
     split = splitTaggedName(untagged);
-    EXPECT_EQ(split.name, gbk("王小明"));
+    EXPECT_EQ(split.name, "王小明");
     EXPECT_FALSE(split.tag);
 
-    const std::string typed = gbk("王小明【abc");
+    const std::string typed = "王小明【abc";
     split = splitTaggedName(typed);
-    EXPECT_EQ(split.name, gbk("王小明"));
+    EXPECT_EQ(split.name, "王小明");
     EXPECT_FALSE(split.tag);
 }
 
 TEST(ScoreTag, AScoreTextMustBeADecimalInteger) {
-    EXPECT_EQ(gbkToUtf8(scoreTag(std::string_view("7"))), "【 7分】");
+    EXPECT_EQ(scoreTag(std::string_view("7")), "【 7分】");
     EXPECT_EQ(scoreTag(std::string_view("")), "");
     EXPECT_EQ(scoreTag(std::string_view("88.5")), "");
     EXPECT_EQ(scoreTag(std::string_view("abc")), "");

@@ -33,9 +33,12 @@ TEST(FinderCli, BestListsRankedExplainedNamesAsJson) {
     }
     EXPECT_NE(run.err.find("passed the filters"), std::string::npos);
 
-    auto chars = runNwb("best --surname 王 --chars 明华 --given 1 --top 10 --json" + dir);
-    ASSERT_EQ(chars.exitCode, 0) << chars.err;
-    EXPECT_EQ(chars.lines.size(), 2u);
+    // A typed character list; a surname and a character outside GBK (龚, 䶮) are searched alike.
+    for (const char* arguments : {"--surname 王 --chars 明华", "--surname 龚 --chars 䶮明"}) {
+        auto chars = runNwb("best " + std::string(arguments) + " --given 1 --top 10 --json" + dir);
+        ASSERT_EQ(chars.exitCode, 0) << arguments << chars.err;
+        EXPECT_EQ(chars.lines.size(), 2u) << arguments;
+    }
 }
 
 TEST(FinderCli, ExplainSaysWhyAndWarns) {

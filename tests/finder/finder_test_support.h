@@ -18,7 +18,7 @@ inline SancaiTable seedSancai() {
     std::vector<SancaiRow> rows;
     const auto seed = parseSeedRows(sancaiSeedTsv(), 4);
     for (const SeedRow& row : seed.value())
-        rows.push_back({gbk(row[0]), gbk(row[1]), gbk(row[2]), gbk(row[3])});
+        rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2]), std::string(row[3])});
     return SancaiTable(rows);
 }
 

@@ -12,16 +12,16 @@
 #include "finder/finder_data.h"
 #include "finder/finder_export.h"
 #include "finder/name_finder.h"
+#include "knowledge/text.h"
 #include "tests/finder/finder_test_support.h"
 
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 // Common and rare characters of every element, characters of the fixture words and of the
-// warnings, and one the tables do not know.
-const std::string kSet = gbk("明华鑫淼森炎坤海通统范杜子腾望阳爨月宝");
+// warnings, and one outside GBK (䶮).
+const std::string kSet = "明华鑫淼森炎坤海通统范杜子腾望阳爨月宝䶮";
+const std::vector<std::string_view> kSetChars = splitChars(kSet);
 
 class NameFinderTest : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
 
     FinderOptions options(int given = 2) {
         FinderOptions o;
-        o.surname = gbk("王");
+        o.surname = "王";
         o.givenLength = given;
         o.chars = kSet;
         o.top = 100000;
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(NameFinderTest, EveryPairingIsConsidered) {
-    const std::uint64_t n = kSet.size() / 2;
+    const std::uint64_t n = kSetChars.size();
     auto two = findNames(options(2), judge);
     ASSERT_TRUE(two);
     EXPECT_EQ(two.value().candidates, n * n);
@@ -50,8 +50,8 @@ TEST_F(NameFinderTest, EveryPairingIsConsidered) {
     EXPECT_EQ(one.value().candidates, n);
     // A character given twice counts once; an avoided one is left out of the set.
     FinderOptions o = options(2);
-    o.chars = kSet + gbk("明明");
-    o.avoidChars = gbk("华");
+    o.chars = kSet + "明明";
+    o.avoidChars = "华";
     EXPECT_EQ(findNames(o, judge).value().candidates, (n - 1) * (n - 1));
 }
 
@@ -68,10 +68,10 @@ TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
         {"fit all", [](FinderOptions& o) { o.fit = FitRule::All; }},
         {"common only", [](FinderOptions& o) { o.commonOnly = true; }},
         {"no warnings", [](FinderOptions& o) { o.noWarnings = true; }},
-        {"fixed second", [](FinderOptions& o) { o.fixedChar = gbk("宝"), o.fixedPosition = 1; }},
-        {"avoid", [](FinderOptions& o) { o.avoidChars = gbk("鑫海"); }},
+        {"fixed second", [](FinderOptions& o) { o.fixedChar = "宝", o.fixedPosition = 1; }},
+        {"avoid", [](FinderOptions& o) { o.avoidChars = "鑫海"; }},
         {"rare fixed first, common only",
-         [](FinderOptions& o) { o.fixedChar = gbk("淼"), o.fixedPosition = 0, o.commonOnly = true; }},
+         [](FinderOptions& o) { o.fixedChar = "淼", o.fixedPosition = 0, o.commonOnly = true; }},
         {"all at once",
          [](FinderOptions& o) {
              o.minScore = 70, o.fit = FitRule::AtLeastOne, o.commonOnly = true, o.noWarnings = true;
@@ -84,9 +84,9 @@ TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
         auto found = findNames(o, judge);
         ASSERT_TRUE(found) << v.what;
         std::vector<std::string> expected;
-        for (std::size_t a = 0; a < kSet.size(); a += 2) {
-            for (std::size_t b = 0; b < kSet.size(); b += 2) {
-                const std::string first = kSet.substr(a, 2), second = kSet.substr(b, 2);
+        for (const std::string_view a : kSetChars) {
+            for (const std::string_view b : kSetChars) {
+                const std::string first(a), second(b);
                 if (o.fixedChar.size() && (o.fixedPosition == 0 ? first : second) != o.fixedChar) continue;
                 if (o.avoidChars.find(first) != std::string::npos ||
                     o.avoidChars.find(second) != std::string::npos)
@@ -99,7 +99,7 @@ TEST_F(NameFinderTest, FiltersKeepExactlyTheNamesThatPass) {
                 if (o.fit == FitRule::All && x.fit != o.favourable) continue;
                 // A fixed character is the user's choice, common or not.
                 const int fixedRare =
-                    o.fixedChar.size() && !CommonChars::firstLevel().contains(gbkCode(o.fixedChar));
+                    o.fixedChar.size() && !CommonChars::firstLevel().contains(codePointOf(o.fixedChar));
                 if (o.commonOnly && x.commonCount + fixedRare < 2) continue;
                 const bool warned = std::any_of(x.warnings.begin(), x.warnings.end(),
                                                 [](const NameWarning& w) { return !w.note; });
@@ -129,11 +129,12 @@ TEST_F(NameFinderTest, RanksByScoreFitCommonnessThenSetOrderWhateverTheThreads) 
     for (std::size_t i = 1; i < single.size(); ++i) ASSERT_GE(key(single[i - 1]), key(single[i])) << i;
     // Ties keep the set's order: among equal keys the first given character comes earlier in the set.
     std::map<std::string, std::size_t> place;
-    for (std::size_t a = 0; a < kSet.size(); a += 2) place.emplace(kSet.substr(a, 2), a);
+    for (std::size_t a = 0; a < kSetChars.size(); ++a) place.emplace(kSetChars[a], a);
     for (std::size_t i = 1; i < single.size(); ++i) {
         if (key(single[i - 1]) != key(single[i])) continue;
         auto order = [&](const FoundName& f) {
-            return std::make_pair(place.at(f.name.substr(2, 2)), place.at(f.name.substr(4, 2)));
+            return std::make_pair(place.at(std::string(charAt(f.name, 1))),
+                                  place.at(std::string(charAt(f.name, 2))));
         };
         ASSERT_LT(order(single[i - 1]), order(single[i])) << i;
     }
@@ -164,43 +165,55 @@ TEST_F(NameFinderTest, VariedHeadRepeatsNoCharacterMoreThanThreeTimes) {
     ASSERT_EQ(varied.size(), 200u);
     auto headUses = [](const std::vector<FoundName>& names, std::size_t at) {
         std::map<std::string, int> uses;
-        for (std::size_t i = 0; i < 30 && i < names.size(); ++i) ++uses[names[i].name.substr(at, 2)];
+        for (std::size_t i = 0; i < 30 && i < names.size(); ++i)
+            ++uses[std::string(charAt(names[i].name, at))];
         int most = 0;
         for (const auto& [ch, n] : uses) most = std::max(most, n);
         return most;
     };
-    ASSERT_GT(headUses(strict, 2), 3);  // the fixture shows the fault: one first character leads
+    ASSERT_GT(headUses(strict, 1), 3);  // the fixture shows the fault: one first character leads
+    EXPECT_LE(headUses(varied, 1), 3);
     EXPECT_LE(headUses(varied, 2), 3);
-    EXPECT_LE(headUses(varied, 4), 3);
     // Only reordered: every listed name is a match, and after the head the rank order holds.
     std::map<std::string, std::size_t> rank;
     for (std::size_t i = 0; i < strict.size(); ++i) rank[strict[i].name] = i;
     for (std::size_t i = 0; i < varied.size(); ++i) {
-        ASSERT_TRUE(rank.contains(varied[i].name)) << gbkToUtf8(varied[i].name);
+        ASSERT_TRUE(rank.contains(varied[i].name)) << std::string(varied[i].name);
         if (i > 30) {
             EXPECT_LT(rank[varied[i - 1].name], rank[varied[i].name]) << i;
         }
     }
     // A fixed character is exempt: it may stand in every name.
-    o.fixedChar = gbk("思");
+    o.fixedChar = "思";
     o.fixedPosition = 0;
     const auto fixed = findNames(o, judge).value().names;
     ASSERT_EQ(fixed.size(), 200u);
-    EXPECT_LE(headUses(fixed, 4), 3);
+    EXPECT_LE(headUses(fixed, 2), 3);
 }
 
 TEST_F(NameFinderTest, TwoCharacterSurnameScoresAsTheEngineReadsIt) {
     for (int given : {1, 2}) {
         FinderOptions o = options(given);
-        o.surname = gbk("欧阳");
+        o.surname = "欧阳";
         auto found = findNames(o, judge);
         ASSERT_TRUE(found);
         ASSERT_FALSE(found.value().names.empty());
         for (const FoundName& f : found.value().names) {
-            ASSERT_EQ(f.name.substr(0, 4), gbk("欧阳"));
-            ASSERT_EQ(f.score, scoreNameValue(f.name, sancai)) << gbkToUtf8(f.name);
+            ASSERT_EQ(leadingChars(f.name, 2), "欧阳");
+            ASSERT_EQ(f.score, scoreNameValue(f.name, sancai)) << std::string(f.name);
         }
     }
+}
+
+// A surname and characters outside GBK search and score like any other.
+TEST_F(NameFinderTest, CharactersOutsideGbkAreSearched) {
+    FinderOptions o = options(1);
+    o.surname = "龚";
+    o.chars = "䶮明";
+    const auto names = findNames(o, judge).value().names;
+    ASSERT_EQ(names.size(), 2u);
+    for (const FoundName& f : names) EXPECT_EQ(f.score, scoreNameValue(f.name, sancai)) << f.name;
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const FoundName& f) { return f.name == "龚䶮"; }));
 }
 
 TEST_F(NameFinderTest, RefusesInputItCannotSearch) {
@@ -210,12 +223,12 @@ TEST_F(NameFinderTest, RefusesInputItCannotSearch) {
     };
     const Case cases[] = {
         {"no surname", [](FinderOptions& o) { o.surname.clear(); }},
-        {"three-character surname", [](FinderOptions& o) { o.surname = gbk("王欧阳"); }},
+        {"three-character surname", [](FinderOptions& o) { o.surname = "王欧阳"; }},
         {"three given characters", [](FinderOptions& o) { o.givenLength = 3; }},
         {"no known character", [](FinderOptions& o) { o.chars = "abc"; }},
-        {"fixed text of two characters", [](FinderOptions& o) { o.fixedChar = gbk("明月"); }},
+        {"fixed text of two characters", [](FinderOptions& o) { o.fixedChar = "明月"; }},
         {"fixed position outside the name",
-         [](FinderOptions& o) { o.fixedChar = gbk("明"), o.fixedPosition = 2; }},
+         [](FinderOptions& o) { o.fixedChar = "明", o.fixedPosition = 2; }},
     };
     for (const Case& c : cases) {
         FinderOptions o = options(2);
@@ -233,17 +246,17 @@ TEST_F(NameFinderTest, CancelStopsEarlyAndSaysSo) {
     auto found = findNames(o, judge, &progress);
     ASSERT_TRUE(found);
     EXPECT_TRUE(found.value().cancelled);
-    EXPECT_LT(found.value().candidates, kSet.size() / 2 * kSet.size() / 2);
+    EXPECT_LT(found.value().candidates, kSetChars.size() * kSetChars.size());
 }
 
 TEST_F(NameFinderTest, CsvHasBomHeaderAndQuotedFields) {
     FinderOptions o = options(2);
-    o.chars = gbk("范统明");
+    o.chars = "范统明";
     auto names =
         explainFound(findNames(o, judge).value().names, o, judge, [](const std::vector<std::string>& pairs) {
             std::vector<std::optional<PoemOrigin>> origins;
             for (const std::string& pair : pairs)
-                origins.push_back(PoemOrigin{gbk("题"), gbk("某人"), pair + ", \"x\""});
+                origins.push_back(PoemOrigin{"题", "某人", pair + ", \"x\""});
             return origins;
         });
     const std::string csv = finderCsv(names);
@@ -261,7 +274,7 @@ TEST_F(NameFinderTest, CsvHasBomHeaderAndQuotedFields) {
 // (the file it points at gets the table), and a private file stays private.
 TEST_F(NameFinderTest, ExportsReplaceOnlyTheirFileKeepingLinksAndPermissions) {
     FinderOptions o = options(2);
-    o.chars = gbk("范统明");
+    o.chars = "范统明";
     const auto names = explainFound(findNames(o, judge).value().names, o, judge, nullptr);
     using Writer = Status (*)(const std::filesystem::path&, const std::vector<NameExplanation>&);
     for (const auto& [extension, write] : {std::pair<std::string, Writer>{".xlsx", writeFinderWorkbook},

@@ -11,32 +11,29 @@
 #include "finder/name_judge.h"
 #include "generation/character_pools.h"
 #include "knowledge/char_meanings.h"
+#include "knowledge/text.h"
 #include "knowledge/zodiac_radicals.h"
 #include "tests/finder/finder_test_support.h"
 
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 TEST(StrokeScore, EqualsTheEngineOverWholePools) {
     const SancaiTable sancai = test::seedSancai();
     NameJudge judge(sancai);
-    const std::string& pool = CharacterPools::builtIn().female;
-    for (std::string surname : {gbk("王"), gbk("欧阳"), gbk("张")}) {
-        for (std::size_t a = 0; a < pool.size(); a += 2) {
-            const std::string one = surname + pool.substr(a, 2);
+    const std::vector<std::string_view> pool = splitChars(CharacterPools::builtIn().female);
+    for (const std::string surname : {"王", "欧阳", "张"}) {
+        for (const std::string_view a : pool) {
+            const std::string one = surname + std::string(a);
             std::vector<int> strokes;
-            for (std::size_t i = 0; i < one.size(); i += 2)
-                strokes.push_back(judge.givenFacts(one.substr(i, 2)).kangxi);
-            const int surnameLength = static_cast<int>(surname.size() / 2);
-            ASSERT_EQ(scoreFromStrokes(strokes, surnameLength, sancai), scoreNameValue(one, sancai))
-                << gbkToUtf8(one);
-            for (std::size_t b = 0; b < pool.size(); b += 2) {
-                const std::string two = one + pool.substr(b, 2);
-                strokes.push_back(judge.givenFacts(pool.substr(b, 2)).kangxi);
+            for (const std::string_view ch : splitChars(one)) strokes.push_back(judge.givenFacts(ch).kangxi);
+            const int surnameLength = static_cast<int>(charCount(surname));
+            ASSERT_EQ(scoreFromStrokes(strokes, surnameLength, sancai), scoreNameValue(one, sancai)) << one;
+            for (const std::string_view b : pool) {
+                const std::string two = one + std::string(b);
+                strokes.push_back(judge.givenFacts(b).kangxi);
                 ASSERT_EQ(scoreFromStrokes(strokes, surnameLength, sancai), scoreNameValue(two, sancai))
-                    << gbkToUtf8(two);
+                    << two;
                 strokes.pop_back();
             }
         }
@@ -56,20 +53,20 @@ TEST(NameExplanation, DeductionsAddUpToWhatTheScoreLacks) {
     for (const SancaiTable* sancai : {&empty, &seeded}) {
         NameJudge judge(*sancai, CommonChars::firstLevel(), test::fixtureWords());
         for (const Case& c : cases) {
-            auto e = judge.explain(gbk(c.name), c.surnameLength, 0);
+            auto e = judge.explain(std::string(c.name), c.surnameLength, 0);
             ASSERT_TRUE(e) << c.name;
             const ScoreBreakdown& b = e.value().breakdown;
             int taken = b.verdictPoints;
             for (const GridCost& cost : b.grids) taken += cost.points;
             EXPECT_EQ(100 - taken, e.value().score()) << c.name;
-            EXPECT_EQ(e.value().score(), scoreNameValue(gbk(c.name), *sancai)) << c.name;
+            EXPECT_EQ(e.value().score(), scoreNameValue(std::string(c.name), *sancai)) << c.name;
             if (sancai == &empty) {
                 EXPECT_EQ(e.value().score(), c.score) << c.name;
             }
         }
     }
     NameJudge judge(empty);
-    const auto wang = judge.explain(gbk("王小明"), 1, 0).value();
+    const auto wang = judge.explain("王小明", 1, 0).value();
     EXPECT_EQ(wang.breakdown.grids[4].number, 9);  // outer grid 9 is 凶
     EXPECT_EQ(wang.breakdown.grids[4].luck, LuckClass::Bad);
     EXPECT_EQ(wang.breakdown.grids[4].points, 12);
@@ -77,13 +74,13 @@ TEST(NameExplanation, DeductionsAddUpToWhatTheScoreLacks) {
     EXPECT_EQ(wang.plainPinyinText(), "wang xiao ming");
     // Surname and given name each read as such, with the surname's length as given; the warnings
     // hear the given name's reading too (王长明: wáng cháng míng, every syllable in the second tone).
-    EXPECT_EQ(judge.explain(gbk("欧阳朝阳"), 2, 0).value().pinyinText(), "ōu yáng zhāo yáng");
-    const auto flat = judge.explain(gbk("王长明"), 1, 0).value();
+    EXPECT_EQ(judge.explain("欧阳朝阳", 2, 0).value().pinyinText(), "ōu yáng zhāo yáng");
+    const auto flat = judge.explain("王长明", 1, 0).value();
     EXPECT_EQ(flat.pinyinText(), "wáng cháng míng");
     ASSERT_FALSE(flat.warnings.empty());
     EXPECT_EQ(flat.warnings.front().kind, WarningKind::SameTone);
-    EXPECT_FALSE(judge.explain(gbk("王"), 1, 0));
-    EXPECT_FALSE(judge.explain(gbk("王小明"), 3, 0));
+    EXPECT_FALSE(judge.explain("王", 1, 0));
+    EXPECT_FALSE(judge.explain("王小明", 3, 0));
 }
 
 std::vector<WarningKind> kindsOf(const std::vector<NameWarning>& warnings) {
@@ -101,16 +98,23 @@ TEST(NameWarnings, EachKindWithANameThatHasItAndOneThatDoesNot) {
         bool expected;
     };
     const Case cases[] = {
-        {"王淼", WarningKind::RareCharacter, true},        {"王明", WarningKind::RareCharacter, false},
-        {"范统", WarningKind::UnluckySound, true},         {"范明", WarningKind::UnluckySound, false},
-        {"杜子腾", WarningKind::UnluckySound, true},       {"王阳明", WarningKind::SameTone, true},
-        {"王小明", WarningKind::SameTone, false},          {"王望海", WarningKind::AlikeSyllables, true},
-        {"王明明", WarningKind::AlikeSyllables, false},    {"王明王", WarningKind::RepeatedCharacter, true},
-        {"王明月", WarningKind::RepeatedCharacter, false}, {"王爨", WarningKind::HardToWrite, true},
+        {"王淼", WarningKind::RareCharacter, true},
+        {"王明", WarningKind::RareCharacter, false},
+        {"范统", WarningKind::UnluckySound, true},
+        {"范明", WarningKind::UnluckySound, false},
+        {"杜子腾", WarningKind::UnluckySound, true},
+        {"王阳明", WarningKind::SameTone, true},
+        {"王小明", WarningKind::SameTone, false},
+        {"王望海", WarningKind::AlikeSyllables, true},
+        {"王明明", WarningKind::AlikeSyllables, false},
+        {"王明王", WarningKind::RepeatedCharacter, true},
+        {"王明月", WarningKind::RepeatedCharacter, false},
+        {"王爨", WarningKind::HardToWrite, true},
         {"王鑫", WarningKind::HardToWrite, false},
+        {"龚䶮", WarningKind::RareCharacter, true},  // 䶮 is outside GBK
     };
     for (const Case& c : cases) {
-        auto e = judge.explain(gbk(c.name), 1, 0);
+        auto e = judge.explain(std::string(c.name), 1, 0);
         ASSERT_TRUE(e) << c.name;
         const auto kinds = kindsOf(e.value().warnings);
         EXPECT_EQ(std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end(), c.expected) << c.name;
@@ -118,7 +122,7 @@ TEST(NameWarnings, EachKindWithANameThatHasItAndOneThatDoesNot) {
     }
     // Exact tones warn strongly; the same syllables in other tones mildly.
     auto strongOf = [&](const char* name) {
-        const NameExplanation e = judge.explain(gbk(name), 1, 0).value();
+        const NameExplanation e = judge.explain(std::string(name), 1, 0).value();
         for (const NameWarning& w : e.warnings)
             if (w.kind == WarningKind::UnluckySound) return w.strong;
         ADD_FAILURE() << name << " has no sound warning";
@@ -148,7 +152,7 @@ TEST(SoundCheck, EmbarrassingNamesWarnAndGoodNamesDoNot) {
         {"刘子轩", 1, ""},       {"陈欣怡", 1, ""}, {"欧阳娜娜", 2, ""},
     };
     for (const Case& c : cases) {
-        const NameExplanation e = judge.explain(gbk(c.name), c.surnameLength, 0).value();
+        const NameExplanation e = judge.explain(std::string(c.name), c.surnameLength, 0).value();
         std::string level;
         for (const NameWarning& w : e.warnings)
             if (w.kind == WarningKind::UnluckySound) level = std::string(warningLevelKey(w));
@@ -167,9 +171,9 @@ TEST(SoundCheck, AccentMergersAndOrdinaryWords) {
     NameJudge judge(sancai);
     auto notes = [&](const char* name) {
         std::vector<std::string> words;
-        const NameExplanation e = judge.explain(gbk(name), 1, 0).value();
+        const NameExplanation e = judge.explain(std::string(name), 1, 0).value();
         for (const NameWarning& w : e.warnings)
-            if (w.note) words.push_back(gbkToUtf8(w.reason));
+            if (w.note) words.push_back(std::string(w.reason));
         return words;
     };
     EXPECT_EQ(notes("李海藻").size(), 1u);  // the given name is a word
@@ -183,44 +187,42 @@ TEST(CharMeanings, EveryOfferedCharacterHasOne) {
     std::string offered = CharacterPools::builtIn().male + CharacterPools::builtIn().female +
                           defaultFinderChars(Gender::Male) + defaultFinderChars(Gender::Female) +
                           charactersOfLines(commonCharsFile());
-    for (std::size_t at = 0; at + 1 < offered.size(); at += 2) {
-        const std::string ch = offered.substr(at, 2);
+    for (const std::string_view ch : splitChars(offered)) {
         const CharMeaning* meaning = charMeaning(ch);
-        ASSERT_NE(meaning, nullptr) << gbkToUtf8(ch);
-        EXPECT_GE(gbkToUtf8(meaning->text).size(), 8u * 3) << gbkToUtf8(ch);
+        ASSERT_NE(meaning, nullptr) << ch;
+        EXPECT_GE(charCount(meaning->text), 8u) << ch;
     }
-    EXPECT_EQ(charMeaning(gbk("瑶"))->feel, GenderFeel::Girl);
-    EXPECT_EQ(charMeaning(gbk("死"))->quality, MeaningQuality::Poor);
-    EXPECT_EQ(charMeaning(gbk("龘")), nullptr);  // not offered anywhere: no row
+    EXPECT_EQ(charMeaning("瑶")->feel, GenderFeel::Girl);
+    EXPECT_EQ(charMeaning("死")->quality, MeaningQuality::Poor);
+    EXPECT_EQ(charMeaning("龘"), nullptr);  // not offered anywhere: no row
     // The set of `nwb best --common`: common, with a meaning, never poor.
     const std::string& common = meaningfulCommonChars();
-    EXPECT_GT(common.size() / 2, 2500u);
-    for (std::size_t at = 0; at + 1 < common.size(); at += 2)
-        ASSERT_NE(charMeaning(common.substr(at, 2))->quality, MeaningQuality::Poor)
-            << gbkToUtf8(common.substr(at, 2));
+    EXPECT_GT(charCount(common), 2500u);
+    for (const std::string_view ch : splitChars(common))
+        ASSERT_NE(charMeaning(ch)->quality, MeaningQuality::Poor) << ch;
 }
 
 // One zodiac table for the analysis window, the finder and the report: a character clashes or
 // suits by the radical it is filed under, and the warning says it is a custom.
 TEST(ZodiacRadicals, CharactersFitByTheirRadical) {
     constexpr int kRat = 0, kSnake = 5;
-    EXPECT_EQ(zodiacFitOfChar(gbk("红"), kSnake).fit, ZodiacFit::Clashes);
-    EXPECT_EQ(gbkToUtf8(zodiacFitOfChar(gbk("红"), kSnake).component), "纟");
-    EXPECT_EQ(zodiacFitOfChar(gbk("芳"), kSnake).fit, ZodiacFit::Suits);
-    EXPECT_EQ(zodiacFitOfChar(gbk("琳"), kRat).fit, ZodiacFit::Suits);  // 王 as a radical is 玉
-    EXPECT_EQ(zodiacFitOfChar(gbk("红"), -1).fit, ZodiacFit::Neutral);
+    EXPECT_EQ(zodiacFitOfChar("红", kSnake).fit, ZodiacFit::Clashes);
+    EXPECT_EQ(std::string(zodiacFitOfChar("红", kSnake).component), "纟");
+    EXPECT_EQ(zodiacFitOfChar("芳", kSnake).fit, ZodiacFit::Suits);
+    EXPECT_EQ(zodiacFitOfChar("琳", kRat).fit, ZodiacFit::Suits);  // 王 as a radical is 玉
+    EXPECT_EQ(zodiacFitOfChar("红", -1).fit, ZodiacFit::Neutral);
     ASSERT_NE(zodiacRadicalRow(kSnake), nullptr);
-    EXPECT_EQ(gbkToUtf8(zodiacRadicalRow(kSnake)->animal), "蛇");
+    EXPECT_EQ(std::string(zodiacRadicalRow(kSnake)->animal), "蛇");
 
     const SancaiTable sancai = test::seedSancai();
     NameJudge judge(sancai);
     judge.setZodiacAnimal(kSnake);
-    const NameExplanation e = judge.explain(gbk("王红"), 1, 0).value();
+    const NameExplanation e = judge.explain("王红", 1, 0).value();
     const auto clash = std::find_if(e.warnings.begin(), e.warnings.end(),
                                     [](const NameWarning& w) { return w.kind == WarningKind::ZodiacClash; });
     ASSERT_NE(clash, e.warnings.end());
     EXPECT_FALSE(clash->strong);
-    EXPECT_NE(gbkToUtf8(clash->reason).find("民间习俗"), std::string::npos);
+    EXPECT_NE(std::string(clash->reason).find("民间习俗"), std::string::npos);
 }
 
 TEST(UnluckyWords, ReadsTonesAndNamesTheFaultyLine) {
@@ -241,15 +243,15 @@ TEST(UnluckyWords, ReadsTonesAndNamesTheFaultyLine) {
 
 TEST(FinderData, FirstLevelCommonCharactersAndDefaultSets) {
     EXPECT_EQ(CommonChars::firstLevel().size(), 3500u);
-    EXPECT_TRUE(CommonChars::firstLevel().contains(gbkCode(gbk("明"))));
-    EXPECT_FALSE(CommonChars::firstLevel().contains(gbkCode(gbk("淼"))));
+    EXPECT_TRUE(CommonChars::firstLevel().contains(U'明'));
+    EXPECT_FALSE(CommonChars::firstLevel().contains(U'淼'));
+    EXPECT_FALSE(CommonChars::firstLevel().contains(U'a'));
     for (Gender gender : {Gender::Male, Gender::Female}) {
         const std::string& set = defaultFinderChars(gender);
         EXPECT_FALSE(set.empty());
         // Every default character comes from the gender's pool.
-        for (std::size_t at = 0; at < set.size(); at += 2)
-            EXPECT_NE(findGbk(CharacterPools::builtIn().of(gender), set.substr(at, 2)), std::string::npos)
-                << gbkToUtf8(set.substr(at, 2));
+        for (const std::string_view ch : splitChars(set))
+            EXPECT_NE(CharacterPools::builtIn().of(gender).find(ch), std::string::npos) << ch;
     }
 }
 
@@ -257,20 +259,20 @@ TEST(BirthFit, MissingElementsOrTheWeakest) {
     // 2024-02-10 08:30: 甲辰 丙寅 甲辰 戊辰, no 金 and no 水.
     auto missing = favourableElementsOfBirth("2024", "02", "10", "08", "30");
     ASSERT_TRUE(missing);
-    EXPECT_EQ(elementsText(missing.value()), gbk("金水"));
+    EXPECT_EQ(elementsText(missing.value()), "金水");
     // A chart without a missing element: its lowest counts.
     BirthChart full;
     full.pillars.year = "x";
     full.counts = {2, 1, 2, 1, 2};
-    EXPECT_EQ(elementsText(favourableElements(full)), gbk("木火"));
+    EXPECT_EQ(elementsText(favourableElements(full)), "木火");
     EXPECT_EQ(favourableElements(BirthChart{}), 0);
     EXPECT_FALSE(favourableElementsOfBirth("2024", "02", "30", "08", "30"));
 
     const SancaiTable empty;
     NameJudge judge(empty);
-    auto e = judge.explain(gbk("王鑫淼"), 1, missing.value()).value();  // 鑫 金, 淼 水
-    EXPECT_EQ(elementsText(e.fit), gbk("金水"));
-    EXPECT_EQ(fitText(e), gbk("补金水"));
+    auto e = judge.explain("王鑫淼", 1, missing.value()).value();  // 鑫 金, 淼 水
+    EXPECT_EQ(elementsText(e.fit), "金水");
+    EXPECT_EQ(fitText(e), "补金水");
 }
 
 }  // namespace

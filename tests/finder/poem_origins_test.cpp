@@ -15,8 +15,6 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 const std::filesystem::path kLibrary = std::filesystem::path(NWB_BINARY_DIR) / "poems.db";
 
 class PoemOriginsTest : public ::testing::Test {
@@ -26,9 +24,9 @@ protected:
 
     FinderOptions options(const char* chars, int given = 2) {
         FinderOptions o;
-        o.surname = gbk("王");
+        o.surname = "王";
         o.givenLength = given;
-        o.chars = gbk(chars);
+        o.chars = chars;
         o.top = 100000;
         return o;
     }
@@ -37,7 +35,7 @@ protected:
     std::map<std::string, NameExplanation> explained(const FinderOptions& o, const OriginLookup& origin) {
         std::map<std::string, NameExplanation> byName;
         for (NameExplanation& e : explainFound(findNames(o, judge).value().names, o, judge, origin))
-            byName[gbkToUtf8(e.name)] = std::move(e);
+            byName[e.name] = std::move(e);
         return byName;
     }
 };
@@ -64,11 +62,11 @@ TEST_F(PoemOriginsTest, KeptNamesGetTheLineThatHoldsTheirCharacters) {
 
     const NameExplanation& famous = names.at("王窈窕");
     ASSERT_TRUE(famous.origin);
-    EXPECT_EQ(gbkToUtf8(famous.origin->title), "关雎");
-    EXPECT_EQ(gbkToUtf8(famous.origin->line), "窈窕淑女，君子好逑。");
+    EXPECT_EQ(famous.origin->title, "关雎");
+    EXPECT_EQ(famous.origin->line, "窈窕淑女，君子好逑。");
     EXPECT_FALSE(famous.origin->author.empty());
     ASSERT_TRUE(names.at("王明月").origin);
-    EXPECT_NE(gbkToUtf8(names.at("王明月").origin->line).find("明月"), std::string::npos);
+    EXPECT_NE(std::string(names.at("王明月").origin->line).find("明月"), std::string::npos);
     for (const char* none : {"王窕窈", "王彩月", "王灵窈", "王窈窈"})
         EXPECT_FALSE(names.at(none).origin) << none;
 

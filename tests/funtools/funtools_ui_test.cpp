@@ -19,7 +19,7 @@
 #include "funtools/ui/fun_tools_page.h"
 #include "funtools/ui/knowledge_page.h"
 #include "funtools/ui/name_analysis_panel.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
 #include "remote/ui/qt_event_pump.h"
 #include "tests/remote/raw_http_server.h"
 
@@ -215,7 +215,7 @@ private slots:
     }
 
     void outsidePagesAreFetchedAndShownInert() {
-        const std::string page = utf8ToGbkLossy(
+        const std::string page = utf8ToGbkLossy(  // the site writes GBK
             "<html><head><style>p{color:red}</style><script>document.write('运行了')</script></head>"
             "<body><p>拼音检字表</p><img src=\"/logo.gif\"><a href=\"/next.htm\">下一页</a></body></html>");
         remote_ui::QtEventPump pump;

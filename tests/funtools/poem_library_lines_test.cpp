@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "funtools/poem_library_lines.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -18,12 +18,12 @@ TEST(PoemLibraryLines, EachCharacterGetsALineWithItInThePlaceAsked) {
     };
     for (const Case& c : {Case{HidePosition::Head, 7, 0}, Case{HidePosition::Middle, 5, 2},
                           Case{HidePosition::Tail, 5, 4}, Case{HidePosition::Middle, 7, 3}}) {
-        const auto poem = acrosticPoem(utf8ToGbkLossy("平安喜乐"), c.length, c.position, &lines);
+        const auto poem = acrosticPoem("平安喜乐", c.length, c.position, &lines);
         ASSERT_TRUE(poem) << poem.error();
         ASSERT_EQ(poem.value().lines.size(), 4u);
         const std::vector<std::string> hidden = {"平", "安", "喜", "乐"};
         for (std::size_t i = 0; i < 4; ++i) {
-            const std::string line = gbkToUtf8(poem.value().lines[i]);
+            const std::string line = std::string(poem.value().lines[i]);
             SCOPED_TRACE(line);
             if (line.find("没有合适") != std::string::npos) continue;  // the library has no such line
             // Three UTF-8 bytes per character; the poet and title follow in brackets.

@@ -9,7 +9,8 @@
 #include "funtools/content_site.h"
 #include "funtools/fortune_lookups.h"
 #include "funtools/site_lookups.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
+#include "remote/text_extraction.h"
 #include "tests/remote/raw_http_server.h"
 
 namespace nwb {
@@ -28,9 +29,6 @@ std::string sitePage(const std::string& name) {
     for (std::size_t at; (at = page.find("{A3A0}")) != std::string::npos;) page.replace(at, 6, "\xA3\xA0");
     return page;
 }
-
-std::string gbk(const char* utf8) { return utf8ToGbkLossy(utf8); }
-std::string utf8(const std::string& gbkText) { return gbkToUtf8(gbkText); }
 
 // The request line and the body of a recorded request.
 std::string requestLine(const std::string& request) { return request.substr(0, request.find("\r\n")); }
@@ -61,7 +59,7 @@ TEST(SiteLookups, BloodTypesPostTheFixedAddressAndJoinThreePieces) {
     FakeSite site(sitePage("blood.html"));
     const auto answer = site.lookups.bloodPairing("A", "O");
     ASSERT_TRUE(answer) << answer.error();
-    EXPECT_EQ(utf8(answer.value()),
+    EXPECT_EQ(answer.value(),
               "配对血型：A型与O型\r\n\r\n相配指数：四颗星\r\n\r\n两人性情互补，\r\n相处时多些耐心更好。");
     const std::string request = site.onlyRequest();
     EXPECT_EQ(requestLine(request),
@@ -73,11 +71,11 @@ TEST(SiteLookups, BloodTypesPostTheFixedAddressAndJoinThreePieces) {
 
 TEST(SiteLookups, ConstellationsPostEncodedSignsAndFillThreeOutputs) {
     FakeSite site(sitePage("star.html"));
-    const auto answer = site.lookups.constellationPairing(gbk("白羊座"), gbk("狮子座"));
+    const auto answer = site.lookups.constellationPairing("白羊座", "狮子座");
     ASSERT_TRUE(answer) << answer.error();
-    EXPECT_EQ(utf8(answer.value().result), "星座配对结果：白羊座与狮子座 九十分");
-    EXPECT_EQ(utf8(answer.value().summary), "同为火象，\r\n热情相投");
-    EXPECT_EQ(utf8(answer.value().text), "彼此欣赏，\r\n一起冒险。");
+    EXPECT_EQ(answer.value().result, "星座配对结果：白羊座与狮子座 九十分");
+    EXPECT_EQ(answer.value().summary, "同为火象，\r\n热情相投");
+    EXPECT_EQ(answer.value().text, "彼此欣赏，\r\n一起冒险。");
     const std::string request = site.onlyRequest();
     EXPECT_EQ(requestLine(request), "POST /starpd/index.asp HTTP/1.1");
     EXPECT_EQ(requestBody(request),
@@ -87,14 +85,14 @@ TEST(SiteLookups, ConstellationsPostEncodedSignsAndFillThreeOutputs) {
 
 TEST(SiteLookups, ZodiacGivesTheHeadAndOneParagraphPerMiddleCell) {
     FakeSite site(sitePage("zodiac.html"));
-    const auto answer = site.lookups.zodiacPairing(gbk("鼠"), gbk("牛"));
+    const auto answer = site.lookups.zodiacPairing("鼠", "牛");
     ASSERT_TRUE(answer) << answer.error();
-    EXPECT_EQ(utf8(answer.value()),
+    EXPECT_EQ(answer.value(),
               "属鼠  与  属牛\r\n\r\n六合之配，相处融洽。\r\n\r\n彼此扶持，\r\n家道兴旺。\r\n");
     const std::string request = site.onlyRequest();
     EXPECT_EQ(requestLine(request), "POST /shengxiaopeidui.asp HTTP/1.1");
-    EXPECT_EQ(requestBody(request), "chk=shengxiaopeidui&p5=" + gbk("鼠") + "&p6=" + gbk("牛") +
-                                        "&Submit=%BF%EC%CB%D9%C5%E4%B6%D4");
+    EXPECT_EQ(requestBody(request), "chk=shengxiaopeidui&p5=" + utf8ToGbkLossy("鼠") +
+                                        "&p6=" + utf8ToGbkLossy("牛") + "&Submit=%BF%EC%CB%D9%C5%E4%B6%D4");
 }
 
 TEST(SiteLookups, NumberLuckSendsTheKindOfTheRadioAndCleansTheAnswers) {
@@ -112,9 +110,9 @@ TEST(SiteLookups, NumberLuckSendsTheKindOfTheRadioAndCleansTheAnswers) {
         FakeSite site(sitePage("number.html"));
         const auto answer = site.lookups.numberLuck("138 0013 8000", c.kind);
         ASSERT_TRUE(answer) << answer.error();
-        EXPECT_EQ(utf8(answer.value().number), "您分析的号码：13800138000");
-        EXPECT_EQ(utf8(answer.value().luck), "号码吉凶分析：吉，数理八十");
-        EXPECT_EQ(utf8(answer.value().personality), "主人个性分析：稳重踏实");
+        EXPECT_EQ(answer.value().number, "您分析的号码：13800138000");
+        EXPECT_EQ(answer.value().luck, "号码吉凶分析：吉，数理八十");
+        EXPECT_EQ(answer.value().personality, "主人个性分析：稳重踏实");
         EXPECT_EQ(requestLine(site.onlyRequest()), "POST /yuce/hmjx.asp HTTP/1.1");
         EXPECT_EQ(requestBody(site.onlyRequest()), c.body);
     }
@@ -130,16 +128,16 @@ TEST(SiteLookups, FingerprintCodesOfFourBytesOrFewerAreRefusedWithoutAsking) {
     const auto answer = site.lookups.fingerprint("xoxox");
     ASSERT_TRUE(answer) << answer.error();
     EXPECT_EQ(answer.value().code, "xoxox");
-    EXPECT_EQ(utf8(answer.value().text), "心思细密，做事有条理。");
+    EXPECT_EQ(answer.value().text, "心思细密，做事有条理。");
     EXPECT_EQ(requestLine(site.onlyRequest()), "POST /yuce/zwsm.asp HTTP/1.1");
     EXPECT_EQ(requestBody(site.onlyRequest()), "act=ok&zwdm=xoxox&Submit1=%C1%A2%BF%CC%B2%E2%CB%E3");
 }
 
 TEST(SiteLookups, BoyOrGirlPostsTheMothersNameEncodedAndCleansTheAnswer) {
     FakeSite site(sitePage("boy_girl.html"));
-    const auto answer = site.lookups.boyOrGirl(gbk("王芳"), "28", "3");
+    const auto answer = site.lookups.boyOrGirl("王芳", "28", "3");
     ASSERT_TRUE(answer) << answer.error();
-    EXPECT_EQ(utf8(answer.value()), "王芳 的预测： \r\n生男孩 的机会较大");
+    EXPECT_EQ(answer.value(), "王芳 的预测： \r\n生男孩 的机会较大");
     EXPECT_EQ(requestLine(site.onlyRequest()), "POST /yuce/snsn.asp HTTP/1.1");
     EXPECT_EQ(requestBody(site.onlyRequest()),
               "act=ok&cs=1&mqname=%CD%F5%B7%BC&nn=28&yue=3&sub=%BF%AA%CA%BC%CD%C6%CB%E3");
@@ -147,11 +145,11 @@ TEST(SiteLookups, BoyOrGirlPostsTheMothersNameEncodedAndCleansTheAnswer) {
 
 TEST(SiteLookups, NameAnalysisShowsTheProgramsOwnScoreWhereverTheSitesStood) {
     FakeSite site(sitePage("name.html"));
-    const auto answer = site.lookups.nameAnalysis(gbk("王"), gbk("小明"));
+    const auto answer = site.lookups.nameAnalysis("王", "小明");
     ASSERT_TRUE(answer) << answer.error();
-    const std::string own = scoreName(gbk("王小明"), site.sancai);
+    const std::string own = scoreName("王小明", site.sancai);
     ASSERT_NE(own, "85");
-    EXPECT_EQ(utf8(answer.value()),
+    EXPECT_EQ(answer.value(),
               "姓名：王小明\r\n总评数理得分：" + own + "分 评语：" + own + "分以上为佳\r\n见下");
     EXPECT_EQ(requestLine(site.onlyRequest()), "POST /name2.php HTTP/1.1");
     EXPECT_EQ(requestBody(site.onlyRequest()),
@@ -159,29 +157,30 @@ TEST(SiteLookups, NameAnalysisShowsTheProgramsOwnScoreWhereverTheSitesStood) {
 
     // Without a site score nothing is replaced.
     std::string unscored = sitePage("name.html");
-    unscored.replace(unscored.find(gbk("总评数理得分：85分 ")), gbk("总评数理得分：85分 ").size(), "");
+    const std::string siteScore = utf8ToGbkLossy("总评数理得分：85分 ");
+    unscored.replace(unscored.find(siteScore), siteScore.size(), "");
     FakeSite plain(unscored);
-    const auto kept = plain.lookups.nameAnalysis(gbk("王"), gbk("小明"));
+    const auto kept = plain.lookups.nameAnalysis("王", "小明");
     ASSERT_TRUE(kept) << kept.error();
-    EXPECT_EQ(utf8(kept.value()), "姓名：王小明\r\n评语：85分以上为佳\r\n见下");
+    EXPECT_EQ(kept.value(), "姓名：王小明\r\n评语：85分以上为佳\r\n见下");
 }
 
 TEST(SiteLookups, AcrosticKeepsOnlyEntriesWithTheRedFont) {
     FakeSite site(sitePage("acrostic.html"));
-    const auto answer = site.lookups.acrostic(gbk("平安"), 7, HidePosition::Middle);
+    const auto answer = site.lookups.acrostic("平安", 7, HidePosition::Middle);
     ASSERT_TRUE(answer) << answer.error();
     ASSERT_EQ(answer.value().lines.size(), 2u);
-    EXPECT_EQ(utf8(answer.value().lines[0]), "平明送客楚山孤");
-    EXPECT_EQ(utf8(answer.value().lines[1]), "安得广厦千万间");
-    EXPECT_EQ(utf8(answer.value().hint), "已完成");
+    EXPECT_EQ(answer.value().lines[0], "平明送客楚山孤");
+    EXPECT_EQ(answer.value().lines[1], "安得广厦千万间");
+    EXPECT_EQ(answer.value().hint, "已完成");
     EXPECT_EQ(requestLine(site.onlyRequest()), "POST /baiduapp/cts.php HTTP/1.1");
     EXPECT_EQ(requestBody(site.onlyRequest()), "yingcz=%C6%BD%B0%B2&cipaiid=7&poemC_type=cangzhong");
 
     FakeSite unmarked(sitePage("acrostic_plain.html"));
-    const auto none = unmarked.lookups.acrostic(gbk("平安"), 5, HidePosition::Head);
+    const auto none = unmarked.lookups.acrostic("平安", 5, HidePosition::Head);
     ASSERT_TRUE(none) << none.error();
     EXPECT_TRUE(none.value().lines.empty());
-    EXPECT_EQ(utf8(none.value().hint), "已完成");
+    EXPECT_EQ(none.value().hint, "已完成");
     EXPECT_NE(requestBody(unmarked.onlyRequest()).find("&cipaiid=5&poemC_type=cangtou"), std::string::npos);
 }
 
@@ -189,19 +188,28 @@ TEST(SiteLookups, AcrosticKeepsOnlyEntriesWithTheRedFont) {
 std::vector<std::pair<const char*, std::string>> everyLookupsError(const SiteLookups& lookups) {
     const auto errorOf = [](const auto& result) { return result ? std::string() : result.error(); };
     return {{"blood", errorOf(lookups.bloodPairing("A", "B"))},
-            {"star", errorOf(lookups.constellationPairing(gbk("白羊座"), gbk("狮子座")))},
-            {"zodiac", errorOf(lookups.zodiacPairing(gbk("鼠"), gbk("牛")))},
+            {"star", errorOf(lookups.constellationPairing("白羊座", "狮子座"))},
+            {"zodiac", errorOf(lookups.zodiacPairing("鼠", "牛"))},
             {"number", errorOf(lookups.numberLuck("13800138000", NumberKind::Mobile))},
             {"fingerprint", errorOf(lookups.fingerprint("xoxox"))},
-            {"boy or girl", errorOf(lookups.boyOrGirl(gbk("王芳"), "28", "3"))},
-            {"name", errorOf(lookups.nameAnalysis(gbk("王"), gbk("小明")))},
-            {"acrostic", errorOf(lookups.acrostic(gbk("平安"), 5, HidePosition::Head))}};
+            {"boy or girl", errorOf(lookups.boyOrGirl("王芳", "28", "3"))},
+            {"name", errorOf(lookups.nameAnalysis("王", "小明"))},
+            {"acrostic", errorOf(lookups.acrostic("平安", 5, HidePosition::Head))}};
 }
 
 TEST(SiteLookups, APageWithoutTheMarkersIsAFailureNotAnEmptyAnswer) {
     FakeSite site(sitePage("plain.html"));
     for (const auto& [lookup, error] : everyLookupsError(site.lookups))
         EXPECT_EQ(error, "站点返回的页面里没有找到答案") << lookup;
+}
+
+// A character GBK cannot hold (䶮 U+4DAE) goes into the GBK form as a browser sends it.
+TEST(SiteLookups, ACharacterOutsideGbkIsSentAsABrowserSendsIt) {
+    FakeSite site(sitePage("acrostic.html"));
+    ASSERT_TRUE(site.lookups.acrostic("平䶮", 5, HidePosition::Head));
+    const std::string body = requestBody(site.onlyRequest());
+    ASSERT_EQ(body.rfind("yingcz=%C6%BD", 0), 0u) << body;
+    EXPECT_EQ(remote::percentDecode(body.substr(7, body.find('&') - 7)), "平&#19886;") << body;
 }
 
 TEST(SiteLookups, ATimeOutAndAMissingSiteSayWhy) {
@@ -231,11 +239,11 @@ TEST(FortuneLookups, AskTheSiteOnlyWhereAHostIsSet) {
     const FortuneLookups lookups(site.sancai, nullptr, &sites);
     const auto blood = lookups.bloodPairing("A", "O");
     ASSERT_TRUE(blood);
-    EXPECT_EQ(utf8(blood.value()).find("（本机推算）"), std::string::npos);
+    EXPECT_EQ(blood.value().find("（本机推算）"), std::string::npos);
     EXPECT_EQ(site.server.requests().size(), 1u);
-    const auto zodiac = lookups.zodiacPairing(gbk("鼠"), gbk("牛"));
+    const auto zodiac = lookups.zodiacPairing("鼠", "牛");
     ASSERT_TRUE(zodiac);
-    EXPECT_NE(utf8(zodiac.value()).find("（本机推算）"), std::string::npos);
+    EXPECT_NE(zodiac.value().find("（本机推算）"), std::string::npos);
     EXPECT_EQ(site.server.requests().size(), 1u);
 }
 

@@ -26,8 +26,10 @@
 #include "generation/random_source.h"
 #include "generation/seen_names.h"
 #include "knowledge/deployment_settings.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/settings_file.h"
+#include "knowledge/text.h"
+#include "knowledge/utf8.h"
 
 namespace {
 
@@ -84,12 +86,14 @@ void fuzzSettings(std::string_view input) {
     const std::filesystem::path file = scratch() / "setsoft.ini";
     writeBytes(file, content);
     SettingsFile settings(file);
-    (void)settings.read(kSurnameKey);
+    CHECK(isValidUtf8(settings.read(kSurnameKey)));
     const bool ascii =
         std::all_of(clean.begin(), clean.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    // Bytes of a file read as UTF-8 pass a lossy conversion, so only ASCII values must come back whole.
+    // A value may pass through GBK, which maps a few characters to one, so only ASCII values must
+    // come back byte for byte; whatever is read is UTF-8.
     if (settings.write(kSurnameKey, clean).ok() && ascii && !quoted)
         CHECK(settings.read(kSurnameKey) == clean);
+    CHECK(isValidUtf8(settings.read(kSurnameKey)));
 }
 
 void fuzzDeployment(std::string_view input) {
@@ -130,16 +134,21 @@ void fuzzChartAndReport(std::string_view input) {
     CHECK(lines.ok());
 }
 
+// The UTF-8 checks and the GBK conversions of the files and peers that speak GBK.
 void fuzzText(std::string_view input) {
+    const auto checked = checkedUtf8(input);
+    CHECK(checked.ok() == isValidUtf8(input));
     const std::string lossy = utf8ToGbkLossy(input);
-    if (auto strict = utf8ToGbk(input)) CHECK(strict.value() == lossy);
+    const auto strict = utf8ToGbk(input);
+    CHECK(strict.ok() == fitsGbk(input));
+    if (strict) CHECK(strict.value() == lossy);
+    CHECK(isValidUtf8(gbkToUtf8(input)));  // whatever a GBK peer sends becomes UTF-8
     const auto p = parts(input, 2);
-    const std::size_t at = findGbk(p[0], p[1]);
-    if (at != std::string::npos) {
-        CHECK(std::string_view(p[0]).substr(at, p[1].size()) == p[1]);
+    const std::size_t at = std::string_view(p[0]).find(p[1]);
+    if (at != std::string::npos && isValidUtf8(p[0]) && isValidUtf8(p[1])) {
         std::size_t pos = 0;
-        while (pos < at) pos += gbkCharLength(p[0], pos);
-        CHECK(pos == at);  // a match starts on a character
+        while (pos < at) pos += charLengthAt(p[0], pos);
+        CHECK(pos == at);  // in UTF-8 a match starts on a character
     }
 }
 

@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
+#include "knowledge/utf8.h"
 #include "remote/library_answerer.h"
 #include "remote/scrambler.h"
 #include "remote/select_reply.h"
@@ -71,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: {
             (void)replyValues(input, replySeparator());
             (void)countedReplyValues(input);
-            // Whatever well-formed text the values hold, a reply written of them gives them back one
-            // for one.
-            if (nwb::utf8ToGbkLossy(nwb::gbkToUtf8(input)) != input) break;
+            // Whatever UTF-8 text the values hold, a reply written of them gives them back one for
+            // one.
+            if (!nwb::isValidUtf8(input)) break;
             const std::vector<std::string> values = replyPieces(input, replySeparator());
             auto read = countedReplyValues(makeReply(std::to_string(values.size()), values));
             if (!read || read.value().size() != values.size()) __builtin_trap();
@@ -84,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    end = input.substr(third, third);
             (void)textBetween(text, start, end);
             (void)allTextsBetween(text, start, end, "<", ">");
-            if (percentDecode(percentEncode(input)) != input) __builtin_trap();
+            // Text that GBK holds (and gives back unchanged) comes back from its percent-coding.
+            auto gbk = nwb::utf8ToGbk(input);
+            if (gbk && nwb::gbkToUtf8(gbk.value()) == input && percentDecode(percentEncode(input)) != input)
+                __builtin_trap();
             break;
         }
         case 3: {

@@ -6,20 +6,21 @@
 #include <set>
 
 #include "generation/character_pools.h"
+#include "knowledge/text.h"
 #include "tests/generation/scripted_random.h"
 #include "tests/test_support.h"
 
 namespace nwb {
 namespace {
 
-using test::gbk;
 using test::ScriptedRandom;
 
 // The 1-based character index of a drawn character in its pool (0 for "").
 std::size_t indexIn(const std::string& pool, const std::string& character) {
     if (character.empty()) return 0;
-    for (std::size_t i = 0; i + 1 < pool.size(); i += 2) {
-        if (pool.compare(i, 2, character) == 0) return i / 2 + 1;
+    const auto characters = splitChars(pool);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (characters[i] == character) return i + 1;
     }
     ADD_FAILURE() << "not in the pool";
     return 0;
@@ -29,7 +30,7 @@ TEST(DrawCharacter, EveryNumberReachesExactlyTheStatedRange) {
     const auto& pools = CharacterPools::builtIn();
     const std::pair<const std::string*, std::size_t> cases[] = {{&pools.female, 213}, {&pools.male, 503}};
     for (const auto& [pool, last] : cases) {
-        const int n = static_cast<int>(pool->size() / 2);
+        const int n = static_cast<int>(charCount(*pool));
         std::map<std::size_t, int> hits;  // character index -> how many numbers give it
         for (int r = 1; r <= n; ++r) {
             ScriptedRandom random({r});
@@ -46,12 +47,26 @@ TEST(DrawCharacter, EveryNumberReachesExactlyTheStatedRange) {
     }
 }
 
-TEST(DrawCharacter, PositionsPastTheEndGiveTheEmptyText) {
-    const std::string pool = gbk("甲乙丙");  // n = 3
-    const std::pair<int, const char*> cases[] = {{1, ""}, {2, "乙"}, {3, ""}};
-    for (const auto& [r, expected] : cases) {
-        ScriptedRandom random({r});
-        EXPECT_EQ(drawCharacter(pool, random), gbk(expected)) << r;
+// Positions count characters, whatever their length in bytes: 䶮 and 𬌗 (outside GBK, 3 and 4
+// bytes) are one character each.
+TEST(DrawCharacter, PositionsCountCharactersAndPastTheEndGiveTheEmptyText) {
+    struct Case {
+        const char* pool;
+        int r;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"甲乙丙", 1, ""},
+        {"甲乙丙", 2, "乙"},
+        {"甲乙丙", 3, ""},  // n = 3
+        {"甲䶮𬌗丙丁戊", 2, "䶮"},
+        {"甲䶮𬌗丙丁戊", 4, "𬌗"},
+        {"甲䶮𬌗丙丁戊", 1, "戊"},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom random({c.r});
+        EXPECT_EQ(drawCharacter(c.pool, random), c.expected) << c.pool << " " << c.r;
+        EXPECT_EQ(random.bounds(), std::vector<int>{static_cast<int>(charCount(c.pool))});
     }
     ScriptedRandom none;
     EXPECT_EQ(drawCharacter("", none), "");

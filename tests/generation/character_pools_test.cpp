@@ -5,18 +5,11 @@
 #include <set>
 
 #include "knowledge/char_tables.h"
+#include "knowledge/text.h"
 #include "tests/test_support.h"
 
 namespace nwb {
 namespace {
-
-using test::gbk;
-
-std::vector<std::string> charactersOf(const std::string& pool) {
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i + 1 < pool.size(); i += 2) characters.push_back(pool.substr(i, 2));
-    return characters;
-}
 
 struct PoolCase {
     const char* name;
@@ -32,23 +25,24 @@ TEST(CharacterPools, SizesEndsAndCharacters) {
         {"female", pools.female, 416, "爱傲白柏半宝贝蓓碧璧", "冉楚艾鸾芩漫淇绵苗草"},
         {"male", pools.male, 995, "安邦海翰航豪浩恒弘宏", "畅仔尧帅笔唱琤程岑迪"},
     };
-    // 琤 is the one character outside GB2312: it is in GBK and in the character table, and it
-    // stands at 993 of the boys' pool, beyond every draw.
-    const std::string gbkOnly = gbk("琤");
+    // 琤 is the one character outside GB2312: it is in the character table, and it stands at 993
+    // of the boys' pool, beyond every draw.
+    const std::string outsideGb2312 = "琤";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(c.pool.size(), 2 * c.size);
-        EXPECT_EQ(c.pool.substr(0, 20), gbk(c.firstTen));
-        EXPECT_EQ(c.pool.substr(c.pool.size() - 20), gbk(c.lastTen));
-        const auto characters = charactersOf(c.pool);
-        EXPECT_EQ(std::set<std::string>(characters.begin(), characters.end()).size(), c.size) << "a repeat";
-        for (const auto& ch : characters) {
-            if (ch == gbkOnly) continue;
-            EXPECT_TRUE(isHanzi(ch)) << gbkToUtf8(ch);
-            EXPECT_NE(elementOfChar(ch), "") << gbkToUtf8(ch);
+        const auto characters = splitChars(c.pool);
+        ASSERT_EQ(characters.size(), c.size);
+        EXPECT_EQ(leadingChars(c.pool, 10), c.firstTen);
+        EXPECT_EQ(afterLeadingChars(c.pool, c.size - 10), c.lastTen);
+        EXPECT_EQ(std::set<std::string_view>(characters.begin(), characters.end()).size(), c.size)
+            << "a repeat";
+        for (std::string_view ch : characters) {
+            if (ch == outsideGb2312) continue;
+            EXPECT_TRUE(isHanzi(ch)) << ch;
+            EXPECT_NE(elementOfChar(ch), "") << ch;
         }
     }
-    EXPECT_EQ(elementOfChar(gbkOnly), gbk("金"));
+    EXPECT_EQ(elementOfChar(outsideGb2312), "金");
     EXPECT_EQ(&pools.of(Gender::Male), &pools.male);
     EXPECT_EQ(&pools.of(Gender::Female), &pools.female);
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "knowledge/text.h"
 #include "tests/nwb_process.h"
 
 namespace nwb {
@@ -43,10 +44,10 @@ TEST_F(NwbGenerate, SameSeedSameNamesEachWithItsTag) {
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 40u)
         << "three-character names never repeat";
     for (const auto& line : names) {
-        // 王 + two characters (3 UTF-8 bytes each), then "【", the score right-aligned in three, "分】".
-        ASSERT_GE(line.size(), 9u + 3 + 3 + 6) << line;
-        EXPECT_EQ(line.substr(0, 3), "王");
-        EXPECT_EQ(line.substr(9, 3), "【") << line;
+        // 王 + two characters, then "【", the score right-aligned in three, "分】".
+        ASSERT_GE(charCount(line), 3u + 1 + 3 + 2) << line;
+        EXPECT_EQ(charAt(line, 0), "王");
+        EXPECT_EQ(charAt(line, 3), "【") << line;
         EXPECT_TRUE(line.ends_with("分】")) << line;
     }
 }
@@ -64,8 +65,8 @@ TEST_F(NwbGenerate, JsonObjectsHonourTheFilters) {
         const std::string name = entry["name"], tag = entry["tag"];
         ASSERT_TRUE(entry["score"].is_number_integer()) << line;
         const int score = entry["score"];
-        EXPECT_EQ(name.substr(0, 9), "欧阳玉") << name;  // the full name's third character is fixed
-        EXPECT_GE(score, 85) << name;                    // at least the threshold
+        EXPECT_EQ(leadingChars(name, 3), "欧阳玉") << name;  // the full name's third character is fixed
+        EXPECT_GE(score, 85) << name;                        // at least the threshold
         EXPECT_NE(tag.find(std::to_string(score)), std::string::npos);
     }
 }

@@ -8,13 +8,13 @@
 #include "evaluation/name_score.h"
 #include "generation/numeric_value.h"
 #include "knowledge/local_database.h"
+#include "knowledge/text.h"
 #include "tests/generation/scripted_random.h"
 #include "tests/test_support.h"
 
 namespace nwb {
 namespace {
 
-using test::gbk;
 using test::ScriptedRandom;
 
 // The three-talent table of a real, newly created database.
@@ -45,7 +45,7 @@ struct GeneratorRun {
 
 GeneratorOptions optionsFor(const char* surname, NameLength length = NameLength::Three) {
     GeneratorOptions options;
-    options.surname = gbk(surname);
+    options.surname = surname;
     options.gender = Gender::Female;  // the scripted 2 draws 傲, the pool's second character
     options.length = length;
     return options;
@@ -59,19 +59,24 @@ TEST(NameGenerator, FixedCharacterCountsCharactersOfTheFullName) {
         NameLength length;
         const char* expected;
     } cases[] = {
-        {"王", 2, "玉", NameLength::Three, "王玉傲"},     {"王", 3, "玉", NameLength::Three, "王傲玉"},
+        {"王", 2, "玉", NameLength::Three, "王玉傲"},
+        {"王", 3, "玉", NameLength::Three, "王傲玉"},
         {"欧阳", 2, "玉", NameLength::Three, "欧玉傲傲"},  // replaces the surname's second character
-        {"欧阳", 3, "玉", NameLength::Three, "欧阳玉傲"}, {"欧阳", 4, "玉", NameLength::Three, "欧阳傲玉"},
+        {"欧阳", 3, "玉", NameLength::Three, "欧阳玉傲"},
+        {"欧阳", 4, "玉", NameLength::Three, "欧阳傲玉"},
         {"王", 3, "玉兰", NameLength::Three, "王傲玉兰"},  // the whole text goes in
-        {"王", 2, "玉", NameLength::Two, "王傲"},          // two-character names are never fixed
+        // Characters outside GBK count as one character each, 3 or 4 bytes long.
+        {"王", 2, "䶮", NameLength::Three, "王䶮傲"},
+        {"欧阳", 4, "𫓧", NameLength::Three, "欧阳傲𫓧"},
+        {"王", 2, "玉", NameLength::Two, "王傲"},  // two-character names are never fixed
     };
     for (const auto& c : cases) {
         GeneratorRun run;
         GeneratorOptions options = optionsFor(c.surname, c.length);
-        options.fixedCharacter = FixedCharacter{c.position, gbk(c.text)};
+        options.fixedCharacter = FixedCharacter{c.position, c.text};
         auto entry = run.tick(options, c.length == NameLength::Three ? std::vector{2, 2} : std::vector{2});
         ASSERT_TRUE(entry) << c.expected;
-        EXPECT_EQ(entry->name, gbk(c.expected));
+        EXPECT_EQ(entry->name, c.expected);
         EXPECT_EQ(entry->score, scoreNameValue(entry->name, realSancai()));
         EXPECT_EQ(entry->tag, scoreTag(entry->score));
         EXPECT_EQ(entry->text(), entry->name + entry->tag);
@@ -124,11 +129,11 @@ TEST(ScoreThreshold, ReadsDigitsFullWidthOnesTooAndRefusesAnythingElse) {
 // The scripted numbers of the first three-character female candidate for 王 scoring exactly `score`.
 std::optional<std::pair<int, int>> findScripted(int score) {
     const std::string& pool = CharacterPools::builtIn().female;
-    const int n = static_cast<int>(pool.size() / 2);
+    const int n = static_cast<int>(charCount(pool));
     for (int a = 2; a <= n; a += 2) {
         for (int b = 2; b <= n; b += 2) {
             ScriptedRandom random({a, b});
-            std::string name = gbk("王") + pickGivenPair(pool, {}, {}, ElementPools{}, random);
+            std::string name = "王" + pickGivenPair(pool, {}, {}, ElementPools{}, random);
             if (scoreNameValue(name, realSancai()) == score) return std::pair{a, b};
         }
     }
@@ -149,7 +154,7 @@ TEST(NameGenerator, ThresholdListsTheEqualScoreAndDropsTheOneBelow) {
         auto entry = run.tick(options, {at89->first, at89->second});
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->score, 89);
-        EXPECT_EQ(gbkToUtf8(entry->tag), "【 89分】");
+        EXPECT_EQ(std::string(entry->tag), "【 89分】");
         EXPECT_EQ(run.seenNames.size(), 1u);
     }
 }
@@ -159,9 +164,10 @@ TEST(NameGenerator, ThreeCharacterNamesNeverRepeatTwoCharacterNamesMay) {
     const GeneratorOptions three = optionsFor("王");
     ASSERT_TRUE(run.tick(three, {2, 4}));
     EXPECT_FALSE(run.tick(three, {2, 4})) << "listed before";
-    EXPECT_FALSE(run.seenNames.add(gbk("王傲白"))) << "the generator recorded the full name without tag";
+    EXPECT_FALSE(run.seenNames.add(std::string("王傲白")))
+        << "the generator recorded the full name without tag";
 
-    run.seenNames.add(gbk("王白傲"));  // recorded by another user of the set (the keep box)
+    run.seenNames.add(std::string("王白傲"));  // recorded by another user of the set (the keep box)
     EXPECT_FALSE(run.tick(three, {4, 2}));
 
     const GeneratorOptions two = optionsFor("王", NameLength::Two);
@@ -179,24 +185,24 @@ TEST(NameGenerator, SeededRunsRestartWithoutRelistingAndExhaustASmallSpace) {
     SeededRandomSource random(2024);
     GeneratorOptions options = optionsFor("王");
     options.firstElement = Element::Water;
-    options.fixedCharacter = FixedCharacter{3, gbk("玉")};
+    options.fixedCharacter = FixedCharacter{3, "玉"};
     distributeForRestrictions(options, CharacterPools::builtIn(), elementPools);
     const std::string water = elementPools.pool(Element::Water);
-    ASSERT_GT(water.size(), 20u);
+    ASSERT_GT(charCount(water), 10u);
 
     std::set<std::string> listed;
     for (int restart = 0; restart < 3; ++restart) {  // "停止" then "生成": a new timer run, the same set
         NameGenerator generator(CharacterPools::builtIn(), realSancai(), elementPools, seenNames, random);
         for (int i = 0; i < 5000; ++i) {
             if (auto entry = generator.tick(options)) {
-                EXPECT_TRUE(listed.insert(entry->name).second) << gbkToUtf8(entry->name) << " listed twice";
-                EXPECT_EQ(entry->name.substr(4), gbk("玉"));
-                EXPECT_NE(water.find(entry->name.substr(2, 2)), std::string::npos);
+                EXPECT_TRUE(listed.insert(entry->name).second) << entry->name << " listed twice";
+                EXPECT_EQ(afterLeadingChars(entry->name, 2), "玉");
+                EXPECT_NE(water.find(charAt(entry->name, 1)), std::string::npos);
             }
         }
     }
     // Draws over a pool of n characters reach the 2nd to the (n/2 + 5)-th.
-    const std::size_t n = water.size() / 2;
+    const std::size_t n = charCount(water);
     EXPECT_EQ(listed.size(), (n + 1) / 2 + 4);
 }
 
@@ -207,12 +213,12 @@ TEST(NameGenerator, RestrictionsOnlyShapeThreeCharacterNames) {
     options.secondElement = Element::Metal;
     auto two = run.tick(options, {2});
     ASSERT_TRUE(two);
-    EXPECT_EQ(two->name, gbk("王傲"));
+    EXPECT_EQ(two->name, "王傲");
 
     options.length = NameLength::Three;  // both characters missing: the surname alone is scored and listed
     auto three = run.tick(options, {});
     ASSERT_TRUE(three);
-    EXPECT_EQ(three->name, gbk("王"));
+    EXPECT_EQ(three->name, "王");
     EXPECT_EQ(three->score, 34);
 }
 

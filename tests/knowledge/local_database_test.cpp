@@ -20,8 +20,6 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream content;
@@ -37,17 +35,17 @@ TEST(LocalDatabase, CreatesMissingFileWithTheBuiltInTexts) {
     auto one = db.value()->numerologyText("1").value();
     ASSERT_TRUE(one.has_value());
     EXPECT_FALSE(one->title.empty());
-    EXPECT_EQ(gbkToUtf8(one->verdict).rfind("大吉", 0), 0u);
+    EXPECT_EQ(std::string(one->verdict).rfind("大吉", 0), 0u);
     EXPECT_TRUE(db.value()->numerologyText("81").value().has_value());
     EXPECT_FALSE(db.value()->numerologyText("82").value().has_value());
 
     auto rows = db.value()->allSancaiRows();
     ASSERT_TRUE(rows.ok());
     EXPECT_EQ(rows.value().size(), 125u);
-    auto row = db.value()->sancaiRow(gbk("木火土")).value();
+    auto row = db.value()->sancaiRow(std::string("木火土")).value();
     ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(gbkToUtf8(row->verdict), "吉");
-    EXPECT_FALSE(db.value()->sancaiRow(gbk("木火")).value().has_value());
+    EXPECT_EQ(std::string(row->verdict), "吉");
+    EXPECT_FALSE(db.value()->sancaiRow(std::string("木火")).value().has_value());
     // No leftover temporary file beside the database.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
@@ -59,19 +57,19 @@ TEST(LocalDatabase, SavedNamesKeepTableOrderAndSurviveReopening) {
         auto db = LocalDatabase::open(file);
         ASSERT_TRUE(db.ok());
         for (const char* name : {"王小明【 88分】", "李白【100分】", "王小明【 88分】"})
-            ASSERT_TRUE(db.value()->addSavedName(gbk(name)).ok());
+            ASSERT_TRUE(db.value()->addSavedName(std::string(name)).ok());
     }
     auto db = LocalDatabase::open(file);
     ASSERT_TRUE(db.ok());
     auto names = db.value()->savedNames();
     ASSERT_TRUE(names.ok());
     ASSERT_EQ(names.value().size(), 3u);
-    EXPECT_EQ(gbkToUtf8(names.value()[1].name), "李白【100分】");
+    EXPECT_EQ(std::string(names.value()[1].name), "李白【100分】");
 
     ASSERT_TRUE(db.value()->deleteSavedName(names.value()[0].record).ok());
     names = db.value()->savedNames();
     ASSERT_EQ(names.value().size(), 2u);
-    EXPECT_EQ(gbkToUtf8(names.value()[0].name), "李白【100分】");
+    EXPECT_EQ(std::string(names.value()[0].name), "李白【100分】");
 
     ASSERT_TRUE(db.value()->deleteAllSavedNames().ok());
     EXPECT_TRUE(db.value()->savedNames().value().empty());
@@ -221,7 +219,7 @@ TEST(LocalDatabase, AFailedQueryIsAnErrorAndNotAMissingRow) {
     auto reopened = LocalDatabase::open(file);
     ASSERT_TRUE(reopened.ok()) << reopened.error();
     EXPECT_FALSE(reopened.value()->numerologyText("1").ok());
-    EXPECT_FALSE(reopened.value()->sancaiRow(gbk("木火土")).ok());
+    EXPECT_FALSE(reopened.value()->sancaiRow(std::string("木火土")).ok());
     EXPECT_FALSE(reopened.value()->allSancaiRows().ok());
 }
 
@@ -282,9 +280,9 @@ TEST(LocalDatabase, ShippedThreeTalentRowsAreUpgradedEditedOnesKept) {
         putSancaiRows(file, previousSancaiSeedTsv(), edited);
         auto db = LocalDatabase::open(file);
         ASSERT_TRUE(db.ok()) << db.error();
-        const auto row = db.value()->sancaiRow(gbk("木金木")).value();
+        const auto row = db.value()->sancaiRow(std::string("木金木")).value();
         ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(gbkToUtf8(row->verdict), edited ? "平" : "凶") << (edited ? "edited" : "as shipped");
+        EXPECT_EQ(std::string(row->verdict), edited ? "平" : "凶") << (edited ? "edited" : "as shipped");
         EXPECT_EQ(db.value()->allSancaiRows().value().size(), 125u);
     }
 }

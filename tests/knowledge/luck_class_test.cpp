@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 
 namespace nwb {
 namespace {
@@ -13,7 +13,7 @@ TEST(LuckClass, TextLookupsAsTheListsAreRead) {
         {"34", "大凶"}, {"2", "大凶"}, {"4", "凶"},    {"45", ""},   {"47", ""},
         {"82", ""},     {"100", ""},   {"0", ""},      {"", "大凶"},
     };
-    for (const auto& [number, luck] : cases) EXPECT_EQ(gbkToUtf8(luckClassOf(number)), luck) << number;
+    for (const auto& [number, luck] : cases) EXPECT_EQ(std::string(luckClassOf(number)), luck) << number;
 }
 
 TEST(LuckClass, NumberLookupAgreesWithTheTextLookup) {

@@ -7,8 +7,6 @@
 namespace nwb {
 namespace {
 
-using test::gbk;
-
 struct InputCase {
     const char* text;  // UTF-8; converted to GBK for the check
     bool surname;
@@ -27,7 +25,7 @@ TEST(NameInput, AcceptsOnlyKnownChineseCharactersInTheRightNumber) {
         {"王a", false, false, false},        {"王小明【100分】", false, false, false},
     };
     for (const auto& c : cases) {
-        const std::string text = gbk(c.text);
+        const std::string text = std::string(c.text);
         EXPECT_EQ(checkSurname(text).ok(), c.surname) << c.text;
         EXPECT_EQ(checkSingleCharacter(text).ok(), c.single) << c.text;
         EXPECT_EQ(checkFullName(text).ok(), c.fullName) << c.text;
@@ -36,7 +34,7 @@ TEST(NameInput, AcceptsOnlyKnownChineseCharactersInTheRightNumber) {
 
 TEST(NameInput, HalfACharacterIsNotACharacter) {
     EXPECT_FALSE(isKnownNameCharacter("\xCD"));  // lead byte of 王 alone
-    EXPECT_FALSE(checkSurname(gbk("王") + "\xCD").ok());
+    EXPECT_FALSE(checkSurname(std::string("王") + "\xCD").ok());
     EXPECT_EQ(checkSurname("a").error(), "请输入一到两个汉字的姓氏");
 }
 

@@ -5,14 +5,12 @@
 #include <sstream>
 
 #include "knowledge/embedded_tables.h"
-#include "knowledge/gbk_text.h"
 #include "knowledge/pinyin_syllable.h"
+#include "knowledge/text.h"
 #include "tests/test_support.h"
 
 namespace nwb {
 namespace {
-
-using test::gbk;
 
 TEST(PinyinSyllable, TheMarkGoesOnTheRightVowel) {
     const struct {
@@ -43,7 +41,7 @@ TEST(NameReadings, EveryTableLineIsRead) {
         int rows = 0;
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
-            const std::string characters = gbk(line.substr(0, line.find('\t')));
+            const std::string characters = std::string(line.substr(0, line.find('\t')));
             EXPECT_TRUE(surnames ? listedSurnameReading(characters).has_value()
                                  : listedGivenNameReading(characters).has_value())
                 << line;
@@ -96,7 +94,7 @@ TEST(NameReadings, SurnameAndGivenNameAreEachReadAsSuch) {
         {"王曾", 0, "wáng céng"},  // a given character the table does not list keeps its first reading
     };
     for (const auto& c : cases) {
-        const std::string name = gbk(c.name);
+        const std::string name = std::string(c.name);
         EXPECT_EQ(fullNameMarkedPinyin(name, c.surnameChars), c.marked) << c.name;
         const std::vector<Syllable> readings = fullNameReadings(name, c.surnameChars);
         EXPECT_EQ(markedPinyinText(readings), c.marked) << c.name;
@@ -107,22 +105,22 @@ TEST(NameReadings, SurnameAndGivenNameAreEachReadAsSuch) {
             EXPECT_EQ(fullNamePinyinLine(name, true), plain) << c.name;
         }
     }
-    EXPECT_EQ(fullNamePinyinLine(gbk("曾小明"), false), "zengxiaoming");
-    EXPECT_EQ(plainPinyinText(fullNameReadings(gbk("张长风"))), "zhang chang feng");
-    EXPECT_EQ(fullNameMarkedPinyin(gbk("长")), "zhǎng");  // not a full name: the first reading
-    EXPECT_EQ(givenNameReading(gbk("朝")), (Syllable{"zhao", 1}));
-    EXPECT_FALSE(listedGivenNameReading(gbk("明")));
+    EXPECT_EQ(fullNamePinyinLine(std::string("曾小明"), false), "zengxiaoming");
+    EXPECT_EQ(plainPinyinText(fullNameReadings(std::string("张长风"))), "zhang chang feng");
+    EXPECT_EQ(fullNameMarkedPinyin(std::string("长")), "zhǎng");  // not a full name: the first reading
+    EXPECT_EQ(givenNameReading(std::string("朝")), (Syllable{"zhao", 1}));
+    EXPECT_FALSE(listedGivenNameReading(std::string("明")));
 }
 
 TEST(SurnameReadings, WhatIsNotAFullNameIsWrittenAsBefore) {
-    EXPECT_EQ(surnameLength(gbk("王")), 0);
+    EXPECT_EQ(surnameLength(std::string("王")), 0);
     EXPECT_EQ(surnameLength("ab"), 0);
-    EXPECT_EQ(surnameLength(gbk("王a明")), 0);
-    EXPECT_EQ(surnameLength(gbk("王小明")), 1);
-    EXPECT_EQ(surnameLength(gbk("欧阳小明")), 2);
-    EXPECT_EQ(surnameLength(gbk("尉迟恭")), 2);
-    EXPECT_EQ(fullNamePinyinLine(gbk("曾"), true), "ceng ");
-    EXPECT_EQ(fullNamePinyinLine(gbk("王a明"), false), "wangaming");
+    EXPECT_EQ(surnameLength(std::string("王a明")), 0);
+    EXPECT_EQ(surnameLength(std::string("王小明")), 1);
+    EXPECT_EQ(surnameLength(std::string("欧阳小明")), 2);
+    EXPECT_EQ(surnameLength(std::string("尉迟恭")), 2);
+    EXPECT_EQ(fullNamePinyinLine(std::string("曾"), true), "ceng ");
+    EXPECT_EQ(fullNamePinyinLine(std::string("王a明"), false), "wangaming");
     EXPECT_TRUE(fullNameReadings("").empty());
 }
 

@@ -7,12 +7,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "knowledge/gbk_codec.h"
 #include "tests/test_support.h"
 
 namespace nwb {
 namespace {
 
-using test::gbk;
+// The GBK bytes of a UTF-8 text, as the file holds them.
+std::string gbk(std::string_view utf8) { return utf8ToGbk(utf8).value(); }
 
 std::string fileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -32,15 +34,15 @@ protected:
 
 TEST_F(SettingsFileTest, MissingFileReadsEmptyAndFirstWriteCreatesTheSectionInGbk) {
     EXPECT_EQ(settings.read(kSurnameKey), "");
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("欧阳")).ok());
+    ASSERT_TRUE(settings.write(kSurnameKey, "欧阳").ok());
     EXPECT_EQ(fileBytes(path), gbk("[编辑框]\r\n编辑框_姓1=欧阳\r\n"));
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("欧阳"));
+    EXPECT_EQ(settings.read(kSurnameKey), "欧阳");
     EXPECT_EQ(settings.read(kBirthYearKey), "");
 }
 
 TEST_F(SettingsFileTest, WritesKeepEveryOtherLineAndLeaveNoTemporaryFiles) {
     writeBytes(path, gbk("; kept comment\n[编辑框]\n编辑框_姓1=王\n\n[其他]\nx=1\n"));
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("李")).ok());
+    ASSERT_TRUE(settings.write(kSurnameKey, "李").ok());
     ASSERT_TRUE(settings.write(kBirthYearKey, "2024").ok());
     ASSERT_TRUE(settings.write(kBirthMonthKey, "03").ok());
     EXPECT_EQ(fileBytes(path),
@@ -105,37 +107,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniReadTest,
                                            ReadCase{"empty value", "[s]\nk=\n", ""},
                                            ReadCase{"no section header end", "[s\nk=1\n", ""}));
 
-TEST(IniText, ATrailByteThatLooksLikeABracketDoesNotEndTheSectionName) {
-    // 乗 is 0x81 0x5D in GBK: its trail byte is ']'.
-    std::string section =
-        "\x81\x5D"
-        "a";
-    std::string content = "[" + section + "]\nk=1\n";
-    EXPECT_EQ(iniValue(content, section, "k"), "1");
-    EXPECT_EQ(iniValue(content, "\x81", "k"), "");
+TEST(IniText, NamesCompareAsciiLettersInEitherCaseAndOtherCharactersExactly) {
+    const std::string content = "[𬌗Ab]\nk=1\n[䶮]\nk=2\n";
+    EXPECT_EQ(iniValue(content, "𬌗aB", "K"), "1");
+    EXPECT_EQ(iniValue(content, "䶮", "k"), "2");
+    EXPECT_EQ(iniValue(content, "𬌗", "k"), "");
+}
+
+TEST_F(SettingsFileTest, AGbkTrailByteThatLooksLikeABracketIsPartOfItsCharacter) {
+    // 乚 is 0x81 0x5D in GBK: its trail byte is ']'. The file is read as characters, so the section
+    // "[乚]" neither ends early nor disturbs the sections after it, and a write keeps it as it was.
+    writeBytes(path, gbk("[乚]\r\nx=1\r\n[编辑框]\r\n编辑框_姓1=王\r\n"));
+    EXPECT_EQ(settings.read(kSurnameKey), "王");
+    ASSERT_TRUE(settings.write(kSurnameKey, "李").ok());
+    EXPECT_EQ(fileBytes(path), gbk("[乚]\r\nx=1\r\n[编辑框]\r\n编辑框_姓1=李\r\n"));
+}
+
+TEST_F(SettingsFileTest, ASurnameGbkCannotHoldMakesTheFileUtf8UntilEverythingFitsAgain) {
+    ASSERT_TRUE(settings.write(kGenderKey, "女").ok());
+    EXPECT_EQ(fileBytes(path), gbk("[宝宝]\r\n性别=女\r\n"));  // all of it fits: GBK
+    ASSERT_TRUE(settings.write(kSurnameKey, "𬌗").ok());
+    EXPECT_EQ(fileBytes(path), "[宝宝]\r\n性别=女\r\n[编辑框]\r\n编辑框_姓1=𬌗\r\n");
+    const SettingsFile fresh(path);
+    EXPECT_EQ(fresh.read(kSurnameKey), "𬌗");
+    EXPECT_EQ(fresh.read(kGenderKey), "女");
+
+    ASSERT_TRUE(settings.write(kSurnameKey, "䶮").ok());
+    EXPECT_EQ(SettingsFile(path).read(kSurnameKey), "䶮");
+    ASSERT_TRUE(settings.write(kSurnameKey, "王").ok());
+    EXPECT_EQ(fileBytes(path), gbk("[宝宝]\r\n性别=女\r\n[编辑框]\r\n编辑框_姓1=王\r\n"));
+
+    // A value that is no UTF-8 (here GBK bytes) is refused and changes nothing.
+    EXPECT_FALSE(settings.write(kSurnameKey, gbk("张")).ok());
+    EXPECT_EQ(settings.read(kSurnameKey), "王");
 }
 
 TEST_F(SettingsFileTest, LongValuesAreCutAtACharacterBorder) {
     std::string value = "a";
-    for (int i = 0; i < 6000; ++i) value += gbk("王");
+    for (int i = 0; i < 6000; ++i) value += "王";
     ASSERT_TRUE(settings.write(kSurnameKey, value).ok());
     std::string read = settings.read(kSurnameKey);
-    EXPECT_EQ(read.size(), kMaxSettingsValueBytes);  // "a" + 5119 whole characters
-    EXPECT_EQ(read.substr(read.size() - 2), gbk("王"));
+    EXPECT_EQ(read.size(), 1 + (kMaxSettingsValueBytes - 1) / 3 * 3);  // "a" and whole characters
+    EXPECT_TRUE(read.ends_with("王"));
 }
 
 TEST_F(SettingsFileTest, DamagedFilesReadEmptyAndCanBeWrittenAgain) {
     writeBytes(path, std::string("\0\xFF\x81[\n\xFE=\0", 8) + gbk("[编辑框]\n"));
     EXPECT_EQ(settings.read(kSurnameKey), "");
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("张")).ok());
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("张"));
+    ASSERT_TRUE(settings.write(kSurnameKey, "张").ok());
+    EXPECT_EQ(settings.read(kSurnameKey), "张");
 }
 
 TEST_F(SettingsFileTest, AFileSavedAsUtf8ByAnEditorIsReadAndWrittenBackAsGbk) {
     writeBytes(path, "\xEF\xBB\xBF[编辑框]\n编辑框_姓1=司马\n");
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("司马"));
+    EXPECT_EQ(settings.read(kSurnameKey), "司马");
     writeBytes(path, "[编辑框]\n编辑框_姓1=诸葛\n");
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("诸葛"));
+    EXPECT_EQ(settings.read(kSurnameKey), "诸葛");
     ASSERT_TRUE(settings.write(kBirthDayKey, "09").ok());
     EXPECT_EQ(fileBytes(path), gbk("[编辑框]\n编辑框_姓1=诸葛\n[年月日]\n日=09\n"));
 }
@@ -143,7 +170,7 @@ TEST_F(SettingsFileTest, AFileSavedAsUtf8ByAnEditorIsReadAndWrittenBackAsGbk) {
 TEST_F(SettingsFileTest, AnOversizedFileIsSetAsideOnTheNextWrite) {
     writeBytes(path, gbk("[编辑框]\n编辑框_姓1=王\n") + std::string(kMaxSettingsFileBytes, 'x'));
     EXPECT_EQ(settings.read(kSurnameKey), "");
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("赵")).ok());
+    ASSERT_TRUE(settings.write(kSurnameKey, "赵").ok());
     EXPECT_EQ(fileBytes(path), gbk("[编辑框]\r\n编辑框_姓1=赵\r\n"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "setsoft.ini.damaged"));
 }
@@ -152,43 +179,43 @@ TEST_F(SettingsFileTest, EveryCopySetAsideIsKeptAndATakenNameNeverCostsTheOrigin
     const std::string first = std::string(kMaxSettingsFileBytes + 1, '1');
     const std::string second = std::string(kMaxSettingsFileBytes + 1, '2');
     writeBytes(path, first);
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("赵")).ok());
+    ASSERT_TRUE(settings.write(kSurnameKey, "赵").ok());
     writeBytes(path, second);
     std::filesystem::create_directory(folder.path() /
                                       "setsoft.ini.damaged.2");  // a folder takes the next name
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("钱")).ok());
+    ASSERT_TRUE(settings.write(kSurnameKey, "钱").ok());
     EXPECT_EQ(fileBytes(folder.path() / "setsoft.ini.damaged"), first);
     EXPECT_EQ(fileBytes(folder.path() / "setsoft.ini.damaged.3"), second);
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("钱"));
+    EXPECT_EQ(settings.read(kSurnameKey), "钱");
 }
 
 TEST_F(SettingsFileTest, TheBareCrOfALastLineNeverJoinsTheNewKeyToIt) {
     // Found by fuzzing: a file whose last line ends in a bare CR.
     writeBytes(path, gbk("[编辑框]\r\n备注=宝宝\r"));
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("王")).ok());
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
-    EXPECT_EQ(gbkToUtf8(iniValue(fileBytes(path), gbk("编辑框"), gbk("备注"))), "宝宝");
+    ASSERT_TRUE(settings.write(kSurnameKey, "王").ok());
+    EXPECT_EQ(settings.read(kSurnameKey), "王");
+    EXPECT_EQ(iniValue(gbkToUtf8(fileBytes(path)), "编辑框", "备注"), "宝宝");
 }
 
-TEST_F(SettingsFileTest, LinesOfAUtf8FileThatGbkCannotHoldAreKeptAsTheyWere) {
+TEST_F(SettingsFileTest, AUtf8FileWithTextGbkCannotHoldStaysUtf8AndLosesNothing) {
     writeBytes(path, "[编辑框]\n备注=宝宝😀\n编辑框_姓1=李\n");
     ASSERT_TRUE(settings.write(kBirthDayKey, "09").ok());
-    EXPECT_EQ(fileBytes(path), gbk("[编辑框]\n") + "备注=宝宝😀\n" + gbk("编辑框_姓1=李\n[年月日]\n日=09\n"));
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("李"));
+    EXPECT_EQ(fileBytes(path), "[编辑框]\n备注=宝宝😀\n编辑框_姓1=李\n[年月日]\n日=09\n");
+    EXPECT_EQ(settings.read(kSurnameKey), "李");
 }
 
 TEST_F(SettingsFileTest, ALinkIsFollowedAndStaysALink) {
     const std::filesystem::path real = folder.path() / "elsewhere.ini";
     writeBytes(real, gbk("[编辑框]\r\n编辑框_姓1=王\r\n"));
     std::filesystem::create_symlink("elsewhere.ini", path);
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("李")).ok());
+    EXPECT_EQ(settings.read(kSurnameKey), "王");
+    ASSERT_TRUE(settings.write(kSurnameKey, "李").ok());
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_EQ(fileBytes(real), gbk("[编辑框]\r\n编辑框_姓1=李\r\n"));
 
     // A link to a file not there yet creates that file and keeps the link.
     std::filesystem::remove(real);
-    ASSERT_TRUE(settings.write(kSurnameKey, gbk("张")).ok());
+    ASSERT_TRUE(settings.write(kSurnameKey, "张").ok());
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_EQ(fileBytes(real), gbk("[编辑框]\r\n编辑框_姓1=张\r\n"));
 }
@@ -221,7 +248,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsReportedAndKeepsTheFile) {
     Status written = unwritable.write(kSurnameKey, "x");
     ASSERT_FALSE(written.ok());
     EXPECT_NE(written.error().find("setsoft.ini"), std::string::npos);
-    EXPECT_EQ(settings.read(kSurnameKey), gbk("王"));
+    EXPECT_EQ(settings.read(kSurnameKey), "王");
 }
 
 TEST_F(SettingsFileTest, AnOversizedFileThatCannotBeSetAsideIsLeftAlone) {

@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
+#include "knowledge/text.h"
 #include "poetry/library_poem_source.h"
 #include "poetry/poem_library.h"
 #include "tests/poetry/poetry_fixture.h"
@@ -26,7 +25,7 @@ protected:
     static std::vector<std::string> shown(const std::vector<PoemLine>& lines) {
         std::vector<std::string> out;
         for (const PoemLine& line : lines)
-            out.push_back(gbkToUtf8(line.poem->title + "/" + line.poem->poet + ": " + line.text));
+            out.push_back(line.poem->title + "/" + line.poem->poet + ": " + line.text);
         return out;
     }
 
@@ -40,78 +39,79 @@ TEST_F(SmallLibrary, BrowsesPoetsTitlesAndPoems) {
     const auto poets = m_library->poets(6);
     ASSERT_EQ(poets.size(), 3u);
     EXPECT_EQ(poets[1].number, 2);
-    EXPECT_EQ(poets[1].name, "孟浩然"_gbk);
+    EXPECT_EQ(poets[1].name, "孟浩然");
     EXPECT_TRUE(m_library->poets(5).empty());
     EXPECT_TRUE(m_library->poets(0).empty());
     EXPECT_TRUE(m_library->poets(15).empty());
 
-    EXPECT_EQ(m_library->titles(6, 2), (std::vector<std::string>{"春晓曲"_gbk, "春晓"_gbk}));
+    EXPECT_EQ(m_library->titles(6, 2), (std::vector<std::string>{"春晓曲", "春晓"}));
     EXPECT_TRUE(m_library->titles(6, 9).empty());
 
     // By title alone: the first poem whose title contains it; with its poet: the exact title.
-    EXPECT_EQ(m_library->poem("春晓"_gbk)->title, "春晓曲"_gbk);
-    const auto exact = m_library->poem(6, 2, "春晓"_gbk);
+    EXPECT_EQ(m_library->poem("春晓")->title, "春晓曲");
+    const auto exact = m_library->poem(6, 2, "春晓");
     ASSERT_TRUE(exact);
-    EXPECT_EQ(exact->title, "春晓"_gbk);
-    EXPECT_EQ(exact->poet, "孟浩然"_gbk);
-    EXPECT_EQ(exact->collection, "唐诗"_gbk);
-    EXPECT_EQ(exact->content, "春眠不觉晓，处处闻啼鸟。<br>夜来风雨声，花落知多少。"_gbk);
-    EXPECT_EQ(m_library->poem(6, 2, "晓曲"_gbk)->title, "春晓曲"_gbk);
-    EXPECT_FALSE(m_library->poem("秋思"_gbk));
+    EXPECT_EQ(exact->title, "春晓");
+    EXPECT_EQ(exact->poet, "孟浩然");
+    EXPECT_EQ(exact->collection, "唐诗");
+    EXPECT_EQ(exact->content, "春眠不觉晓，处处闻啼鸟。<br>夜来风雨声，花落知多少。");
+    EXPECT_EQ(m_library->poem(6, 2, "晓曲")->title, "春晓曲");
+    EXPECT_FALSE(m_library->poem("秋思"));
     EXPECT_FALSE(m_library->poem(""));
-    EXPECT_FALSE(m_library->poem(6, 1, "春晓"_gbk));
+    EXPECT_FALSE(m_library->poem(6, 1, "春晓"));
 }
 
 TEST_F(SmallLibrary, SearchFindsTitlesThenPoetsThenWords) {
-    const auto hits = m_library->search(" 明月 "_gbk);
+    const auto hits = m_library->search(" 明月 ");
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_EQ(hits[0].poem->title, "明月何皎皎"_gbk);
+    EXPECT_EQ(hits[0].poem->title, "明月何皎皎");
     EXPECT_EQ(hits[0].field, SearchField::Title);
-    EXPECT_EQ(hits[1].poem->title, "静夜思"_gbk);
+    EXPECT_EQ(hits[1].poem->title, "静夜思");
     EXPECT_EQ(hits[1].field, SearchField::Words);
-    EXPECT_EQ(hits[1].line, "床前明月光，疑是地上霜。"_gbk);
-    EXPECT_EQ(hits[2].poem->title, "水调歌头"_gbk);
+    EXPECT_EQ(hits[1].line, "床前明月光，疑是地上霜。");
+    EXPECT_EQ(hits[2].poem->title, "水调歌头");
 
-    const auto byPoet = m_library->search("苏轼"_gbk);
+    const auto byPoet = m_library->search("苏轼");
     ASSERT_EQ(byPoet.size(), 2u);
     EXPECT_EQ(byPoet[0].field, SearchField::Poet);
 
-    EXPECT_EQ(m_library->search("明月"_gbk, 1).size(), 1u);
+    EXPECT_EQ(m_library->search("明月", 1).size(), 1u);
     EXPECT_TRUE(m_library->search("  ").empty());
     // Two lines are never one match, and "<br>" is no text of a poem.
-    EXPECT_TRUE(m_library->search("霜。举"_gbk).empty());
+    EXPECT_TRUE(m_library->search("霜。举").empty());
     EXPECT_TRUE(m_library->search("<br>").empty());
-    // The trail byte of 明 and the lead byte of 月 form another character, which is not there.
-    const std::string pair = "明月"_gbk;
-    EXPECT_TRUE(m_library->search(pair.substr(1, 2)).empty());
+    // The last bytes of 明 followed by 月 stand in the text, but are no whole characters.
+    const std::string pair = "明月";
+    EXPECT_TRUE(m_library->search(pair.substr(1)).empty());
+    EXPECT_FALSE(m_library->poem(pair.substr(1)));
 }
 
 TEST_F(SmallLibrary, LinesWithPairPreferTheOldCollections) {
-    EXPECT_EQ(shown(m_library->linesWithPair("明"_gbk, "月"_gbk)),
+    EXPECT_EQ(shown(m_library->linesWithPair("明", "月")),
               (std::vector<std::string>{
                   "静夜思/李白: 床前明月光，疑是地上霜。", "静夜思/李白: 举头望明月，低头思故乡。",
                   "水调歌头/苏轼: 明月几时有？", "明月何皎皎/佚名: 明月何皎皎，照我罗床帏。"}));
-    EXPECT_EQ(shown(m_library->linesWithPair("月"_gbk, "出"_gbk)),
+    EXPECT_EQ(shown(m_library->linesWithPair("月", "出")),
               (std::vector<std::string>{"月出/诗经: 月出皎兮，佼人僚兮。",
                                         "鸟鸣涧/王维: 月出惊山鸟，时鸣春涧中。"}));
-    EXPECT_EQ(m_library->linesWithPair("明"_gbk, "月"_gbk, 2).size(), 2u);
-    EXPECT_TRUE(m_library->linesWithPair("月"_gbk, "明"_gbk).empty());
-    EXPECT_TRUE(m_library->linesWithPair("明月"_gbk, "光"_gbk).empty());
-    EXPECT_TRUE(m_library->linesWithPair("，"_gbk, "疑"_gbk).empty());
+    EXPECT_EQ(m_library->linesWithPair("明", "月", 2).size(), 2u);
+    EXPECT_TRUE(m_library->linesWithPair("月", "明").empty());
+    EXPECT_TRUE(m_library->linesWithPair("明月", "光").empty());
+    EXPECT_TRUE(m_library->linesWithPair("，", "疑").empty());
 }
 
 // Many pairs at once give what one lookup each would give first; a pair asked twice is answered
 // twice; what is not two Chinese characters finds nothing.
 TEST_F(SmallLibrary, FirstLinesWithPairsMatchOneLookupEach) {
-    const std::vector<std::string> pairs = {"明月"_gbk, "月出"_gbk, "月明"_gbk, "明月"_gbk, "，疑"_gbk,
-                                            "明"_gbk,   "出皎"_gbk, "山中"_gbk, ""};
+    const std::vector<std::string> pairs = {"明月", "月出", "月明", "明月", "，疑", "明", "出皎", "山中", ""};
     const auto found = m_library->firstLinesWithPairs(pairs);
     ASSERT_EQ(found.size(), pairs.size());
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         const std::string& pair = pairs[k];
-        const auto one = pair.size() == 4 ? m_library->linesWithPair(pair.substr(0, 2), pair.substr(2), 1)
-                                          : std::vector<PoemLine>{};
-        ASSERT_EQ(found[k].has_value(), !one.empty()) << gbkToUtf8(pair);
+        const auto one = charCount(pair) == 2
+                             ? m_library->linesWithPair(charAt(pair, 0), afterLeadingChars(pair, 1), 1)
+                             : std::vector<PoemLine>{};
+        ASSERT_EQ(found[k].has_value(), !one.empty()) << pair;
         if (found[k]) {
             EXPECT_EQ(shown({*found[k]}), shown(one));
         }
@@ -138,7 +138,7 @@ TEST_F(SmallLibrary, LinesWithCharAtAPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ch);
-        EXPECT_EQ(shown(m_library->linesWithCharAt(utf8ToGbkLossy(c.ch), c.position, c.length)), c.expected);
+        EXPECT_EQ(shown(m_library->linesWithCharAt(c.ch, c.position, c.length)), c.expected);
     }
 }
 
@@ -148,12 +148,12 @@ TEST_F(SmallLibrary, SourceGivesNumbersAsText) {
     ASSERT_TRUE(poets.ok());
     ASSERT_EQ(poets.value().size(), 3u);
     EXPECT_EQ(poets.value()[2].number, "3");
-    EXPECT_EQ(poets.value()[2].name, "王维"_gbk);
+    EXPECT_EQ(poets.value()[2].name, "王维");
     EXPECT_EQ(source.titles(6, "2").value().size(), 2u);
     EXPECT_TRUE(source.titles(6, "x").value().empty());
-    EXPECT_EQ(source.poemText(6, "1", "静夜思"_gbk).value(),
-              "床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。"_gbk);
-    EXPECT_EQ(source.poemText(6, "1", "春晓"_gbk).value(), "");
+    EXPECT_EQ(source.poemText(6, "1", "静夜思").value(),
+              "床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。");
+    EXPECT_EQ(source.poemText(6, "1", "春晓").value(), "");
 }
 
 TEST(PoemLibraryOpen, RefusesWhatIsNoLibrary) {
@@ -197,6 +197,51 @@ TEST(PoemLibraryOpen, RefusesWhatIsNoLibrary) {
     }
 }
 
+// Characters outside GBK (䶮 three bytes, 𫓧 four) are single characters to every lookup, and a
+// stored byte that breaks UTF-8 is read as U+FFFD.
+TEST(PoemLibraryText, CharactersOutsideGbkAreWholeAndBrokenBytesAreReplaced) {
+    TemporaryFolder folder;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "wide.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TABLE zuo (zuo, z_id, n_id); CREATE TABLE poem (id1, id2, title, content);"
+                     "INSERT INTO zuo VALUES ('佚名', 1, 14);"
+                     "INSERT INTO poem VALUES (14, 1, '飞䶮', '䶮舞九天高，𫓧开万里途。<br>山青水自流。');"
+                     "INSERT INTO poem VALUES (14, 1, CAST(X'E6988E80' AS TEXT), '');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    auto opened = PoemLibrary::open(folder.path() / "wide.db");
+    ASSERT_TRUE(opened.ok()) << opened.error();
+    const PoemLibrary& library = *opened.value();
+
+    const std::string sentence = "䶮舞九天高，𫓧开万里途。";
+    const auto texts = [](const std::vector<PoemLine>& lines) {
+        std::vector<std::string> out;
+        for (const PoemLine& line : lines) out.push_back(line.text);
+        return out;
+    };
+    EXPECT_EQ(texts(library.linesWithCharAt("䶮", LinePosition::First, 5)),
+              std::vector<std::string>{"䶮舞九天高"});
+    EXPECT_EQ(texts(library.linesWithCharAt("𫓧", LinePosition::First, 5)),
+              std::vector<std::string>{"𫓧开万里途"});
+    EXPECT_EQ(texts(library.linesWithCharAt("途", LinePosition::Last, 5)),
+              std::vector<std::string>{"𫓧开万里途"});
+    EXPECT_EQ(texts(library.linesWithPair("高", "𫓧")), std::vector<std::string>{});  // "，" stands between
+    EXPECT_EQ(texts(library.linesWithPair("𫓧", "开")), std::vector<std::string>{sentence});
+    const auto pairs = library.firstLinesWithPairs({"䶮舞", "𫓧开", "舞䶮"});
+    ASSERT_TRUE(pairs[0] && pairs[1]);
+    EXPECT_EQ(pairs[0]->text, sentence);
+    EXPECT_EQ(pairs[1]->text, sentence);
+    EXPECT_FALSE(pairs[2]);
+    const auto hits = library.search("𫓧开");
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].line, sentence);
+
+    EXPECT_EQ(library.titles(14, 1), (std::vector<std::string>{"飞䶮", "明\uFFFD"}));
+}
+
 // The committed library: what the generator promises of it.
 TEST(CommittedLibrary, HoldsTheCuratedSelection) {
     auto opened = PoemLibrary::open(test::committedLibrary());
@@ -211,34 +256,33 @@ TEST(CommittedLibrary, HoldsTheCuratedSelection) {
         for (const Poet& poet : library.poets(dynasty)) {
             EXPECT_EQ(poet.number, expectedNumber++);  // numbered from 1 within the dynasty
             const auto titles = library.titles(dynasty, poet.number);
-            EXPECT_FALSE(titles.empty()) << gbkToUtf8(poet.name);
-            // Every title names one poem of its poet; every text is GBK without gaps.
+            EXPECT_FALSE(titles.empty()) << poet.name;
+            // Every title names one poem of its poet; no text has "?" in place of a character.
             for (const std::string& title : titles) {
                 const auto poem = library.poem(dynasty, poet.number, title);
                 ASSERT_TRUE(poem);
                 EXPECT_EQ(poem->title, title);
-                EXPECT_EQ(poem->content.find('?'), std::string::npos) << gbkToUtf8(title);
+                EXPECT_EQ(poem->content.find('?'), std::string::npos) << title;
             }
             poems += titles.size();
         }
     }
     EXPECT_EQ(poems, library.poemCount());
 
-    const auto quiet = library.poem("静夜思"_gbk);
+    const auto quiet = library.poem("静夜思");
     ASSERT_TRUE(quiet);
-    EXPECT_EQ(quiet->poet, "李白"_gbk);
-    const auto pair = library.linesWithPair("窈"_gbk, "窕"_gbk, 1);
+    EXPECT_EQ(quiet->poet, "李白");
+    const auto pair = library.linesWithPair("窈", "窕", 1);
     ASSERT_EQ(pair.size(), 1u);
-    EXPECT_EQ(pair[0].poem->collection, "诗经"_gbk);
-    EXPECT_EQ(pair[0].text, "窈窕淑女，君子好逑。"_gbk);
-    EXPECT_EQ(library.linesWithCharAt("春"_gbk, LinePosition::First, 7, 20).size(), 20u);
+    EXPECT_EQ(pair[0].poem->collection, "诗经");
+    EXPECT_EQ(pair[0].text, "窈窕淑女，君子好逑。");
+    EXPECT_EQ(library.linesWithCharAt("春", LinePosition::First, 7, 20).size(), 20u);
     // The one-pass lookup of many pairs agrees with the lookup of each.
-    const std::vector<std::string> pairs = {"窈窕"_gbk, "明月"_gbk, "思远"_gbk, "子衿"_gbk,
-                                            "清扬"_gbk, "婉兮"_gbk, "彩灵"_gbk, "梓萱"_gbk};
+    const std::vector<std::string> pairs = {"窈窕", "明月", "思远", "子衿", "清扬", "婉兮", "彩灵", "梓萱"};
     const auto many = library.firstLinesWithPairs(pairs);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-        const auto one = library.linesWithPair(pairs[k].substr(0, 2), pairs[k].substr(2), 1);
-        ASSERT_EQ(many[k].has_value(), !one.empty()) << gbkToUtf8(pairs[k]);
+        const auto one = library.linesWithPair(charAt(pairs[k], 0), afterLeadingChars(pairs[k], 1), 1);
+        ASSERT_EQ(many[k].has_value(), !one.empty()) << pairs[k];
         if (many[k]) {
             EXPECT_EQ(many[k]->text + many[k]->poem->title, one[0].text + one[0].poem->title);
         }

@@ -12,7 +12,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include "knowledge/gbk_literal.h"
 #include "poetry/library_poem_source.h"
 #include "poetry/ui/poetry_browser.h"
 #include "tests/poetry/poetry_fixture.h"
@@ -144,7 +143,7 @@ private slots:
 
     void remoteReadsShowTheProgressWindowAndDropTheTrailer() {
         const std::string trailer =
-            "\n<a href=\"http://dict.example/\"><font color=\"#000000\">免费</font></a>"_gbk;
+            "\n<a href=\"http://dict.example/\"><font color=\"#000000\">免费</font></a>";
         test::LibraryService service(m_folder.path() / "small.db");
         SelectPoemSource remote(service.function(trailer), true);
         QStringList steps;

@@ -9,8 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
 #include "poetry/select_poem_source.h"
 #include "remote/library_answerer.h"
 #include "remote/remote_service.h"
@@ -46,7 +44,7 @@ public:
 
     PoemSelectFunction function(std::string contentTail = {}) {
         return [this, contentTail](const PoemSelect& request) -> Result<std::vector<std::string>> {
-            requests.push_back(gbkToUtf8(request.table + "|" + request.field + "|" + request.condition));
+            requests.push_back(request.table + "|" + request.field + "|" + request.condition);
             if (!m_answerer) m_answerer = remote::LibraryAnswerer::open(m_file).value();
             auto reply = m_answerer->answer(
                 remote::RemoteService::buildSelect(request.table, request.field, request.condition));

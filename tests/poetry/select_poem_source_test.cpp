@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "knowledge/gbk_literal.h"
-#include "knowledge/gbk_text.h"
 #include "poetry/select_poem_source.h"
 #include "tests/poetry/poetry_fixture.h"
 
@@ -29,21 +27,21 @@ TEST_F(SelectSource, PoetsTitlesAndPoemThroughSelects) {
     ASSERT_TRUE(poets.ok());
     ASSERT_EQ(poets.value().size(), 3u);
     EXPECT_EQ(poets.value()[1].number, "2");
-    EXPECT_EQ(poets.value()[1].name, "孟浩然"_gbk);
-    EXPECT_EQ(m_source.titles(6, "2").value(), (std::vector<std::string>{"春晓曲"_gbk, "春晓"_gbk}));
-    EXPECT_EQ(m_source.poemText(6, "2", "春晓"_gbk).value(),
-              "春眠不觉晓，处处闻啼鸟。<br>夜来风雨声，花落知多少。"_gbk);
+    EXPECT_EQ(poets.value()[1].name, "孟浩然");
+    EXPECT_EQ(m_source.titles(6, "2").value(), (std::vector<std::string>{"春晓曲", "春晓"}));
+    EXPECT_EQ(m_source.poemText(6, "2", "春晓").value(),
+              "春眠不觉晓，处处闻啼鸟。<br>夜来风雨声，花落知多少。");
     EXPECT_EQ(m_service.requests, (std::vector<std::string>{
                                       "zuo|zuo| n_id=6", "zuo|z_id| n_id=6", "poem|title|id1= 6 and  id2= 2",
                                       "poem|content| title='春晓' and id1= 6 and id2= 2"}));
 }
 
 TEST_F(SelectSource, PoemFallsBackToAPartOfTheTitleAndDoublesQuotes) {
-    EXPECT_EQ(m_source.poemText(6, "2", "晓曲"_gbk).value(), "春眠不觉晓，处处闻啼鸟。"_gbk);
-    EXPECT_EQ(m_source.poemText(6, "2", "秋'思"_gbk).value(), "");
+    EXPECT_EQ(m_source.poemText(6, "2", "晓曲").value(), "春眠不觉晓，处处闻啼鸟。");
+    EXPECT_EQ(m_source.poemText(6, "2", "秋'思").value(), "");
     EXPECT_EQ(m_service.requests.back(), "poem|content| title like '%秋''思%' and id1= 6 and id2= 2");
     EXPECT_FALSE(m_source.titles(6, "1 or 1=1").ok());
-    EXPECT_FALSE(m_source.poemText(6, "", "春晓"_gbk).ok());
+    EXPECT_FALSE(m_source.poemText(6, "", "春晓").ok());
 }
 
 // A name holding the reply separator stays one row, so every poet keeps its own number.
@@ -57,9 +55,9 @@ TEST_F(SelectSource, ANameHoldingTheSeparatorKeepsEveryPoetsNumber) {
     auto poets = m_source.poets(6);
     ASSERT_TRUE(poets.ok()) << poets.error();
     ASSERT_EQ(poets.value().size(), 3u);
-    EXPECT_EQ(poets.value()[0].name, "李々 ☆白"_gbk);
+    EXPECT_EQ(poets.value()[0].name, "李々 ☆白");
     EXPECT_EQ(poets.value()[0].number, "1");
-    EXPECT_EQ(poets.value()[1].name, "孟浩然"_gbk);
+    EXPECT_EQ(poets.value()[1].name, "孟浩然");
     EXPECT_EQ(poets.value()[1].number, "2");
 }
 

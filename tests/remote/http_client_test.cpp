@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "knowledge/gbk_literal.h"
+#include "knowledge/gbk_codec.h"
 #include "tests/remote/raw_http_server.h"
 
 namespace nwb::remote {
@@ -103,6 +103,30 @@ TEST(HttpClient, GoesStraightToTheHostWhateverProxyTheEnvironmentNames) {
     ::unsetenv("HTTP_PROXY");
     EXPECT_EQ(reply, "direct");
     EXPECT_TRUE(proxy.requests().empty());
+}
+
+// The outside sites speak GBK: a page's form text goes out in GBK and the page comes back as
+// UTF-8, unless its reply declares UTF-8. The service's posts carry bytes as they are.
+TEST(HttpClient, APagePostSpeaksGbkToTheSiteAndUtf8ToTheCaller) {
+    const std::string gbkPage = utf8ToGbk("<b>王明</b>").value();
+    test::RawHttpServer gbkSite(test::httpReply(gbkPage));
+    HttpClient client;
+    const PostOutcome outcome = client.post(PostProfile::Page, gbkSite.address("/"), "name=王明&x=1");
+    ASSERT_EQ(outcome.end, PostEnd::Answered) << outcome.error;
+    EXPECT_EQ(outcome.body, "<b>王明</b>");
+    const std::string request = gbkSite.requests().front();
+    EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "name=\xCD\xF5\xC3\xF7&x=1");
+    EXPECT_EQ(client.servicePost(gbkSite.address("/"), "a=1"), gbkPage);
+
+    test::RawHttpServer utf8Site(
+        test::httpReply("<b>王𬌗</b>", "200 OK", "Content-Type: text/html; Charset=\"UTF-8\"\r\n"));
+    EXPECT_EQ(client.fetchPage(utf8Site.address("/"), ""), "<b>王𬌗</b>");
+
+    // A character the site could not read is never sent as "?": the post fails, naming it.
+    const PostOutcome refused = client.post(PostProfile::Page, gbkSite.address("/"), "name=𬌗");
+    EXPECT_EQ(refused.end, PostEnd::Failed);
+    EXPECT_NE(refused.error.find("𬌗"), std::string::npos) << refused.error;
+    EXPECT_EQ(gbkSite.requests().size(), 2u);  // nothing more was sent
 }
 
 // A site with an error page, redirects and a cookie, served by cpp-httplib.
@@ -236,7 +260,7 @@ TEST(HttpClient, TimeOutsEndTheWaitAndALateReplyIsNeverUsed) {
     }
     EXPECT_EQ(
         fetchPageTimeoutText(),
-        "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。"_gbk);
+        "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。");
 
     test::RawHttpServer late(test::httpReply("late"), 600ms);
     EXPECT_EQ(client.post(PostProfile::Service, late.address("/"), "a=1").end, PostEnd::TimedOut);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "knowledge/gbk_codec.h"
 #include "remote/remote_service.h"
 #include "tests/remote/library_fixture.h"
 #include "tests/remote/raw_http_server.h"
@@ -14,7 +15,10 @@
 namespace nwb::server {
 namespace {
 
-using test::gbk;
+// A request field as the program sends it: the GBK form of the text, scrambled.
+std::string scrambled(const std::string& plain, const remote::ScramblerKey& key) {
+    return remote::scrambleUtf8Text(plain, key).value();
+}
 
 class AnswerRequest : public testing::Test {
 protected:
@@ -23,9 +27,9 @@ protected:
         m_library = remote::LibraryAnswerer::open(m_folder.path() / "library.db").value();
     }
     ServiceReply answer(const std::string& body) {
-        return answerRequest(body, m_key, *m_library, [] { return std::string("2013-1-5 9:05:00"); });
+        return answerRequest(body, m_key, *m_library, [] { return std::string("2013年1月5日 9:05:00"); });
     }
-    std::string field(const std::string& plain) { return remote::scrambleText(plain, m_key); }
+    std::string field(const std::string& plain) { return scrambled(plain, m_key); }
 
     test::TemporaryFolder m_folder;
     std::unique_ptr<remote::LibraryAnswerer> m_library;
@@ -33,32 +37,36 @@ protected:
 };
 
 TEST_F(AnswerRequest, AnswersTheTimeAndStampedSelects) {
-    EXPECT_EQ(answer("AC=" + field("3")).body, "2013-1-5 9:05:00");
+    // The replies are GBK on the wire.
+    EXPECT_EQ(answer("AC=" + field("3")).body, utf8ToGbk("2013年1月5日 9:05:00").value());
     const ServiceReply reply =
-        answer("AC=" + field("2") + "&SQL=" + field(gbk("9:5:0☆々☆select zuo from zuo where  n_id=7")));
+        answer("AC=" + field("2") + "&SQL=" + field("9:5:0☆々☆select zuo from zuo where  n_id=7"));
     EXPECT_FALSE(reply.refused);
-    EXPECT_EQ(reply.body, gbk("1々☆苏轼"));
+    EXPECT_EQ(reply.body, utf8ToGbk("1々☆苏轼").value());
+    const ServiceReply titled = answer(
+        "AC=" + field("2") + "&SQL=" + field("9:5:0☆々☆select title from poem where title like '%水调%'"));
+    EXPECT_EQ(titled.body, utf8ToGbk("1々☆it's 水调歌头").value());
 }
 
 TEST_F(AnswerRequest, RefusesMalformedRequests) {
-    const std::string select = gbk("select zuo from zuo");
+    const std::string select = "select zuo from zuo";
     const std::string bodies[] = {
         "",
-        "SQL=" + field(gbk("9:5:0☆々☆") + select),
+        "SQL=" + field("9:5:0☆々☆" + select),
         "AC=" + field("4"),
         "AC=53",                                       // no closing A
         "AC=" + field("2"),                            // no SQL
         "AC=" + field("2") + "&SQL=" + field(select),  // no stamp
-        "AC=" + field("2") + "&SQL=" + field(gbk("9:5☆々☆") + select),
-        "AC=" + field("2") + "&SQL=" + field(gbk("a:b:c☆々☆") + select),
-        "AC=" + field("2") + "&SQL=" + field(gbk("9:5:0☆々☆select zuo from zuo; drop table zuo")),
-        "AC=" + field("2") + "&SQL=" + field(gbk("9:5:0☆々☆select name from sqlite_master")),
+        "AC=" + field("2") + "&SQL=" + field("9:5☆々☆" + select),
+        "AC=" + field("2") + "&SQL=" + field("a:b:c☆々☆" + select),
+        "AC=" + field("2") + "&SQL=" + field("9:5:0☆々☆select zuo from zuo; drop table zuo"),
+        "AC=" + field("2") + "&SQL=" + field("9:5:0☆々☆select name from sqlite_master"),
         "AC=" + field("2") + "&SQL=1x2A",
     };
     for (const std::string& body : bodies) {
         const ServiceReply reply = answer(body);
         EXPECT_TRUE(reply.refused) << body;
-        EXPECT_EQ(reply.body.find(remote::replySeparator()), std::string::npos) << body;
+        EXPECT_EQ(reply.body.find(utf8ToGbk(remote::replySeparator()).value()), std::string::npos) << body;
     }
 }
 
@@ -92,7 +100,7 @@ protected:
     std::string path() const {
         return std::string(remote::RemoteService::kFolder) + std::string(remote::RemoteService::kScriptName);
     }
-    std::string field(const std::string& plain) const { return remote::scrambleText(plain, m_key); }
+    std::string field(const std::string& plain) const { return scrambled(plain, m_key); }
 
     test::TemporaryFolder m_folder;
     std::unique_ptr<ReferenceServer> m_server;
@@ -120,14 +128,13 @@ TEST_F(ServedLibrary, BodiesAreBoundedAndALongStatementFits) {
     remote::RemoteService service(http);
     ASSERT_TRUE(service.connectService(m_server->baseAddress(), "namedata.asp", nullptr));
     std::string longTitle;
-    for (int i = 0; i < 1200; ++i) longTitle += gbk("月");
+    for (int i = 0; i < 1200; ++i) longTitle += "月";
     auto rows = service.remoteRows("poem", "title", " title like '%" + longTitle + "%'");
     ASSERT_TRUE(rows.ok()) << rows.error();
     EXPECT_TRUE(rows.value().empty());
-    EXPECT_FALSE(service
-                     .remoteRows("poem", "title",
-                                 " title like '%" + longTitle + longTitle + longTitle + longTitle + "%'")
-                     .ok());  // longer than any statement of the program
+    std::string tooLong;
+    for (int i = 0; i < 7; ++i) tooLong += longTitle;  // more characters than any statement of the program
+    EXPECT_FALSE(service.remoteRows("poem", "title", " title like '%" + tooLong + "%'").ok());
 
     httplib::Client client("127.0.0.1", m_server->port());
     const std::string oversized(remote::RemoteService::kMaxRequestBodyBytes + 1, 'A');
@@ -139,7 +146,7 @@ TEST_F(ServedLibrary, BodiesAreBoundedAndALongStatementFits) {
     for (int i = 0; i < 150; ++i) (void)service.remoteRows("zuo", "zuo", " n_id=" + std::to_string(i));
     const std::vector<std::string> kept = m_server->selectsReceived();
     EXPECT_LT(kept.size(), 150u);
-    EXPECT_TRUE(kept.back().ends_with(gbk("select zuo from zuo where  n_id=149")));
+    EXPECT_TRUE(kept.back().ends_with("select zuo from zuo where  n_id=149"));
 }
 
 // Slow senders that dribble their request a byte at a time hold a worker each, but leave enough

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "knowledge/gbk_codec.h"
 #include "remote/scrambler.h"
 #include "tests/nwb_process.h"
 #include "tests/remote/library_fixture.h"
@@ -99,6 +100,7 @@ TEST(RemoteCommands, SelectAgainstTheServedLibraryAndOffline) {
 // Replies that are not the service's protocol are errors with their reason, never an answer, and
 // no control character of a reply reaches the terminal.
 TEST(RemoteCommands, ErrorRepliesFailAndControlCodesAreReplaced) {
+    const std::string separator = utf8ToGbk("々☆").value();  // the service writes GBK
     TemporaryFolder folder;
     const std::string common = "--data-dir '" + folder.path().string() + "' ";
     const struct {
@@ -113,7 +115,7 @@ TEST(RemoteCommands, ErrorRepliesFailAndControlCodesAreReplaced) {
          "file:///etc/passwd"},
         {httpReply("<html>hello</html>"), "remote time", "no time"},
         {httpReply("<html>hello 12:00:00</html>"), "remote select zuo zuo ''", "not a row list"},
-        {httpReply("3" + gbk("々☆a") + " 12:00:00"), "remote select zuo zuo ''", "3 rows but holds 1"},
+        {httpReply("3" + separator + "a 12:00:00"), "remote select zuo zuo ''", "3 rows but holds 1"},
     };
     for (const auto& c : failures) {
         RawHttpServer site(c.reply);
@@ -122,8 +124,8 @@ TEST(RemoteCommands, ErrorRepliesFailAndControlCodesAreReplaced) {
         EXPECT_NE(run.err.find(c.inErr), std::string::npos) << c.reply << ": " << run.err;
     }
 
-    const std::string hostile = "\x1b]0;title\x07 9:05:00\r\x1b[2J" + gbk("々☆") + "\x1b[31mred\n";
-    RawHttpServer site(httpReply("1" + gbk("々☆") + hostile));
+    const std::string hostile = "\x1b]0;title\x07 9:05:00\r\x1b[2J" + separator + "\x1b[31mred\n";
+    RawHttpServer site(httpReply("1" + separator + hostile));
     const std::string host = " --host 127.0.0.1:" + std::to_string(site.port());
     for (const std::string command : {"remote time", "remote select zuo zuo ''"}) {
         const NwbRun run = runNwb(common + command + host);

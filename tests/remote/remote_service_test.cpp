@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "knowledge/deployment_settings.h"
+#include "knowledge/gbk_codec.h"
 #include "server/reference_server.h"
 #include "tests/remote/library_fixture.h"
 #include "tests/remote/raw_http_server.h"
@@ -11,22 +12,25 @@
 namespace nwb::remote {
 namespace {
 
-using test::gbk;
-
 TEST(Scrambler, WritesOneSignedNumberPerCharacterWithTheKeyInTurn) {
     const ScramblerKey key = parseScramblerKey("07,23,61,88,14,39").value();
     EXPECT_EQ(scrambleText("2", key), std::to_string('2' ^ 7) + "A");
     // 王 is CD F5 in GBK: 0xCDF5 - 65536 = -12811, which stays negative under the key.
-    EXPECT_EQ(scrambleText(gbk("王"), key), std::to_string(-12811 ^ 7) + "A");
+    EXPECT_EQ(scrambleText("\xCD\xF5", key), std::to_string(-12811 ^ 7) + "A");
+    EXPECT_EQ(scrambleUtf8Text("王", key).value(), std::to_string(-12811 ^ 7) + "A");
     EXPECT_LT(-12811 ^ 7, 0);
     EXPECT_EQ(scrambleText("", key), "");
     // Characters, not bytes, advance through the key; the seventh character uses k0 again.
-    EXPECT_EQ(scrambleText(gbk("王a") + "bcdef", key),
+    EXPECT_EQ(scrambleUtf8Text("王abcdef", key).value(),
               std::to_string(-12811 ^ 7) + "A" + std::to_string('a' ^ 23) + "A" + std::to_string('b' ^ 61) +
                   "A" + std::to_string('c' ^ 88) + "A" + std::to_string('d' ^ 14) + "A" +
                   std::to_string('e' ^ 39) + "A" + std::to_string('f' ^ 7) + "A");
-    const std::string mixed = gbk("9:5:0☆々☆select zuo from zuo where  n_id=6");
-    EXPECT_EQ(unscrambleText(scrambleText(mixed, key), key).value(), mixed);
+    const std::string mixed = "9:5:0☆々☆select zuo from zuo where  n_id=6";
+    EXPECT_EQ(gbkToUtf8(unscrambleText(scrambleUtf8Text(mixed, key).value(), key).value()), mixed);
+    // The service could not read a character GBK cannot hold: it is named, never sent as "?".
+    auto outside = scrambleUtf8Text("王𬌗", key);
+    ASSERT_FALSE(outside.ok());
+    EXPECT_NE(outside.error().find("𬌗"), std::string::npos) << outside.error();
 }
 
 TEST(Scrambler, ReadsKeysWithLeadingZerosAndRefusesMalformedOnes) {
@@ -52,12 +56,12 @@ TEST(RemoteService, BuildsTheFourStatementForms) {
 TEST(ServerClock, StampsWithoutLeadingZerosAndWrapsAtMidnight) {
     HttpClient http;
     RemoteService service(http);
-    EXPECT_EQ(service.requestStamp(), gbk("0:0:0☆々☆"));  // before any connection: midnight
+    EXPECT_EQ(service.requestStamp(), "0:0:0☆々☆");  // before any connection: midnight
     service.clock().set(9, 5, 0);
-    EXPECT_EQ(service.requestStamp(), gbk("9:5:0☆々☆"));
+    EXPECT_EQ(service.requestStamp(), "9:5:0☆々☆");
     service.clock().set(23, 59, 59);
     service.clock().tick();
-    EXPECT_EQ(service.requestStamp(), gbk("0:0:0☆々☆"));
+    EXPECT_EQ(service.requestStamp(), "0:0:0☆々☆");
 }
 
 TEST(ServerClock, ReadsTheServerTimeOnATwelveOrTwentyFourHourClock) {
@@ -76,7 +80,7 @@ TEST(ServerClock, ReadsTheServerTimeOnATwelveOrTwentyFourHourClock) {
         {"", 0, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(parseServerTime(gbk(c.text)), c.hour * 3600 + c.minute * 60 + c.second) << c.text;
+        EXPECT_EQ(parseServerTime(c.text), c.hour * 3600 + c.minute * 60 + c.second) << c.text;
 }
 
 TEST(RemoteService, SplitsRepliesAtTheSeparator) {
@@ -92,14 +96,10 @@ TEST(RemoteService, SplitsRepliesAtTheSeparator) {
         {"head々☆", {}},
         {"", {}},
     };
-    for (const Case& c : cases) {
-        std::vector<std::string> expected;
-        for (const std::string& value : c.values) expected.push_back(gbk(value));
-        EXPECT_EQ(replyValues(gbk(c.reply), replySeparator()), expected) << c.reply;
-    }
+    for (const Case& c : cases) EXPECT_EQ(replyValues(c.reply, replySeparator()), c.values) << c.reply;
     // The first value as remoteValue takes it: a reply without a separator or ending in one gives "".
-    EXPECT_EQ(replyPieces(gbk("head"), replySeparator()).size(), 1u);
-    EXPECT_EQ(replyPieces(gbk("head々☆"), replySeparator())[1], "");
+    EXPECT_EQ(replyPieces("head", replySeparator()).size(), 1u);
+    EXPECT_EQ(replyPieces("head々☆", replySeparator())[1], "");
 }
 
 // Rows are read by the count in front of them: a reply whose rows do not match it, or that is no
@@ -122,17 +122,16 @@ TEST(RemoteService, ReadsRowsByTheirCountAndKeepsASeparatorInsideAValue) {
         {"々☆A", false, {}},
     };
     for (const auto& c : cases) {
-        auto read = countedReplyValues(gbk(c.reply));
+        auto read = countedReplyValues(c.reply);
         ASSERT_EQ(read.ok(), c.ok) << c.reply;
-        if (!c.ok) continue;
-        std::vector<std::string> expected;
-        for (const std::string& value : c.values) expected.push_back(gbk(value));
-        EXPECT_EQ(read.value(), expected) << c.reply;
+        if (c.ok) {
+            EXPECT_EQ(read.value(), c.values) << c.reply;
+        }
     }
-    const std::vector<std::string> values = {gbk("李々☆白"), gbk("々☆"), gbk("杜甫")};
+    const std::vector<std::string> values = {"李々☆白", "々☆", "杜甫"};
     auto read = countedReplyValues(makeReply("3", values));
     ASSERT_TRUE(read.ok()) << read.error();
-    EXPECT_EQ(read.value(), (std::vector<std::string>{gbk("李々 ☆白"), gbk("々 ☆"), gbk("杜甫")}));
+    EXPECT_EQ(read.value(), (std::vector<std::string>{"李々 ☆白", "々 ☆", "杜甫"}));
 }
 
 TEST(RemoteService, VersionTailIsTheLastThreeCharacters) {
@@ -150,7 +149,7 @@ protected:
         server::ServerOptions options;
         options.library = file;
         options.scramblerKey = key;
-        options.timeText = [] { return gbk("2013-1-5 下午 03:04:05"); };
+        options.timeText = [] { return std::string("2013-1-5 下午 03:04:05"); };
         auto started = server::ReferenceServer::start(options);
         ASSERT_TRUE(started.ok()) << started.error();
         m_server = std::move(started).value();
@@ -183,10 +182,10 @@ TEST_F(ReferenceServiceTest, ConnectsSetsTheClockAndRunsSelectsStampedWithIt) {
     ticker.m_tick();
 
     EXPECT_EQ(replyValues(service.remoteSelect("zuo", "zuo", " n_id=6"), replySeparator()),
-              (std::vector<std::string>{gbk("李白"), gbk("杜甫")}));
-    EXPECT_EQ(m_server->selectsReceived().back(), gbk("15:4:6☆々☆select zuo from zuo where  n_id=6"));
-    EXPECT_EQ(service.remoteValue("poem", "content", gbk(" title like '%静夜%'")),
-              gbk("床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。<br>"));
+              (std::vector<std::string>{"李白", "杜甫"}));
+    EXPECT_EQ(m_server->selectsReceived().back(), "15:4:6☆々☆select zuo from zuo where  n_id=6");
+    EXPECT_EQ(service.remoteValue("poem", "content", " title like '%静夜%'"),
+              "床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。<br>");
     EXPECT_EQ(service.remoteValue("poem", "content", " title like '%nothing%'"), "");
     // A refused statement is a reply without values.
     EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6; drop table zuo"), "");
@@ -220,7 +219,7 @@ TEST_F(ReferenceServiceTest, AMismatchedKeyGetsNoValues) {
     RemoteService service(m_http);
     ASSERT_TRUE(service.setScramblerKey("01,02,03,04,05,06").ok());
     ASSERT_TRUE(service.connectService(m_server->baseAddress(), "namedata.asp", nullptr));
-    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6"), gbk("李白"));
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6"), "李白");
 
     ASSERT_TRUE(service.setScramblerKey("").ok());  // back to the built-in key, which the server does not use
     EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6"), "");
@@ -242,6 +241,22 @@ TEST(RemoteService, AServiceThatCannotServeOrDoesNotAnswerIsNotConnected) {
     EXPECT_NE(reason.error().find("500"), std::string::npos) << reason.error();
 }
 
+// The service speaks GBK: its reply is read as UTF-8 before it is split into rows, and a statement
+// with a character GBK cannot hold is refused before anything is sent.
+TEST(RemoteService, RepliesArriveAsUtf8AndAStatementGbkCannotHoldIsNeverSent) {
+    HttpClient http;
+    test::RawHttpServer service(test::httpReply(utf8ToGbk("2々☆乚琤々☆王").value()));
+    RemoteService client(http);
+    ASSERT_TRUE(client.connectService(service.address("/shujuku/"), "namedata.asp", nullptr));
+    EXPECT_EQ(client.remoteRows("zuo", "zuo", " n_id=6").value(), (std::vector<std::string>{"乚琤", "王"}));
+
+    const std::size_t sent = service.requests().size();
+    auto refused = client.remoteRows("poem", "title", " title like '%𬌗%'");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find("𬌗"), std::string::npos) << refused.error();
+    EXPECT_EQ(service.requests().size(), sent);
+}
+
 TEST(RemoteService, WithoutAnAddressSelectsAreAnsweredFromTheLocalLibrary) {
     test::TemporaryFolder folder;
     test::writeLibraryFixture(folder.path() / "poems.db", false);
@@ -251,11 +266,13 @@ TEST(RemoteService, WithoutAnAddressSelectsAreAnsweredFromTheLocalLibrary) {
     EXPECT_FALSE(service.remoteRows("zuo", "zuo", " n_id=6").ok());
     service.setLocalLibrary(LibraryAnswerer::open(folder.path() / "poems.db").value());
     EXPECT_EQ(service.remoteRows("zuo", "zuo", " n_id=6").value(),
-              (std::vector<std::string>{gbk("李白"), gbk("杜甫")}));
+              (std::vector<std::string>{"李白", "杜甫"}));
+    // The library is UTF-8 like its callers: a character GBK cannot hold is no obstacle here.
+    EXPECT_TRUE(service.remoteRows("poem", "title", " title like '%𬌗%'").value().empty());
     auto none = service.remoteRows("zuo", "zuo", " n_id=9");  // a reply without rows is no failure
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none.value().empty());
-    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7"), gbk("苏轼"));
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7"), "苏轼");
     EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7 or 1=1"), "");
     EXPECT_EQ(service.readServerTime(), "");
     EXPECT_EQ(service.checkForUpdate().state, UpdateState::NoAnswer);

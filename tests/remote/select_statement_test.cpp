@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "knowledge/text.h"
 #include "remote/library_answerer.h"
 #include "remote/remote_service.h"
 #include "tests/remote/library_fixture.h"
@@ -9,8 +10,6 @@
 
 namespace nwb::remote {
 namespace {
-
-using test::gbk;
 
 TEST(SelectStatement, ReadsTheFormsTheProgramSends) {
     auto poets = parseSelect(RemoteService::buildSelect("zuo", "zuo", " n_id=6"));
@@ -96,20 +95,28 @@ TEST(LibraryAnswerer, RunsAcceptedStatementsWithBoundValuesAndRefusesUnknownName
     ASSERT_TRUE(opened.ok()) << opened.error();
     LibraryAnswerer& library = *opened.value();
 
-    EXPECT_EQ(library.answer("select zuo from zuo where  n_id=6").value(), gbk("2々☆李白々☆杜甫"));
-    EXPECT_EQ(library.answer("select z_id from zuo where  n_id=7").value(), gbk("1々☆1"));
+    EXPECT_EQ(library.answer("select zuo from zuo where  n_id=6").value(), "2々☆李白々☆杜甫");
+    EXPECT_EQ(library.answer("select z_id from zuo where  n_id=7").value(), "1々☆1");
     EXPECT_EQ(library.answer("select title from poem where id1= 6 and  id2= 1").value(),
-              gbk("2々☆静夜思々☆月下独酌"));
-    EXPECT_EQ(library.answer(gbk("select title from poem where  title like '%it''s%'")).value(),
-              gbk("1々☆it's 水调歌头"));
+              "2々☆静夜思々☆月下独酌");
+    EXPECT_EQ(library.answer("select title from poem where  title like '%it''s%'").value(),
+              "1々☆it's 水调歌头");
     EXPECT_EQ(library.answer("select zuo from zuo where  n_id=13").value(), "0");
-    EXPECT_EQ(library.answer("select * from sys where gongneng='gonggao3'").value(), gbk("1々☆gonggao3"));
+    EXPECT_EQ(library.answer("select zuo from zuo where zuo='𬌗'").value(), "0");
+    EXPECT_EQ(library.answer("select * from sys where gongneng='gonggao3'").value(), "1々☆gonggao3");
+
+    // The length limit counts characters: a statement of Chinese text up to it is answered.
+    const std::string head = "select title from poem where title like '";
+    std::string statement = head;
+    while (charCount(statement) < kMaxStatementChars - 1) statement += "月";
+    statement += "'";
+    EXPECT_TRUE(library.answer(statement).ok());
+    EXPECT_FALSE(library.answer(statement + " ").ok());
 
     for (const char* refused : {"select password from zuo", "select zuo from zuo where secret=1",
                                 "select zuo from zuo; delete from zuo"})
         EXPECT_FALSE(library.answer(refused).ok()) << refused;
-    EXPECT_EQ(library.answer("select zuo from zuo").value(),
-              gbk("3々☆李白々☆杜甫々☆苏轼"));  // nothing deleted
+    EXPECT_EQ(library.answer("select zuo from zuo").value(), "3々☆李白々☆杜甫々☆苏轼");  // nothing deleted
 }
 
 TEST(LibraryAnswerer, ALibraryWithoutSysTakesTheUpdateNoticeFromTheServer) {
@@ -119,7 +126,7 @@ TEST(LibraryAnswerer, ALibraryWithoutSysTakesTheUpdateNoticeFromTheServer) {
     auto opened = LibraryAnswerer::open(file, UpdateNotice{"1.0", "https://example.org/"});
     ASSERT_TRUE(opened.ok()) << opened.error();
     EXPECT_EQ(opened.value()->answer("select zhuangtai from sys where gongneng='gonggao3'").value(),
-              gbk("1々☆1.0"));
+              "1々☆1.0");
     opened.value().reset();
     // The notice lives in the connection only: the file is unchanged.
     auto again = LibraryAnswerer::open(file);

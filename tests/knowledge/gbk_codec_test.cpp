@@ -1,4 +1,4 @@
-#include "knowledge/gbk_text.h"
+#include "knowledge/gbk_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -7,27 +7,41 @@
 namespace nwb {
 namespace {
 
-TEST(GbkText, RoundTripsChineseAndAscii) {
+TEST(GbkCodec, TheSystemCanConvert) { EXPECT_TRUE(checkGbkConversion().ok()); }
+
+TEST(GbkCodec, RoundTripsChineseAndAscii) {
     auto gbk = utf8ToGbk("王小明 Li");
     ASSERT_TRUE(gbk.ok());
     EXPECT_EQ(gbk.value(), "\xCD\xF5\xD0\xA1\xC3\xF7 Li");
     EXPECT_EQ(gbkToUtf8(gbk.value()), "王小明 Li");
+    // A GBK character outside GB2312 and one whose trail byte is ASCII ("]").
+    EXPECT_EQ(utf8ToGbk("琤乚").value(), "\xAC\x62\x81\x5D");
+    EXPECT_EQ(gbkToUtf8("\xAC\x62\x81\x5D"), "琤乚");
 }
 
-TEST(GbkText, StrictConversionNamesTheProblem) {
+TEST(GbkCodec, TellsWhichTextsFitGbk) {
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"", true},         {"王 a1", true}, {"乚琤", true}, {"䶮", false},
+        {"王𬌗", false}, {"𫓧", false},   {"😀", false},   {"ab\xFF", false},  // invalid UTF-8 never fits
+    };
+    for (const Case& c : cases) EXPECT_EQ(fitsGbk(c.text), c.fits) << c.text;
+}
+
+TEST(GbkCodec, StrictConversionNamesTheProblem) {
     auto invalid = utf8ToGbk("ab\xFF");
     ASSERT_FALSE(invalid.ok());
     EXPECT_EQ(invalid.error(), "invalid UTF-8 at byte 2");
-
-    auto truncated = utf8ToGbk("王\xE5\xB0");
-    EXPECT_FALSE(truncated.ok());
-
-    auto emoji = utf8ToGbk("王😀");
-    ASSERT_FALSE(emoji.ok());
-    EXPECT_NE(emoji.error().find("no GBK form"), std::string::npos);
+    EXPECT_FALSE(utf8ToGbk("王\xE5\xB0").ok());  // cut off
+    auto outside = utf8ToGbk("王𬌗");
+    ASSERT_FALSE(outside.ok());
+    EXPECT_EQ(outside.error(), "the character \"𬌗\" has no GBK form");
 }
 
-TEST(GbkText, OverlongFormsSurrogatesAndTooLargeCodePointsAreInvalidUtf8) {
+TEST(GbkCodec, OverlongFormsSurrogatesAndTooLargeCodePointsAreInvalidUtf8) {
     const char* cases[] = {
         "\xC0\xAF",          // "/" in two bytes
         "\xE0\x80\xAF",      // "/" in three bytes
@@ -48,31 +62,11 @@ TEST(GbkText, OverlongFormsSurrogatesAndTooLargeCodePointsAreInvalidUtf8) {
     EXPECT_NE(utf8ToGbk("\xED\x9F\xBF").error().find("no GBK form"), std::string::npos);
 }
 
-TEST(GbkText, LossyConversionsReplaceWhatCannotBeHeld) {
+TEST(GbkCodec, LossyConversionsReplaceWhatCannotBeHeld) {
     EXPECT_EQ(utf8ToGbkLossy("王😀a"), "\xCD\xF5?a");
+    EXPECT_EQ(utf8ToGbkLossy("䶮\xFF"), "??");
     EXPECT_EQ(gbkToUtf8("\xCD\xF5\xFF"), "王?");
-}
-
-TEST(GbkText, SplitsOneAndTwoByteCharacters) {
-    auto chars = splitGbkChars(
-        "a\xCD\xF5"
-        "b\xD0");  // a 王 b and a lone lead byte at the end
-    ASSERT_EQ(chars.size(), 4u);
-    EXPECT_EQ(chars[0], "a");
-    EXPECT_EQ(chars[1], "\xCD\xF5");
-    EXPECT_EQ(chars[2], "b");
-    EXPECT_EQ(chars[3], "\xD0");
-    EXPECT_EQ(gbkCode(chars[1]), 0xCDF5u);
-}
-
-TEST(GbkText, FullAndHalfWidth) {
-    std::string wide = toFullWidth("A z!");
-    EXPECT_EQ(gbkToUtf8(wide), "Ａ　ｚ！");
-    EXPECT_EQ(toHalfWidth(wide), "A z!");
-    // Chinese characters whose trail byte looks like ASCII stay untouched both ways.
-    std::string withAsciiTrail = "\x81\x41";
-    EXPECT_EQ(toFullWidth(withAsciiTrail), withAsciiTrail);
-    EXPECT_EQ(toHalfWidth("\xCD\xF5"), "\xCD\xF5");
+    EXPECT_EQ(gbkToUtf8("a\xCD"), "a?");  // a lone lead byte at the end
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// GBK text helpers over glibc iconv.
-#include "knowledge/gbk_text.h"
+// GBK conversion over glibc iconv.
+#include "knowledge/gbk_codec.h"
 
 #include <iconv.h>
 
@@ -63,6 +63,12 @@ private:
     iconv_t m_cd;
 };
 
+// Byte length of the GBK character at `pos`: 2 after a lead byte (0x81..0xFE), else 1.
+std::size_t gbkCharLength(std::string_view text, std::size_t pos) {
+    const unsigned char byte = static_cast<unsigned char>(text[pos]);
+    return byte >= 0x81 && byte <= 0xFE && pos + 1 < text.size() ? 2 : 1;
+}
+
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
     unsigned char byte = static_cast<unsigned char>(text[pos]);
     std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
@@ -108,58 +114,6 @@ std::string utf8ToGbkLossy(std::string_view utf8) {
 
 std::string gbkToUtf8(std::string_view gbk) { return toUtf8().convert(gbk, false, gbkCharLength).text; }
 
-std::vector<std::string_view> splitGbkChars(std::string_view text) {
-    std::vector<std::string_view> chars;
-    for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t length = gbkCharLength(text, pos);
-        chars.push_back(text.substr(pos, length));
-        pos += length;
-    }
-    return chars;
-}
-
-std::size_t findGbk(std::string_view text, std::string_view needle) {
-    for (std::size_t pos = 0; pos + needle.size() <= text.size(); pos += gbkCharLength(text, pos)) {
-        if (text.compare(pos, needle.size(), needle) == 0) return pos;
-    }
-    return std::string_view::npos;
-}
-
-std::string toFullWidth(std::string_view gbk) {
-    std::string out;
-    out.reserve(gbk.size() * 2);
-    for (std::size_t pos = 0; pos < gbk.size();) {
-        std::size_t length = gbkCharLength(gbk, pos);
-        unsigned char byte = static_cast<unsigned char>(gbk[pos]);
-        if (length == 1 && byte == ' ') {
-            out += "\xA1\xA1";
-        } else if (length == 1 && byte >= 0x21 && byte <= 0x7E) {
-            out.push_back(static_cast<char>(0xA3));
-            out.push_back(static_cast<char>(0xA1 + (byte - 0x21)));
-        } else {
-            out.append(gbk.substr(pos, length));
-        }
-        pos += length;
-    }
-    return out;
-}
-
-std::string toHalfWidth(std::string_view gbk) {
-    std::string out;
-    out.reserve(gbk.size());
-    for (std::size_t pos = 0; pos < gbk.size();) {
-        std::size_t length = gbkCharLength(gbk, pos);
-        unsigned code = length == 2 ? gbkCode(gbk.substr(pos, 2)) : 0;
-        if (code == 0xA1A1) {
-            out.push_back(' ');
-        } else if (code >= 0xA3A1 && code <= 0xA3FE) {
-            out.push_back(static_cast<char>(0x21 + (code - 0xA3A1)));
-        } else {
-            out.append(gbk.substr(pos, length));
-        }
-        pos += length;
-    }
-    return out;
-}
+bool fitsGbk(std::string_view utf8) { return utf8ToGbk(utf8).ok(); }
 
 }  // namespace nwb
