@@ -9,20 +9,22 @@
 #include <vector>
 
 #include "evaluation/name_score.h"
-#include "knowledge/char_tables.h"
+#include "knowledge/gbk_codec.h"
 #include "knowledge/local_database.h"
 
 namespace {
 
-// Three-character names over a spread of the table's characters (three and four bytes long),
-// built before timing.
+// Three-character names over a spread of real GB2312 characters (the same names whatever the
+// text model), built before timing.
 std::vector<std::string> sampleNames() {
-    constexpr int kNames = 66;
     std::vector<std::string> names;
-    const int slots = static_cast<int>(nwb::charSlotCount());
-    const int step = slots / kNames;
-    for (int i = 0; i < kNames; ++i)
-        names.push_back("王" + nwb::charOfSlot(i * step) + nwb::charOfSlot(slots - 1 - i * step));
+    for (unsigned lead = 0xB0; lead <= 0xF7; lead += 7) {
+        for (unsigned trail = 0xA1; trail <= 0xFE; trail += 11) {
+            const char given[] = {static_cast<char>(lead), static_cast<char>(trail),
+                                  static_cast<char>(0xF7 - (lead - 0xB0)), static_cast<char>(trail)};
+            names.push_back("王" + nwb::gbkToUtf8(std::string_view(given, 4)));
+        }
+    }
     return names;
 }
 

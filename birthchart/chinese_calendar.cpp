@@ -2,6 +2,7 @@
 #include "birthchart/chinese_calendar.h"
 
 #include <algorithm>
+#include <array>
 
 #include "birthchart/calendar_tables.h"
 #include "birthchart/nayin.h"
@@ -77,9 +78,15 @@ std::optional<PillarCycles> ChineseCalendar::pillarCycles(const CivilDateTime& m
 FourPillars ChineseCalendar::fourPillars(const CivilDateTime& moment) const {
     const std::optional<PillarCycles> cycles = pillarCycles(moment);
     if (!cycles) return {};
+    // The sixty names made once: a chart of every hour of 150 years asks for millions of them.
+    static const std::array<std::string, 60> names = [] {
+        std::array<std::string, 60> made;
+        for (int index = 0; index < 60; ++index)
+            made[index] = std::string(SixtyCycle::fromIndex(index).name());
+        return made;
+    }();
     const PillarCycles& c = *cycles;
-    return {std::string(c[0].name()), std::string(c[1].name()), std::string(c[2].name()),
-            std::string(c[3].name())};
+    return {names[c[0].index()], names[c[1].index()], names[c[2].index()], names[c[3].index()]};
 }
 
 std::string ChineseCalendar::pillarName(int index) {

@@ -22,6 +22,7 @@ static_assert(std::size(kCharRecords) < 0xFFFF, "record positions must fit 16 bi
 // read; the few characters beyond it are found by binary search in the sorted rows.
 struct CharIndex {
     std::array<std::uint16_t, 0x10000> recordOf{};  // position in kCharRecords + 1; 0 = no row
+    std::array<std::uint8_t, 0x10000> kangxi{};     // the scoring hot path reads this alone
 };
 
 const CharIndex& charIndex() {
@@ -29,7 +30,9 @@ const CharIndex& charIndex() {
         auto index = std::make_unique<CharIndex>();
         for (std::size_t i = 0; i < std::size(kCharRecords); ++i) {
             const char32_t codePoint = kCharRecords[i].codePoint;
-            if (codePoint < 0x10000) index->recordOf[codePoint] = static_cast<std::uint16_t>(i + 1);
+            if (codePoint >= 0x10000) continue;
+            index->recordOf[codePoint] = static_cast<std::uint16_t>(i + 1);
+            index->kangxi[codePoint] = kCharRecords[i].kangxi;
         }
         return index;
     }();
@@ -105,6 +108,7 @@ Element elementCodeOfChar(std::string_view ch) { return elementOf(codePointOf(ch
 std::string elementOfChar(std::string_view ch) { return elementText(elementCodeOfChar(ch)); }
 
 int kangxiStrokesOf(char32_t codePoint) {
+    if (codePoint < 0x10000) return charIndex().kangxi[codePoint];
     const CharRecord* record = recordOf(codePoint);
     return record ? record->kangxi : 0;
 }

@@ -42,15 +42,6 @@ const ReadingTable& givenNameTable() {
     return table;
 }
 
-// True when the text holds at least two characters and every one is a Chinese character.
-bool isChineseText(std::string_view text) {
-    const std::vector<std::string_view> chars = splitChars(text);
-    if (chars.size() < 2) return false;
-    for (std::string_view ch : chars)
-        if (!isHanzi(ch)) return false;
-    return true;
-}
-
 // The readings joined by one blank, each with its tone mark or plain; empty readings left out.
 std::string joinedReadings(const std::vector<Syllable>& readings, bool marked) {
     std::string text;
@@ -84,11 +75,16 @@ Syllable givenNameReading(std::string_view ch) {
 }
 
 int surnameLength(std::string_view fullName) {
-    if (!isChineseText(fullName)) return 0;
-    const std::size_t characters = charCount(fullName);
+    // One pass: every scored name comes through here.
+    std::size_t characters = 0, firstTwoEnd = 0;
+    for (std::size_t pos = 0; pos < fullName.size();) {
+        if (charSlot(nextCodePoint(fullName, pos)) < 0) return 0;
+        if (++characters == 2) firstTwoEnd = pos;
+    }
+    if (characters < 2) return 0;
     if (characters == 4) return 2;
-    const std::string_view firstTwo = leadingChars(fullName, 2);
-    if (characters >= 3 && (isCompoundSurname(firstTwo) || listedSurnameReading(firstTwo))) return 2;
+    const std::string_view firstTwo = fullName.substr(0, firstTwoEnd);
+    if (characters >= 3 && (isCompoundSurname(firstTwo) || surnameTable().contains(firstTwo))) return 2;
     return 1;
 }
 

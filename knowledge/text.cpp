@@ -9,55 +9,7 @@ namespace {
 constexpr char32_t kIdeographicBlank = 0x3000;
 constexpr char32_t kFullWidthFirst = 0xFF01, kFullWidthLast = 0xFF5E;
 
-// Length and code point of a well-formed sequence at `pos`, or {0, 0} when none starts there.
-struct Sequence {
-    std::size_t length;
-    char32_t codePoint;
-};
-
-Sequence sequenceAt(std::string_view text, std::size_t pos) {
-    auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = at(pos);
-    if (lead < 0x80) return {1, lead};
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // overlong
-        if (lead == 0xED) high = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;   // overlong
-        if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
-    }
-    if (length == 0 || pos + length > text.size()) return {0, 0};
-    if (at(pos + 1) < low || at(pos + 1) > high) return {0, 0};
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((at(pos + i) & 0xC0) != 0x80) return {0, 0};
-        codePoint = codePoint << 6 | (at(pos + i) & 0x3F);
-    }
-    return {length, codePoint};
-}
-
 }  // namespace
-
-std::size_t charLengthAt(std::string_view utf8, std::size_t pos) {
-    const Sequence sequence = sequenceAt(utf8, pos);
-    return sequence.length == 0 ? 1 : sequence.length;
-}
-
-char32_t nextCodePoint(std::string_view utf8, std::size_t& pos) {
-    const Sequence sequence = sequenceAt(utf8, pos);
-    if (sequence.length == 0) {
-        ++pos;
-        return kReplacementChar;
-    }
-    pos += sequence.length;
-    return sequence.codePoint;
-}
 
 std::vector<std::string_view> splitChars(std::string_view utf8) {
     std::vector<std::string_view> chars;
