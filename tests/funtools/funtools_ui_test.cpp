@@ -201,7 +201,10 @@ private slots:
         // An item with an article shows it; one without says no content site is configured.
         page.tree().setCurrentItem(page.tree().topLevelItem(1));
         QVERIFY(page.browser().toPlainText().startsWith(QStringLiteral("什么是五格剖象法")));
-        page.tree().setCurrentItem(page.tree().topLevelItem(50));
+        const QList<QTreeWidgetItem*> rare =
+            page.tree().findItems(QStringLiteral("褚姓宝宝取名参考"), Qt::MatchExactly);
+        QCOMPARE(rare.size(), 1);
+        page.tree().setCurrentItem(rare.front());
         QVERIFY(page.browser().toPlainText().contains(QStringLiteral("没有配置内容站点")));
     }
 
