@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "knowledge/result.h"
+#include "knowledge/utf8.h"
 
 namespace nwb {
 
@@ -41,55 +42,17 @@ const std::string& operator""_text() {
 // The code point used for a byte that does not start a well-formed UTF-8 sequence.
 inline constexpr char32_t kReplacementChar = 0xFFFD;
 
-namespace text_detail {
-
-// Length and code point of a well-formed sequence at `pos`, or {0, 0} when none starts there.
-// Inline: the scoring and search loops decode every character of millions of names.
-struct Sequence {
-    std::size_t length;
-    char32_t codePoint;
-};
-
-inline Sequence sequenceAt(std::string_view text, std::size_t pos) {
-    auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = at(pos);
-    if (lead < 0x80) return {1, lead};
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // overlong
-        if (lead == 0xED) high = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;   // overlong
-        if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
-    }
-    if (length == 0 || pos + length > text.size()) return {0, 0};
-    if (at(pos + 1) < low || at(pos + 1) > high) return {0, 0};
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((at(pos + i) & 0xC0) != 0x80) return {0, 0};
-        codePoint = codePoint << 6 | (at(pos + i) & 0x3F);
-    }
-    return {length, codePoint};
-}
-
-}  // namespace text_detail
-
 // Byte length of the character starting at `pos`: the length of a well-formed UTF-8 sequence, or
 // 1 for a byte that starts none. `pos` must be inside the text.
 inline std::size_t charLengthAt(std::string_view utf8, std::size_t pos) {
-    const text_detail::Sequence sequence = text_detail::sequenceAt(utf8, pos);
+    const Utf8Sequence sequence = utf8SequenceAt(utf8, pos);
     return sequence.length == 0 ? 1 : sequence.length;
 }
 
 // The code point of the character starting at `pos`, moving `pos` past it; a byte that starts no
 // well-formed sequence gives kReplacementChar and moves `pos` by one.
 inline char32_t nextCodePoint(std::string_view utf8, std::size_t& pos) {
-    const text_detail::Sequence sequence = text_detail::sequenceAt(utf8, pos);
+    const Utf8Sequence sequence = utf8SequenceAt(utf8, pos);
     if (sequence.length == 0) {
         ++pos;
         return kReplacementChar;
