@@ -5,12 +5,50 @@
 
 #include "evaluation/score_tag.h"
 #include "generation/ui/sound_mark.h"
+#include "knowledge/char_tables.h"
+#include "knowledge/text.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
 namespace {
 
 constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
+
+// A row is stored in one of two forms, told apart by its first byte:
+//   a score 0..250, then each character of the name as its two-byte table slot (low byte first):
+//     a generated entry (name + ScoreTag), 7 bytes for a three-character name instead of 21;
+//   kRawText, then the entry's UTF-8 as it came: anything else.
+constexpr unsigned char kRawText = 0xFF;
+constexpr int kMaxCompactScore = 250;
+
+// The compact form of an entry, or "" when it has no such form (a character outside the table, a
+// tail that is not exactly the tag of its score).
+std::string compactForm(std::string_view entry) {
+    const TaggedName tagged = splitTaggedName(entry);
+    if (!tagged.tag || tagged.name.empty()) return {};
+    const int score = tagged.tag->score();
+    if (score < 0 || score > kMaxCompactScore) return {};
+    if (entry.substr(tagged.name.size()) != tagged.tag->text()) return {};
+    std::string row(1, static_cast<char>(score));
+    for (std::size_t pos = 0; pos < tagged.name.size();) {
+        const int slot = charSlot(nextCodePoint(tagged.name, pos));
+        if (slot < 0 || slot > 0xFFFF) return {};
+        row += static_cast<char>(slot & 0xFF);
+        row += static_cast<char>(slot >> 8);
+    }
+    return row;
+}
+
+// The entry of a stored row.
+std::string entryOfRow(std::string_view row) {
+    if (row.empty()) return {};
+    const auto first = static_cast<unsigned char>(row[0]);
+    if (first == kRawText) return std::string(row.substr(1));
+    std::string entry;
+    for (std::size_t i = 1; i + 1 < row.size(); i += 2)
+        entry += charOfSlot(static_cast<unsigned char>(row[i]) | static_cast<unsigned char>(row[i + 1]) << 8);
+    return entry + ScoreTag(first).text();
+}
 
 }  // namespace
 
@@ -22,17 +60,23 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
+    const std::string shown = entry(index.row());
     // A name that sounds like a listed word is coloured, the word in its tooltip.
-    if (role != Qt::DisplayRole) return soundMark(splitTaggedName(entryView(index.row())).name, role);
-    // Converted only when a row is painted or read, so the stored rows stay small.
-    return toQString(entryView(index.row()));
+    if (role != Qt::DisplayRole) return soundMark(splitTaggedName(shown).name, role);
+    // Made only when a row is painted or read, so the stored rows stay small.
+    return toQString(shown);
 }
 
 bool ResultListModel::append(std::string_view entry) {
-    if (m_bytes.size() + entry.size() > kMaxBytes) return false;
-    const int row = rowCount();
-    beginInsertRows({}, row, row);
-    m_bytes.append(entry);
+    std::string row = compactForm(entry);
+    if (row.empty()) {
+        row.assign(1, static_cast<char>(kRawText));
+        row.append(entry);
+    }
+    if (m_bytes.size() + row.size() > kMaxBytes) return false;
+    const int count = rowCount();
+    beginInsertRows({}, count, count);
+    m_bytes.append(row);
     m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
     endInsertRows();
     return true;
@@ -46,12 +90,10 @@ void ResultListModel::clear() {
     endResetModel();
 }
 
-std::string ResultListModel::entry(int row) const { return std::string(entryView(row)); }
-
-std::string_view ResultListModel::entryView(int row) const {
+std::string ResultListModel::entry(int row) const {
     if (row < 0 || row >= rowCount()) return {};
     const std::size_t begin = row == 0 ? 0 : m_ends[static_cast<std::size_t>(row) - 1];
-    return std::string_view(m_bytes).substr(begin, m_ends[static_cast<std::size_t>(row)] - begin);
+    return entryOfRow(std::string_view(m_bytes).substr(begin, m_ends[static_cast<std::size_t>(row)] - begin));
 }
 
 std::size_t ResultListModel::memoryBytes() const {

@@ -1,5 +1,6 @@
 // The rows of the result list 超级列表框1: generated entries (full name followed by its score tag),
-// kept as UTF-8 in one contiguous buffer so a run of hours or a million rows stays small.
+// kept in one contiguous buffer in a compact form (the score as one byte, each character as its
+// two-byte slot in the character table) so a run of hours or a million rows stays small.
 #pragma once
 
 #include <QAbstractListModel>
@@ -18,7 +19,7 @@ public:
     explicit ResultListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    // Qt::DisplayRole: the entry as text; nothing for other roles.
+    // Qt::DisplayRole: the entry as text; other roles: the sound mark of its name (sound_mark.h).
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Appends one entry as the new last row. An entry that would take the buffer past 4 GiB
@@ -34,9 +35,7 @@ public:
     std::size_t memoryBytes() const;
 
 private:
-    std::string_view entryView(int row) const;
-
-    std::string m_bytes;                // every entry, one after the other
+    std::string m_bytes;                // every row's stored form, one after the other
     std::vector<std::uint32_t> m_ends;  // end offset of each row in m_bytes
 };
 
