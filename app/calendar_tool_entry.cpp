@@ -2,8 +2,8 @@
 #include "app/calendar_tool_entry.h"
 
 #include "app/main_window.h"
-#include "extras/ui/calendar_clock_window.h"
-#include "extras/ui/desktop_system_control.h"
+#include "calendar_tool/ui/calendar_clock_window.h"
+#include "calendar_tool/ui/desktop_system_control.h"
 
 namespace nwb::app {
 
@@ -22,7 +22,7 @@ public:
 
 private:
     const Clock& m_clock;
-    extras_ui::DesktopSystemControl m_desktop;
+    calendar_tool_ui::DesktopSystemControl m_desktop;
 };
 
 CalendarToolOpener::CalendarToolOpener(MessageBoxes& messages, const Clock& clock, QWidget& mainWindow)
@@ -35,12 +35,12 @@ CalendarToolOpener::~CalendarToolOpener() {
     delete m_window;  // before the platform it uses
 }
 
-extras_ui::CalendarClockWindow* CalendarToolOpener::window() const { return m_window; }
+calendar_tool_ui::CalendarClockWindow* CalendarToolOpener::window() const { return m_window; }
 
 void CalendarToolOpener::open() {
     if (!m_window) {
         MessageBoxes& messages = m_messages;
-        m_window = new extras_ui::CalendarClockWindow(
+        m_window = new calendar_tool_ui::CalendarClockWindow(
             *m_platform,
             [&messages](QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
                 messages.tell(parent, icon, title, text);

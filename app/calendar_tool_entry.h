@@ -8,7 +8,7 @@
 
 #include "app/app_context.h"
 
-namespace nwb::extras_ui {
+namespace nwb::calendar_tool_ui {
 class CalendarClockWindow;
 }
 
@@ -26,14 +26,14 @@ public:
     // Shows the tool window, not modal: a new one with every task unarmed, or the open one raised.
     // Closing the window ends its clocks and tasks.
     void open();
-    extras_ui::CalendarClockWindow* window() const;
+    calendar_tool_ui::CalendarClockWindow* window() const;
 
 private:
     class Platform;
     MessageBoxes& m_messages;
     QWidget& m_mainWindow;
     std::unique_ptr<Platform> m_platform;
-    QPointer<extras_ui::CalendarClockWindow> m_window;
+    QPointer<calendar_tool_ui::CalendarClockWindow> m_window;
 };
 
 // The opener of the tool, owned by the main window; the fun-tools page opens the tool through it.

@@ -5,12 +5,12 @@
 
 namespace nwb::app {
 
-QString databaseProblemText(const std::filesystem::path& file, int kind, const std::string& detail) {
+QString databaseProblemText(const std::filesystem::path& file, ErrorKind kind, const std::string& detail) {
     const QString name = QString::fromStdString(file.string());
     switch (kind) {
-        case kDatabaseInUse:
+        case ErrorKind::Busy:
             return QStringLiteral("本地数据库 %1 正被其他程序使用。").arg(name);
-        case kDatabaseNotOurs:
+        case ErrorKind::Foreign:
             return QStringLiteral(
                        "文件 %1 是其他程序的数据库，本程序不会改动它。请移走该文件，或用 --data-dir "
                        "指定别的数据文件夹。")

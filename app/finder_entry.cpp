@@ -8,10 +8,10 @@
 
 #include "app/glyph_picture.h"
 #include "app/main_window.h"
-#include "app/profile_panel.h"
 #include "app/report_and_saved_list.h"
 #include "finder/poem_origins.h"
 #include "finder/ui/name_finder_window.h"
+#include "generation/ui/profile_panel.h"
 #include "generation/ui/saved_list_page.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/ui/qt_text.h"
@@ -62,7 +62,7 @@ void NameFinderOpener::open() {
                 });
         m_window->move(m_mainWindow.geometry().topLeft() + QPoint(40, 40));
     }
-    const ProfilePanel& profile = m_mainWindow.profile();
+    const ui::ProfilePanel& profile = m_mainWindow.profile();
     m_window->setProfile({profile.surname(), profile.isMale(), profile.dateKind() != QStringLiteral("未知"),
                           profile.year(), profile.month(), profile.day(), profile.hour(), profile.minute()});
     m_window->show();

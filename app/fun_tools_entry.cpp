@@ -5,12 +5,14 @@
 
 #include "app/calendar_tool_entry.h"
 #include "app/main_window.h"
-#include "app/profile_panel.h"
-#include "funtools/poem_library_lines.h"
-#include "funtools/ui/five_element_window.h"
-#include "funtools/ui/fun_tools_page.h"
-#include "funtools/ui/knowledge_page.h"
-#include "funtools/ui/name_analysis_panel.h"
+#include "articles/ui/knowledge_page.h"
+#include "fortune/built_in_fortunes.h"
+#include "fortune/poem_library_lines.h"
+#include "fortune/site_fortunes.h"
+#include "fortune/ui/five_element_window.h"
+#include "fortune/ui/fun_tools_page.h"
+#include "fortune/ui/name_analysis_panel.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/ui/qt_text.h"
 #include "remote/ui/qt_event_pump.h"
 
@@ -24,8 +26,8 @@ struct LookupParts {
     LookupParts(const AppContext& context, std::shared_ptr<const PoemLibrary> poems)
         : library(std::move(poems)),
           lines(library ? std::make_unique<PoemLibraryLines>(*library) : nullptr),
-          sites(sitesOf(context.deployment), remote::HttpClient(pump), context.sancai),
-          lookups(context.sancai, lines.get(), &sites),
+          builtIn(context.sancai, lines.get()),
+          sites(sitesOf(context.deployment), remote::HttpClient(pump), context.sancai, builtIn),
           content(context.deployment.contentSite, remote::HttpClient(pump)) {}
 
     static LookupSites sitesOf(const DeploymentSettings& d) {
@@ -36,15 +38,17 @@ struct LookupParts {
     std::shared_ptr<const PoemLibrary> library;  // null when it cannot be read
     std::unique_ptr<PoemLibraryLines> lines;
     remote_ui::QtEventPump pump;
-    SiteLookups sites;
-    FortuneLookups lookups;
+    BuiltInFortunes builtIn;
+    SiteFortunes sites;  // falls back on builtIn for the lookups without a site
     ContentSite content;
 };
 
-// The profile's birth boxes, copied on the window thread before a worker reads them.
-BirthTexts birthTexts(const ProfilePanel& profile) {
-    return {fromQString(profile.year()), fromQString(profile.month()), fromQString(profile.day()),
-            fromQString(profile.hour()), fromQString(profile.minute())};
+// The profile's birth moment, or why its boxes name none; read on the window thread before a
+// worker charts it.
+Result<BirthMoment> birthOf(const ui::ProfilePanel& profile) {
+    BirthMomentCheck check = profile.birthMoment();
+    if (!check.ok()) return Error{std::move(check.message)};
+    return *check.moment;
 }
 
 // The page 生辰八字: the chart of the profile's birth, made afresh each time the page is shown, above
@@ -59,8 +63,8 @@ void buildBirthChartPage(MainWindow& window, QWidget& nameAnalysis) {
     QObject::connect(
         &window, &MainWindow::pageChanged, chartArea, [&window, chartArea, chartLayout](int page) {
             if (page != static_cast<int>(Page::BirthChart)) return;
-            for (auto* old : chartArea->findChildren<funtools_ui::FiveElementWindow*>()) old->deleteLater();
-            auto* chart = new funtools_ui::FiveElementWindow(birthTexts(window.profile()), chartArea);
+            for (auto* old : chartArea->findChildren<fortune_ui::FiveElementWindow*>()) old->deleteLater();
+            auto* chart = new fortune_ui::FiveElementWindow(birthOf(window.profile()), chartArea);
             chart->setWindowFlags(Qt::Widget);
             chart->setObjectName(QStringLiteral("生辰八字图表"));
             chartLayout->addWidget(chart);
@@ -74,7 +78,7 @@ FiveElementOpener::FiveElementOpener(MainWindow& window) : QObject(&window), m_w
 
 void FiveElementOpener::open() {
     if (m_open) m_open->close();
-    m_open = new funtools_ui::FiveElementWindow(birthTexts(m_window.profile()), &m_window);
+    m_open = new fortune_ui::FiveElementWindow(birthOf(m_window.profile()), &m_window);
     m_open->setAttribute(Qt::WA_DeleteOnClose);
     m_open->move(m_window.geometry().topLeft() + QPoint(80, 80));
     m_open->show();
@@ -84,24 +88,24 @@ void FiveElementOpener::open() {
 void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener& calendarTool,
                     const SharedPoemLibrary& poems) {
     auto parts = std::make_shared<const LookupParts>(context, poems ? poems.value() : nullptr);
-    const std::shared_ptr<const FortuneLookups> lookups(parts, &parts->lookups);
+    const std::shared_ptr<const FortuneSource> lookups(parts, &parts->sites.chosen());
     const std::shared_ptr<const ContentSite> contentSite(parts, &parts->content);
-    auto* tools = new funtools_ui::FunToolsPage(
+    auto* tools = new fortune_ui::FunToolsPage(
         lookups, [&calendarTool] { calendarTool.open(); }, contentSite);
     tools->showAlmanacYear(context.clock.now().date().year());
     (new QVBoxLayout(&window.page(Page::Tools)))->addWidget(tools);
 
-    auto* knowledge = new funtools_ui::KnowledgePage(contentSite);
+    auto* knowledge = new articles_ui::KnowledgePage(contentSite);
     (new QVBoxLayout(&window.page(Page::Knowledge)))->addWidget(knowledge);
     QObject::connect(&window, &MainWindow::knowledgePageRequested, knowledge,
-                     &funtools_ui::KnowledgePage::fillTitles);
+                     &articles_ui::KnowledgePage::fillTitles);
     // However the page is reached (toolbar or tab), its article list is there.
     QObject::connect(&window, &MainWindow::pageChanged, knowledge, [knowledge](int page) {
         if (page == static_cast<int>(Page::Knowledge)) knowledge->fillTitles();
     });
 
-    ProfilePanel& profile = window.profile();
-    auto* names = new funtools_ui::NameAnalysisPanel([&profile] { return profile.surname(); }, lookups);
+    ui::ProfilePanel& profile = window.profile();
+    auto* names = new fortune_ui::NameAnalysisPanel([&profile] { return profile.surname(); }, lookups);
     buildBirthChartPage(window, *names);
 
     auto* opener = new FiveElementOpener(window);

@@ -7,7 +7,7 @@
 
 #include "app/app_context.h"
 #include "app/poem_library_entry.h"
-#include "funtools/ui/five_element_window.h"
+#include "fortune/ui/five_element_window.h"
 
 namespace nwb::app {
 
@@ -22,11 +22,11 @@ class FiveElementOpener final : public QObject {
 public:
     explicit FiveElementOpener(MainWindow& window);
     void open();
-    funtools_ui::FiveElementWindow* window() const { return m_open; }
+    fortune_ui::FiveElementWindow* window() const { return m_open; }
 
 private:
     MainWindow& m_window;
-    QPointer<funtools_ui::FiveElementWindow> m_open;
+    QPointer<fortune_ui::FiveElementWindow> m_open;
 };
 
 // Builds the pages and hands the toolbar its opener. `calendarTool` opens the calendar tool from

@@ -17,8 +17,8 @@
 #include "app/intro_page.h"
 #include "app/naming_controller.h"
 #include "app/product_name.h"
-#include "app/profile_panel.h"
 #include "app/score_page.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/link_address.h"
 #include "knowledge/ui/enter_key.h"
 #include "knowledge/ui/named_menu.h"
@@ -44,7 +44,7 @@ MainWindow::MainWindow(AppContext& context, std::function<bool()> trayAvailable,
     move(50, 50);
     resize(887, 655);
 
-    m_profile = new ProfilePanel(context.settings);
+    m_profile = new ui::ProfilePanel(context.settings);
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("高级选择夹1"));
     m_pages->setMinimumSize(600, 300);

@@ -16,11 +16,14 @@ class QMenu;
 class QSystemTrayIcon;
 class QTabWidget;
 
+namespace nwb::ui {
+class ProfilePanel;
+}  // namespace nwb::ui
+
 namespace nwb::app {
 
 class AboutWindow;
 class NamingController;
-class ProfilePanel;
 class ScorePage;
 
 // The pages of 高级选择夹1 by number.
@@ -47,7 +50,7 @@ public:
     MainWindow(AppContext& context, std::function<bool()> trayAvailable, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    ProfilePanel& profile() const { return *m_profile; }
+    ui::ProfilePanel& profile() const { return *m_profile; }
     QTabWidget& pages() const { return *m_pages; }
     ScorePage& scorePage() const { return *m_scorePage; }
     QWidget& page(Page page) const;
@@ -115,7 +118,7 @@ private:
     bool m_exitConfirmed = false;
     std::function<void()> m_openFiveElementWindow;
 
-    ProfilePanel* m_profile = nullptr;
+    ui::ProfilePanel* m_profile = nullptr;
     QTabWidget* m_pages = nullptr;
     ScorePage* m_scorePage = nullptr;
     NamingController* m_naming = nullptr;

@@ -16,13 +16,13 @@
 #include <set>
 
 #include "app/main_window.h"
-#include "app/profile_panel.h"
 #include "evaluation/name_score.h"
 #include "evaluation/score_tag.h"
 #include "generation/ui/generator_filters.h"
 #include "generation/ui/generator_run.h"
 #include "generation/ui/keep_box.h"
 #include "generation/ui/naming_page.h"
+#include "generation/ui/profile_panel.h"
 #include "generation/ui/result_list_view.h"
 #include "generation/ui/saved_list_page.h"
 #include "knowledge/name_input.h"
@@ -72,7 +72,7 @@ NamingController::NamingController(AppContext& context, MainWindow& window)
     m_run = new ui::GeneratorRun(
         *m_generator, [this] { return currentOptions(); }, m_page->results(), m_page);
 
-    ProfilePanel& profile = window.profile();
+    ui::ProfilePanel& profile = window.profile();
     // The button shows the state of the naming page's run, whatever page is current.
     connect(m_run, &ui::GeneratorRun::stateChanged, this, [&profile](ui::GeneratorRun::State state) {
         profile.generateButton().setText(ui::GeneratorRun::caption(state));
@@ -119,7 +119,7 @@ GeneratorOptions NamingController::currentOptions() const {
 }
 
 void NamingController::generate() {
-    ProfilePanel& profile = m_window.profile();
+    ui::ProfilePanel& profile = m_window.profile();
     const ui::GeneratorRun::State state = m_run->state();
     // While the naming page's run goes or is paused the button acts on that run, from whatever page.
     const bool runGoing = state != ui::GeneratorRun::State::Idle;
@@ -153,7 +153,7 @@ void NamingController::generate() {
 }
 
 void NamingController::generateOnNamingPage() {
-    ProfilePanel& profile = m_window.profile();
+    ui::ProfilePanel& profile = m_window.profile();
     m_page->resultView().setVisible(true);
     // A pause keeps the surname the run was started with; starting and resuming take the box's.
     if (m_run->state() != ui::GeneratorRun::State::Running) {
@@ -209,7 +209,7 @@ void NamingController::showSavedNamesInKeepBox() {
     const std::vector<std::string> shown = box.keptNames();
     for (const SavedName& name : saved.value())
         if (std::ranges::find(shown, name.name) == shown.end())
-            box.keepInBox(name.name + scoreTag(scoreName(name.name, m_context.sancai)));
+            box.keepInBox(name.name + scoreTag(scoreNameValue(name.name, m_context.sancai)));
 }
 
 void NamingController::openReport(const std::string& subject, bool modal) {

@@ -12,7 +12,6 @@
 
 #include "app/main_window.h"
 #include "app/naming_controller.h"
-#include "app/profile_panel.h"
 #include "app/report_and_saved_list.h"
 #include "evaluation/name_score.h"
 #include "evaluation/score_tag.h"
@@ -22,6 +21,7 @@
 #include "generation/ui/english_names_page.h"
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/poem_names_panel.h"
+#include "generation/ui/profile_panel.h"
 #include "generation/ui/saved_list_page.h"
 #include "generation/ui/small_names_page.h"
 #include "knowledge/name_input.h"
@@ -113,7 +113,7 @@ void NamingModes::generateCombination() {
 }
 
 void NamingModes::generateEnglish() {
-    ProfilePanel& profile = m_window.profile();
+    ui::ProfilePanel& profile = m_window.profile();
     const auto* female = profile.findChild<QRadioButton*>(QStringLiteral("单选框选择女"));
     if (profile.isMale()) {
         m_english->showEntries(englishNames(Gender::Male));

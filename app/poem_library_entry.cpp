@@ -4,7 +4,7 @@ namespace nwb::app {
 
 SharedPoemLibrary openSharedPoemLibrary(const std::filesystem::path& file) {
     auto opened = PoemLibrary::open(file);
-    if (!opened) return Error{opened.error()};
+    if (!opened) return opened.failure();
     return std::shared_ptr<const PoemLibrary>(std::move(opened).value());
 }
 

@@ -14,6 +14,8 @@ namespace nwb::app {
 // say that no library is installed and the finder's 出处 column stays empty).
 using SharedPoemLibrary = Result<std::shared_ptr<const PoemLibrary>>;
 
+// Called once at start-up (GUI thread); the library it gives is never changed and may be read from
+// any thread.
 SharedPoemLibrary openSharedPoemLibrary(const std::filesystem::path& file);
 
 }  // namespace nwb::app

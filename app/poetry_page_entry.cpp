@@ -8,29 +8,35 @@
 #include "generation/ui/paired_name_list.h"
 #include "generation/ui/poem_names_panel.h"
 #include "knowledge/ui/qt_text.h"
+#include "poetry/library_poem_source.h"
 #include "poetry/select_poem_source.h"
 #include "poetry/ui/poetry_browser.h"
 
 namespace nwb::app {
 namespace {
 
-// Keeps the library (may be null) and the page's source alive as long as the page.
+// Keeps the library (may be null) and the page's source alive as long as the page: select
+// requests to the service when it has an address, else the library in memory (then not null).
 class PoetryPageParts final : public QObject {
 public:
     PoetryPageParts(std::shared_ptr<const PoemLibrary> library, remote::RemoteService& service, QObject* page)
-        : QObject(page),
-          m_library(std::move(library)),
-          m_source(
-              [&service](const PoemSelect& request) {
-                  return service.remoteRows(request.table, request.field, request.condition);
-              },
-              service.hasServiceAddress()) {}
+        : QObject(page), m_library(std::move(library)) {
+        if (service.hasServiceAddress()) {
+            m_source = std::make_unique<SelectPoemSource>(
+                [&service](const PoemSelect& request) {
+                    return service.remoteRows(request.table, request.field, request.condition);
+                },
+                true);
+        } else {
+            m_source = std::make_unique<LibraryPoemSource>(*m_library);
+        }
+    }
     const PoemLibrary* library() const { return m_library.get(); }
-    SelectPoemSource& source() { return m_source; }
+    PoemSource& source() { return *m_source; }
 
 private:
     std::shared_ptr<const PoemLibrary> m_library;
-    SelectPoemSource m_source;
+    std::unique_ptr<PoemSource> m_source;
 };
 
 ui::PoetryBrowserHooks browserHooks(AppContext& context, MainWindow& window,

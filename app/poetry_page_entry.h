@@ -8,10 +8,10 @@
 
 namespace nwb::app {
 
-// Puts the poetry browser on the poetry page. Its dynasty, poet, title and poem reads are select
-// requests of `remote`: to the data service when a host is configured (the progress window stands
-// in for the main window while they wait), otherwise answered in-process from the poem library
-// through the same statement reader. The search box reads `poems` directly. The page's name list
+// Puts the poetry browser on the poetry page (GUI thread). Its dynasty, poet, title and poem reads
+// are select requests to the data service of `remote` when a host is configured (the progress
+// window stands in for the main window while they wait), otherwise reads of the in-memory poem
+// library `poems`. The search box reads `poems` directly. The page's name list
 // (超级列表框诗词模式) is served by the list menu 右键菜单. Without a host and without a readable
 // library the page says that the library cannot be opened instead.
 void attachPoetryPage(AppContext& context, MainWindow& window, remote_ui::RemoteSession& remote,

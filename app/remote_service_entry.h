@@ -13,8 +13,8 @@ namespace nwb::app {
 class MainWindow;
 
 // The session of deployment.ini's service, prepared but not yet connected: with a host, selects go
-// to it; without one they are answered from the built-in poem library and nothing is shown. A
-// malformed key is told as such at once.
+// to it; without one the service is not used and nothing is shown. A malformed key is told as
+// such at once. GUI thread.
 std::unique_ptr<remote_ui::RemoteSession> prepareRemoteService(AppContext& context,
                                                                const remote::HttpTimeouts& timeouts);
 

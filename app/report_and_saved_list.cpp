@@ -5,12 +5,12 @@
 
 #include "app/database_messages.h"
 #include "app/naming_controller.h"
-#include "app/profile_panel.h"
 #include "evaluation/report_birth.h"
 #include "evaluation/score_tag.h"
 #include "evaluation/ui/score_report_window.h"
 #include "finder/birth_fit.h"
 #include "finder/name_judge.h"
+#include "generation/ui/profile_panel.h"
 #include "generation/ui/saved_list_page.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/text.h"
@@ -18,12 +18,6 @@
 
 namespace nwb::app {
 namespace {
-
-BirthDateKind dateKindOf(const QString& text) {
-    if (text == QStringLiteral("未知")) return BirthDateKind::Unknown;
-    if (text == QStringLiteral("预产期")) return BirthDateKind::ExpectedDate;
-    return BirthDateKind::Birthday;
-}
 
 // "保存为PDF": asks for a file and writes the report there; says where it went, or why it did not.
 void saveReportAsPdf(AppContext& context, ui::ScoreReportWindow& report, const QString& name) {
@@ -59,12 +53,10 @@ std::vector<std::string> warningAndMeaningSection(const SancaiTable& sancai, con
 
 void openScoreReport(AppContext& context, MainWindow& window, const std::string& subject, bool modal,
                      const std::vector<std::string>& extraLines) {
-    ProfilePanel& profile = window.profile();
+    ui::ProfilePanel& profile = window.profile();
     // The profile is read here: a moment the calendar cannot chart is marked in the panel too.
-    (void)profile.checkBirthBoxes();
-    const ReportBirth birth = reportBirthFromProfile(
-        fromQString(profile.year()), fromQString(profile.month()), fromQString(profile.day()),
-        fromQString(profile.hour()), fromQString(profile.minute()), dateKindOf(profile.dateKind()));
+    const BirthMomentCheck checked = profile.checkBirthBoxes();
+    const ReportBirth birth = reportBirthOf(checked, profile.birthKind());
     profile.storePendingSurname();
     context.currentSurname = context.settings.read(kSurnameKey);
     const std::filesystem::path file = localDatabaseFile(context.dataFolder);
@@ -85,12 +77,9 @@ void openScoreReport(AppContext& context, MainWindow& window, const std::string&
     // its given characters (the finder hands over its whole explanation instead).
     std::vector<std::string> ending = extraLines;
     if (ending.empty()) {
-        const int zodiac =
-            birth.status == BirthStatus::Charted || birth.status == BirthStatus::Expected
-                ? zodiacAnimalOfBirth(fromQString(profile.year()), fromQString(profile.month()),
-                                      fromQString(profile.day()), fromQString(profile.hour()),
-                                      fromQString(profile.minute()))
-                : -1;
+        const int zodiac = birth.status == BirthStatus::Charted || birth.status == BirthStatus::Expected
+                               ? zodiacAnimalOfBirth(*checked.moment)
+                               : -1;
         ending = warningAndMeaningSection(context.sancai, subject, zodiac);
     }
     for (const std::string& extra : ending) lines.value().push_back({extra, report_colour::kNoteBlue, 10});
@@ -140,7 +129,7 @@ void attachSavedListPage(AppContext& context, MainWindow& window) {
         if (current == static_cast<int>(Page::SavedList)) saved->refreshSavedList();
     });
     QObject::connect(saved, &ui::SavedListPage::databaseFailed, &window,
-                     [&context, &window](const QString& action, int kind, const std::string& detail) {
+                     [&context, &window](const QString& action, ErrorKind kind, const std::string& detail) {
                          context.messages.tell(
                              &window, QMessageBox::Warning, QStringLiteral("出错"),
                              action + QLatin1Char('\n') +

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/glyph_picture.h"
-#include "app/profile_panel.h"
 #include "evaluation/name_score.h"
 #include "finder/name_judge.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/text.h"
@@ -19,7 +19,7 @@
 
 namespace nwb::app {
 
-ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const ProfilePanel& profile,
+ScorePage::ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const ui::ProfilePanel& profile,
                      QWidget* parent)
     : QWidget(parent), m_messages(messages), m_sancai(sancai), m_profile(profile) {
     auto* box = new QGroupBox(QStringLiteral("宝宝名字："), this);
@@ -98,16 +98,20 @@ void ScorePage::scoreTypedName() {
                         QString::fromStdString(usable.error()));
         return;
     }
-    const std::string fullName = surname + given;
     const int surnameChars = static_cast<int>(charCount(surname));
-    const std::string subject = fullName + scoreTag(scoreName(fullName, surnameChars, m_sancai));
+    // The checks above hold, so the name reads; a given name of three characters after a
+    // one-character surname gives way to the name's shape, as the score always did.
+    const FullName name = FullName::fromText(surname + given, surnameChars).value();
+    const std::string subject = name.text() + scoreTag(scoreNameValue(name, m_sancai));
     // The page keeps the name and its score in view while the report opens.
     m_result->setText(toQString(subject));
-    m_reading->setText(QString::fromStdString(fullNameMarkedPinyin(fullName, surnameChars)));
-    NameJudge judge(m_sancai);
-    if (auto explained = judge.explain(fullName, surnameChars, 0)) {
+    m_reading->setText(QString::fromStdString(fullNameMarkedPinyin(name.text(), surnameChars)));
+    // Notes only for a name split at the surname the profile gives.
+    if (name.surnameLength() == surnameChars) {
+        NameJudge judge(m_sancai);
         QStringList lines;
-        for (const std::string& line : warningAndMeaningLines(explained.value())) lines << toQString(line);
+        for (const std::string& line : warningAndMeaningLines(judge.explain(name, 0)))
+            lines << toQString(line);
         m_notes->setText(lines.join(QLatin1Char('\n')));
     }
     if (m_openReport) m_openReport(subject);

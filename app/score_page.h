@@ -12,15 +12,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace nwb::app {
-
+namespace nwb::ui {
 class ProfilePanel;
+}  // namespace nwb::ui
+
+namespace nwb::app {
 
 class ScorePage final : public QWidget {
     Q_OBJECT
 
 public:
-    ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const ProfilePanel& profile,
+    ScorePage(MessageBoxes& messages, const SancaiTable& sancai, const ui::ProfilePanel& profile,
               QWidget* parent = nullptr);
 
     // Opens the score report of a subject (the full name followed by its score tag); the page
@@ -39,7 +41,7 @@ public:
 private:
     MessageBoxes& m_messages;
     const SancaiTable& m_sancai;
-    const ProfilePanel& m_profile;
+    const ui::ProfilePanel& m_profile;
     ReportOpener m_openReport;
     QLineEdit* m_givenName;
     QPushButton* m_score;

@@ -18,7 +18,7 @@ Result<SingleInstanceLock> SingleInstanceLock::acquire(const std::filesystem::pa
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         ::close(fd);
-        if (reason == EWOULDBLOCK) return Error{"another copy runs", kHeldByAnotherCopy};
+        if (reason == EWOULDBLOCK) return Error{"another copy runs", ErrorKind::Busy};
         return Error{lockFile(dataFolder).string() + ": " + std::strerror(reason)};
     }
     // The process id, for a person who wonders which copy runs.

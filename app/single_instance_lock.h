@@ -14,10 +14,7 @@ namespace nwb::app {
 
 class SingleInstanceLock final {
 public:
-    // Error kinds of acquire().
-    static constexpr int kHeldByAnotherCopy = 1;
-
-    // Takes the lock. Fails with kind kHeldByAnotherCopy when another running copy holds it, and
+    // Takes the lock. Fails with kind Busy when another running copy holds it, and
     // with a message naming the file when the lock file cannot be opened (for example when a
     // folder stands in its place): a copy never runs unguarded.
     static Result<SingleInstanceLock> acquire(const std::filesystem::path& dataFolder);

@@ -8,11 +8,11 @@
 #include "app/naming_controller.h"
 #include "app/naming_modes.h"
 #include "app/poetry_page_entry.h"
-#include "app/profile_panel.h"
 #include "app/random_seed.h"
 #include "app/remote_service_entry.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/gbk_codec.h"
 #include "knowledge/ui/qt_text.h"
@@ -35,13 +35,13 @@ void openLocalDatabase(AppContext& context, const DatabaseOptions& options) {
             break;
         }
         const QString problem = databaseProblemText(file, opened.errorKind(), opened.error());
-        if (opened.errorKind() == kDatabaseInUse &&
+        if (opened.errorKind() == ErrorKind::Busy &&
             context.messages.ask(
                 nullptr, QStringLiteral("数据库被占用"),
                 problem + QStringLiteral("\n请关闭该程序后选择“是”重试；选择“否”则不使用本地数据库继续运行，"
                                          "评分将不含三才判定。")))
             continue;
-        if (opened.errorKind() != kDatabaseInUse)
+        if (opened.errorKind() != ErrorKind::Busy)
             context.messages.tell(nullptr, QMessageBox::Warning, kErrorTitle, problem + withoutVerdicts);
         return;
     }
@@ -81,7 +81,7 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     auto lock = SingleInstanceLock::acquire(folder.value());
     if (!lock) {
         messages.tell(nullptr, QMessageBox::Critical, kErrorTitle,
-                      lock.errorKind() == SingleInstanceLock::kHeldByAnotherCopy
+                      lock.errorKind() == ErrorKind::Busy
                           ? QStringLiteral("该程序已经运行")
                           : QStringLiteral("无法确认是否已有一份程序在运行，程序不会启动：无法打开锁文件 ") +
                                 QString::fromStdString(lock.error()));

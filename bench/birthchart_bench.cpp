@@ -53,7 +53,7 @@ BENCHMARK(BM_PillarCycles);
 
 void BM_ChartBirth(benchmark::State& state) {
     for (auto _ : state) {
-        nwb::BirthChart chart = nwb::chartBirth("2012", "1", "10", "9", "0");
+        nwb::BirthChart chart = nwb::chartOfMoment({2012, 1, 10, 9, 0, 0});
         benchmark::DoNotOptimize(nwb::chartLines(chart));
     }
     state.SetItemsProcessed(state.iterations());

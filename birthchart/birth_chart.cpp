@@ -1,10 +1,7 @@
-// Charting a birth: the profile's texts to a moment, the pillars, and everything derived from them.
+// Charting a birth: the pillars of a moment and everything derived from them.
 #include "birthchart/birth_chart.h"
 
-#include <utility>
-
-#include "birthchart/birth_moment.h"
-#include "knowledge/text.h"
+#include "birthchart/nayin.h"
 
 namespace nwb {
 
@@ -14,77 +11,82 @@ std::string PillarElementTable::row(int index) {
     return elementText(cycle.stem().element()) + "," + elementText(cycle.branch().element()) + ",";
 }
 
-std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month,
-                                               std::string_view day, std::string_view hour,
-                                               std::string_view minute) {
-    const auto y = readDecimalDigits(year), mo = readDecimalDigits(month), d = readDecimalDigits(day);
-    const auto h = readDecimalDigits(hour), mi = readDecimalDigits(minute);
-    if (!y || !mo || !d || !h || !mi) return std::nullopt;
-    const CivilDateTime moment{*y, *mo, *d, *h, *mi, 0};
-    if (!isValidDateTime(moment)) return std::nullopt;
-    return moment;
-}
-
-namespace {
-
-// Everything a chart derives from its pillars.
-BirthChart chartOfPillars(FourPillars fourPillars) {
+BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar) {
     BirthChart chart;
-    chart.pillars = std::move(fourPillars);
-    const std::array<const std::string*, 4> pillars = {&chart.pillars.year, &chart.pillars.month,
-                                                       &chart.pillars.day, &chart.pillars.hour};
-    for (std::size_t i = 0; i < pillars.size(); ++i) {
-        // An empty pillar names no pair and adds nothing.
-        if (const auto cycle = ChineseCalendar::pillarOfName(*pillars[i]))
-            chart.elementText += PillarElementTable::row(cycle->number());
-        chart.nayin[i] = ChineseCalendar::nayinOf(*pillars[i]);
-    }
-    // Every element character is followed by a comma, so walking the characters counts only whole ones.
-    for (std::string_view ch : splitChars(chart.elementText)) {
-        for (int e = 0; e < 5; ++e) {
-            if (ch == elementText(kFiveElements[e])) ++chart.counts[e];
+    chart.pillars = calendar.pillarCycles(moment);
+    if (chart.pillars) {
+        for (const SixtyCycle cycle : *chart.pillars) {
+            for (const Element element : {cycle.stem().element(), cycle.branch().element()}) {
+                // counts follow 金 木 水 火 土, the order of kFiveElements.
+                for (std::size_t e = 0; e < kFiveElements.size(); ++e) {
+                    if (kFiveElements[e] == element) ++chart.counts[e];
+                }
+            }
         }
     }
-    for (int e = 0; e < 5; ++e) {
-        if (chart.counts[e] == 0) chart.missingElements += elementText(kFiveElements[e]) + "  ";
+    chart.missing = 0;
+    for (std::size_t e = 0; e < kFiveElements.size(); ++e) {
+        if (chart.counts[e] == 0) chart.missing |= elementBit(kFiveElements[e]);
     }
-    chart.favourableLine =
-        chart.missingElements.empty() ? "此八字无喜用神" : "此八字喜用神为:" + chart.missingElements;
     return chart;
 }
 
-}  // namespace
-
-BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
-                      std::string_view hour, std::string_view minute, const ChineseCalendar& calendar) {
-    const auto moment = readProfileMoment(year, month, day, hour, minute);
-    return chartOfPillars(moment ? calendar.fourPillars(*moment) : FourPillars{});
+std::array<std::string_view, 4> pillarNames(const BirthChart& chart) {
+    if (!chart.pillars) return {};
+    const PillarCycles& p = *chart.pillars;
+    return {p[0].name(), p[1].name(), p[2].name(), p[3].name()};
 }
 
-BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar) {
-    return chartOfPillars(calendar.fourPillars(moment));
+std::array<std::string_view, 4> nayinNames(const BirthChart& chart) {
+    if (!chart.pillars) return {};
+    const PillarCycles& p = *chart.pillars;
+    return {nayinName(p[0]), nayinName(p[1]), nayinName(p[2]), nayinName(p[3])};
+}
+
+std::string pillarElementsText(const BirthChart& chart) {
+    std::string text;
+    if (chart.pillars) {
+        for (const SixtyCycle cycle : *chart.pillars) text += PillarElementTable::row(cycle.number());
+    }
+    return text;
+}
+
+std::string missingElementsText(const BirthChart& chart) {
+    std::string text;
+    for (Element e : kFiveElements) {
+        if (chart.missing & elementBit(e)) text += elementText(e) + "  ";
+    }
+    return text;
+}
+
+std::string favourableLine(const BirthChart& chart) {
+    return chart.missing == 0 ? "此八字无喜用神" : "此八字喜用神为:" + missingElementsText(chart);
 }
 
 BirthChartLines chartLines(const BirthChart& chart) {
     BirthChartLines lines;
-    lines.zodiac = "属相： " + ChineseCalendar::zodiacAnimalOfYearPillar(chart.pillars.year).animal;
+    lines.zodiac = "属相： ";
+    if (chart.pillars) lines.zodiac += ChineseCalendar::zodiacAnimalOfYearPillar((*chart.pillars)[0]).animal;
 
-    const FourPillars& p = chart.pillars;
-    lines.pillars = "四柱： " + p.year + "年，" + p.month + "月，" + p.day + "日，" + p.hour + "时";
+    const auto p = pillarNames(chart);
+    auto text = [](std::string_view name) { return std::string(name); };
+    lines.pillars =
+        "四柱： " + text(p[0]) + "年，" + text(p[1]) + "月，" + text(p[2]) + "日，" + text(p[3]) + "时";
     const std::string comma = "，";
-    lines.eightCharacters = "八字： " + p.year + comma + p.month + comma + p.day + comma + p.hour;
-    lines.elements = "五行： " + chart.elementText;
+    lines.eightCharacters =
+        "八字： " + text(p[0]) + comma + text(p[1]) + comma + text(p[2]) + comma + text(p[3]);
+    lines.elements = "五行： " + pillarElementsText(chart);
 
     lines.counts = "五行个数： ";
-    for (int e = 0; e < 5; ++e) {
+    for (std::size_t e = 0; e < kFiveElements.size(); ++e) {
         if (e > 0) lines.counts += "  ";
         lines.counts += elementText(kFiveElements[e]) + "：" + std::to_string(chart.counts[e]) + "个";
     }
-    lines.counts += "            五行缺：" + chart.missingElements;
+    lines.counts += "            五行缺：" + missingElementsText(chart);
 
-    lines.nayin =
-        "纳音： " + chart.nayin[0] + "  " + chart.nayin[1] + "  " + chart.nayin[2] + "  " + chart.nayin[3];
-    lines.favourable = chart.favourableLine;
+    const auto n = nayinNames(chart);
+    lines.nayin = "纳音： " + text(n[0]) + "  " + text(n[1]) + "  " + text(n[2]) + "  " + text(n[3]);
+    lines.favourable = favourableLine(chart);
     return lines;
 }
 

@@ -1,5 +1,6 @@
-// The birth chart (生辰八字) of a profile's birth moment: pillars, elements, counts, nayin, favourable
-// elements.
+// The birth chart (生辰八字) of a birth moment: the four pillars, the elements their eight
+// characters carry, and the elements missing. The chart holds values; the texts are made when
+// shown. Every function is pure and safe from any thread.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "birthchart/chinese_calendar.h"
+#include "knowledge/element.h"
 
 namespace nwb {
 
@@ -24,26 +26,31 @@ using ElementCounts = std::array<int, 5>;
 
 // `BirthChart`.
 struct BirthChart {
-    FourPillars pillars;               // empty outside the calendar's range or for no moment
-    std::string elementText;           // the four rows of PillarElementTable (16 characters) or empty
-    ElementCounts counts{};            // each 0..8, summing to 8 (0 with empty pillars)
-    std::string missingElements;       // each element with count 0 followed by two spaces
-    std::array<std::string, 4> nayin;  // nayin of the year, month, day and hour pillar
-    std::string favourableLine;  // "此八字喜用神为:" + missingElements, or "此八字无喜用神"
+    std::optional<PillarCycles> pillars;     // year, month, day, hour; nullopt for no charted moment
+    ElementCounts counts{};                  // each 0..8, summing to 8 (all 0 without pillars)
+    ElementMask missing = kAllFiveElements;  // the elements with count 0, which the chart names
+                                             // as favourable (喜用神); all five without pillars
+    bool empty() const { return !pillars; }
 };
 
-// Reads the profile's texts as year年month月day日hour时minute分 with seconds 0. Every text must
-// be ASCII digits (leading zeros allowed); nullopt when one is not or the date-time does not
-// exist (30 February, hour 24).
-std::optional<CivilDateTime> readProfileMoment(std::string_view year, std::string_view month,
-                                               std::string_view day, std::string_view hour,
-                                               std::string_view minute);
+// The chart of a moment to the second; no pillars (and all five elements missing) for an invalid
+// moment or one outside the calendar's range.
+BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar = ChineseCalendar{});
 
-// `chartBirth`: the chart of the profile's birth texts. A text that is no valid date-time, or a
-// moment outside the calendar's range, gives empty pillars and all five elements missing.
-BirthChart chartBirth(std::string_view year, std::string_view month, std::string_view day,
-                      std::string_view hour, std::string_view minute,
-                      const ChineseCalendar& calendar = ChineseCalendar{});
+// The pillars' names (壬辰 ...) in the order year, month, day, hour; four empty texts without pillars.
+std::array<std::string_view, 4> pillarNames(const BirthChart& chart);
+
+// The nayin of the year, month, day and hour pillar; four empty texts without pillars.
+std::array<std::string_view, 4> nayinNames(const BirthChart& chart);
+
+// The four rows of PillarElementTable (16 characters: 水,土,木,火,水,金,土,火,); empty without pillars.
+std::string pillarElementsText(const BirthChart& chart);
+
+// Each missing element followed by two spaces ("水  "); empty when none is missing.
+std::string missingElementsText(const BirthChart& chart);
+
+// "此八字喜用神为:" followed by missingElementsText, or "此八字无喜用神" when none is missing.
+std::string favourableLine(const BirthChart& chart);
 
 // The chart's report texts, worded exactly as the score report shows them.
 struct BirthChartLines {
@@ -53,19 +60,15 @@ struct BirthChartLines {
     std::string elements;         // 五行： 水,土,木,火,水,金,土,火,
     std::string counts;           // 五行个数： 金：1个  木：1个 ... 五行缺：
     std::string nayin;            // 纳音： 长流水  佛灯火  剑锋金  天上火
-    std::string favourable;       // the favourableLine
+    std::string favourable;       // favourableLine
     std::array<const std::string*, 7> inOrder() const {
         return {&zodiac, &pillars, &eightCharacters, &elements, &counts, &nayin, &favourable};
     }
 };
 
-// The chart of a moment to the second; empty pillars for an invalid moment or one outside the
-// calendar's range.
-BirthChart chartOfMoment(const CivilDateTime& moment, const ChineseCalendar& calendar = ChineseCalendar{});
-
 // The report texts of a chart. The zodiac line names the animal of the year pillar, so it always
 // agrees with the pillars beneath it (a birth before 立春 belongs to the previous year's animal);
-// it names none when the pillars are empty.
+// it names none when there are no pillars.
 BirthChartLines chartLines(const BirthChart& chart);
 
 }  // namespace nwb

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "birthchart/calendar_tables.h"
-#include "birthchart/nayin.h"
 #include "birthchart/solar_term.h"
 #include "birthchart/zodiac.h"
 
@@ -14,41 +13,43 @@ namespace {
 
 namespace tables = calendar_tables;
 
+// The term moments of a Gregorian year in time order: 小寒 at position 0, 立春 at 2, the
+// sectional terms (节) at the even positions. The caller ensures the year is carried.
+const std::int64_t* termsOfYear(int year) {
+    return tables::termMoments().data() + static_cast<std::size_t>(year - tables::kFirstTermYear) * 24;
+}
+
 // Year pillar: index (Y − 4) mod 60 for the Gregorian year, the previous one before 立春.
-SixtyCycle yearPillar(int year, std::int64_t moment) {
-    const bool beforeSpring = moment < tables::termMoment(year, SolarTerm::fromNumber(1));
+SixtyCycle yearPillar(int year, const std::int64_t* terms, std::int64_t moment) {
+    const bool beforeSpring = moment < terms[SolarTerm::fromNumber(1).positionInYear()];
     return SixtyCycle::fromIndex(year - 4 - (beforeSpring ? 1 : 0));
 }
 
 // Months counted from the 寅 month (0) by the latest sectional term at or before the moment:
 // 立春 0 (寅), 惊蛰 1 (卯), ..., 大雪 10 (子), 小寒 11 (丑); before 小寒 the 子 month (10) of
 // the previous 大雪 still runs.
-int monthsSinceYin(int year, std::int64_t moment) {
-    int months = 10;
-    // The sectional terms are the even positions of the year's time order (小寒 at 0, 立春 at 2).
-    for (int position = 0; position < 24; position += 2) {
-        const SolarTerm term = SolarTerm::fromNumber(position == 0 ? 23 : position - 1);
-        if (tables::termMoment(year, term) > moment) break;
-        months = position == 0 ? 11 : position / 2 - 1;
-    }
-    return months;
+int monthsSinceYin(const std::int64_t* terms, std::int64_t moment) {
+    int passed = 0;  // sectional terms of the year at or before the moment, 小寒 first
+    while (passed < 12 && terms[2 * passed] <= moment) ++passed;
+    // 0 passed: 子 (10); 1 (小寒): 丑 (11); 2 (立春): 寅 (0); ... 12 (大雪): 子 (10).
+    return (passed + 10) % 12;
 }
 
 // Month pillar: the 寅 month of a 甲 or 己 year is 丙寅, of 乙/庚 戊寅, of 丙/辛 庚寅, of 丁/壬
-// 壬寅, of 戊/癸 甲寅 (五虎遁); the later months run on in the cycle.
+// 壬寅, of 戊/癸 甲寅 (五虎遁); the later months run on in the cycle. 丙寅 is pair 2 and each
+// step of the year stem moves the 寅 month twelve pairs on.
 SixtyCycle monthPillar(HeavenStem yearStem, int sinceYin) {
-    const HeavenStem yinStem = HeavenStem::fromIndex(2 * (yearStem.index() % 5) + 2);
-    return SixtyCycle::fromStemBranch(yinStem.next(sinceYin), EarthBranch::fromIndex(2 + sinceYin));
+    return SixtyCycle::fromIndex(12 * (yearStem.index() % 5) + 2 + sinceYin);
 }
 
 // Day pillar by Julian day number: 2000-01-01 (JDN 2451545) is 戊午, index 54.
 SixtyCycle dayPillar(std::int64_t jdn) { return SixtyCycle::fromIndex(static_cast<int>((jdn + 49) % 60)); }
 
 // Hour pillar: the 子 hour of a 甲 or 己 day is 甲子, of 乙/庚 丙子, of 丙/辛 戊子, of 丁/壬 庚子,
-// of 戊/癸 壬子 (五鼠遁); the later hours run on in the cycle.
+// of 戊/癸 壬子 (五鼠遁); the later hours run on in the cycle. 甲子 is pair 0 and each step of
+// the day stem moves the 子 hour twelve pairs on.
 SixtyCycle hourPillar(HeavenStem dayStem, int hoursSinceZi) {
-    const HeavenStem ziStem = HeavenStem::fromIndex(2 * (dayStem.index() % 5));
-    return SixtyCycle::fromStemBranch(ziStem.next(hoursSinceZi), EarthBranch::fromIndex(hoursSinceZi));
+    return SixtyCycle::fromIndex(12 * (dayStem.index() % 5) + hoursSinceZi);
 }
 
 }  // namespace
@@ -58,8 +59,9 @@ std::optional<PillarCycles> ChineseCalendar::pillarCycles(const CivilDateTime& m
     if (!covers(moment)) return std::nullopt;
     const std::int64_t seconds = momentSeconds(moment);
 
-    const SixtyCycle year = yearPillar(moment.year, seconds);
-    const SixtyCycle month = monthPillar(year.stem(), monthsSinceYin(moment.year, seconds));
+    const std::int64_t* terms = termsOfYear(moment.year);
+    const SixtyCycle year = yearPillar(moment.year, terms, seconds);
+    const SixtyCycle month = monthPillar(year.stem(), monthsSinceYin(terms, seconds));
 
     std::int64_t jdn = julianDayNumber(moment.date());
     int hoursSinceZi = (moment.hour + 1) / 2;  // 23:00 and 00:00 both 子 (0 or 12)
@@ -101,11 +103,6 @@ std::optional<SixtyCycle> ChineseCalendar::pillarOfName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string ChineseCalendar::nayinOf(std::string_view pillar) {
-    const std::optional<SixtyCycle> cycle = pillarOfName(pillar);
-    return cycle ? std::string(nayinName(*cycle)) : std::string();
-}
-
 LunarDate ChineseCalendar::lunarDateOf(const CivilDate& date) {
     if (!isValidDate(date) || date < kFirstDay || date > kLastDay) return {};
     const std::int64_t jdn = julianDayNumber(date);
@@ -123,10 +120,8 @@ ZodiacAnimal ChineseCalendar::zodiacAnimalOf(int year) {
     return {std::string(kZodiacAnimals[position]), position + 1};
 }
 
-ZodiacAnimal ChineseCalendar::zodiacAnimalOfYearPillar(std::string_view yearPillar) {
-    const std::optional<SixtyCycle> cycle = pillarOfName(yearPillar);
-    if (!cycle) return {};
-    const int position = cycle->branch().index();
+ZodiacAnimal ChineseCalendar::zodiacAnimalOfYearPillar(SixtyCycle yearPillar) {
+    const int position = yearPillar.branch().index();
     return {std::string(kZodiacAnimals[position]), position + 1};
 }
 

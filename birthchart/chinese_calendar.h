@@ -1,7 +1,7 @@
 // ChineseCalendar: four pillars, pillar names, nayin, lunar dates, zodiac animals and solar-term moments.
 //
 // Moments are Gregorian local date-times to the second in China Standard Time (UTC+8). Texts are
-// UTF-8, the names of the value types of sixty_cycle.h.
+// UTF-8, the names of the value types of sixty_cycle.h; the nayin of a pair is nayinName (nayin.h).
 // Every operation is a pure computation over compiled-in tables: thread-safe, no state.
 #pragma once
 
@@ -94,9 +94,6 @@ public:
     // The pair a pillar text names (甲子 → index 0); nullopt for a text that is no pillar.
     static std::optional<SixtyCycle> pillarOfName(std::string_view name);
 
-    // `nayinOf`: the nayin name of a pillar text; empty for a text that is no pillar.
-    static std::string nayinOf(std::string_view pillar);
-
     // `lunarDateOf`: the lunar date of a Gregorian date kFirstDay..kLastDay; zeros otherwise.
     static LunarDate lunarDateOf(const CivilDate& date);
 
@@ -106,8 +103,7 @@ public:
 
     // The animal of the branch of a year pillar (壬辰 → 龙, position 5), so that it always
     // agrees with the pillars of a birth (born 2012-01-10, before 立春, in a 辛卯 year: 兔).
-    // An empty animal and position 0 for a text that is no pillar.
-    static ZodiacAnimal zodiacAnimalOfYearPillar(std::string_view yearPillar);
+    static ZodiacAnimal zodiacAnimalOfYearPillar(SixtyCycle yearPillar);
 
     // `solarTermMoment`: the China Standard Time second at which term n (1 立春 .. 24 大寒, the
     // term that falls in that Gregorian year) begins; kNoMoment for a year outside

@@ -34,10 +34,10 @@ CivilDateTime readBirthMoment(std::string_view text, std::string_view what) {
     return moment;
 }
 
-ProfileTexts profileTextsOf(const CivilDateTime& moment) {
-    auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-    return {std::to_string(moment.year), twoDigits(moment.month), twoDigits(moment.day),
-            twoDigits(moment.hour), twoDigits(moment.minute)};
+BirthMoment readBirth(std::string_view text, std::string_view what) {
+    CivilDateTime moment = readBirthMoment(text, what);
+    moment.second = 0;
+    return BirthMoment{moment, BirthKind::Birthday};
 }
 
 }  // namespace nwb::cli

@@ -1,9 +1,9 @@
 // The one way the commands read a birth moment (chart, pillars, report --birth).
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "birthchart/birth_moment.h"
 #include "birthchart/julian_day.h"
 
 namespace nwb::cli {
@@ -14,10 +14,8 @@ namespace nwb::cli {
 // lies outside the calendar (1901-02-19 00:00:00 to 2048-12-31 23:59:59).
 CivilDateTime readBirthMoment(std::string_view text, std::string_view what);
 
-// The profile's five texts of a moment: the year, then month, day, hour and minute in two digits.
-struct ProfileTexts {
-    std::string year, month, day, hour, minute;
-};
-ProfileTexts profileTextsOf(const CivilDateTime& moment);
+// readBirthMoment as the birth of a baby (kind 生日), to the minute as the profile holds it: the
+// seconds are dropped.
+BirthMoment readBirth(std::string_view text, std::string_view what);
 
 }  // namespace nwb::cli

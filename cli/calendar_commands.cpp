@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "birthchart/birth_chart.h"
+#include "birthchart/birth_moment.h"
 #include "birthchart/chinese_calendar.h"
 #include "birthchart/date_time_text.h"
 #include "birthchart/solar_term.h"
@@ -53,20 +54,23 @@ Json chartJson(const BirthChart& chart, const BirthChartLines& lines) {
         counts[std::string(kFiveElementNames[e])] = chart.counts[e];
     Json textLines = Json::array();
     for (const std::string* line : lines.inOrder()) textLines.push_back(*line);
-    const FourPillars& p = chart.pillars;
-    return {{"pillars", {std::string(p.year), std::string(p.month), std::string(p.day), std::string(p.hour)}},
-            {"elementText", chart.elementText},
-            {"counts", counts},
-            {"missingElements", chart.missingElements},
-            {"nayin", {chart.nayin[0], chart.nayin[1], chart.nayin[2], chart.nayin[3]}},
-            {"favourableLine", chart.favourableLine},
-            {"zodiac", std::string(ChineseCalendar::zodiacAnimalOfYearPillar(p.year).animal)},
-            {"lines", textLines}};
+    Json pillars = Json::array();
+    for (std::string_view name : pillarNames(chart)) pillars.push_back(std::string(name));
+    Json nayin = Json::array();
+    for (std::string_view name : nayinNames(chart)) nayin.push_back(std::string(name));
+    const std::string zodiac =
+        chart.pillars ? ChineseCalendar::zodiacAnimalOfYearPillar((*chart.pillars)[0]).animal : "";
+    return {{"pillars", pillars}, {"elementText", pillarElementsText(chart)},
+            {"counts", counts},   {"missingElements", missingElementsText(chart)},
+            {"nayin", nayin},     {"favourableLine", favourableLine(chart)},
+            {"zodiac", zodiac},   {"lines", textLines}};
 }
 
-// The chart of five texts (UTF-8 as typed); texts that are no date-time give the empty chart.
+// The chart of five texts (UTF-8 as typed); texts that are no birth moment the calendar charts
+// give the empty chart.
 Json chartOf(const std::vector<std::string>& texts) {
-    const BirthChart chart = chartBirth(texts[0], texts[1], texts[2], texts[3], texts[4]);
+    const BirthMomentCheck check = checkBirthMoment(texts[0], texts[1], texts[2], texts[3], texts[4]);
+    const BirthChart chart = check.ok() ? chartOfMoment(check.moment->time) : BirthChart{};
     return chartJson(chart, chartLines(chart));
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "calendar_tool/calendar_card.h"
+#include "calendar_tool/clock_hands.h"
+#include "calendar_tool/month_grid.h"
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
-#include "extras/calendar_card.h"
-#include "extras/clock_hands.h"
-#include "extras/month_grid.h"
 #include "knowledge/number_text.h"
 
 namespace nwb::cli {

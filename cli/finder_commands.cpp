@@ -12,8 +12,6 @@
 #include "finder/poem_origins.h"
 #include "knowledge/char_meanings.h"
 #include "knowledge/data_folder.h"
-#include "knowledge/name_input.h"
-#include "knowledge/name_reading.h"
 #include "knowledge/text.h"
 #include "poetry/poem_library.h"
 #include "poetry/poem_library_file.h"
@@ -39,17 +37,12 @@ OriginLookup libraryOrigins(const CliContext& context) {
 // The zodiac animal of --birth (0 鼠 … 11 猪), -1 without one.
 int zodiacOfBirth(const std::string& birth) {
     if (birth.empty()) return -1;
-    const ProfileTexts texts = profileTextsOf(readBirthMoment(birth, "--birth"));
-    return zodiacAnimalOfBirth(texts.year, texts.month, texts.day, texts.hour, texts.minute);
+    return zodiacAnimalOfBirth(readBirth(birth, "--birth"));
 }
 
 ElementMask favourableOfBirth(const std::string& birth) {
     if (birth.empty()) return 0;
-    const CivilDateTime moment = readBirthMoment(birth, "--birth");
-    const ProfileTexts texts = profileTextsOf(moment);
-    auto mask = favourableElementsOfBirth(texts.year, texts.month, texts.day, texts.hour, texts.minute);
-    if (!mask) throw CliError("--birth: " + mask.error());
-    return mask.value();
+    return favourableElementsOfBirth(readBirth(birth, "--birth"));
 }
 
 std::vector<std::string> elementNames(ElementMask mask) {
@@ -184,18 +177,16 @@ void runBest(const BestArguments& a, CliContext& context) {
 }
 
 void runExplain(const std::string& name, const std::string& birth, CliContext& context) {
-    const std::string fullName = CliContext::checkedText(name, "the name");
-    if (Status checked = checkFullName(fullName); !checked)
-        throw CliError("the name " + quoteInput(name) + ": " + checked.error());
+    const auto fullName = FullName::fromText(CliContext::checkedText(name, "the name"));
+    if (!fullName) throw CliError("the name " + quoteInput(name) + ": " + fullName.error());
     NameJudge judge(context.sancai());
     judge.setZodiacAnimal(zodiacOfBirth(birth));
-    auto e =
-        judge.explain(fullName, surnameLength(fullName), favourableOfBirth(birth), libraryOrigins(context));
-    if (!e) throw CliError("the name " + quoteInput(name) + ": " + e.error());
+    const NameExplanation e =
+        judge.explain(fullName.value(), favourableOfBirth(birth), libraryOrigins(context));
     std::string lines;
-    for (const std::string& line : explanationLines(e.value()))
+    for (const std::string& line : explanationLines(e))
         lines += (lines.empty() ? "" : "\n") + std::string(line);
-    context.print(nameJson(e.value()), lines);
+    context.print(nameJson(e), lines);
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "almanac/auspicious_days.h"
 #include "cli/birth_moment.h"
 #include "cli/commands.h"
-#include "funtools/auspicious_days.h"
-#include "funtools/five_element_analysis.h"
-#include "funtools/fortune_lookups.h"
-#include "funtools/poem_library_lines.h"
+#include "fortune/built_in_fortunes.h"
+#include "fortune/five_element_analysis.h"
+#include "fortune/poem_library_lines.h"
+#include "fortune/site_fortunes.h"
 #include "knowledge/data_folder.h"
 #include "knowledge/deployment_settings.h"
 #include "knowledge/text.h"
@@ -31,14 +32,14 @@ std::string shown(std::string_view text) {
 
 // The lookups these commands answer: the outside sites of deployment.ini where they are set, the
 // poem library for the acrostics, and none of them needs the three-talent rows.
-const FortuneLookups& lookups(const CliContext& context) {
+const FortuneSource& lookups(const CliContext& context) {
     struct Parts {
         explicit Parts(const CliContext& context)
             : library(
                   PoemLibrary::open(poemLibraryFile(context.deployment().poemLibrary, executableFolder()))),
               lines(library ? std::make_unique<PoemLibraryLines>(*library.value()) : nullptr),
-              sites(sitesOf(context), remote::HttpClient(), noVerdicts),
-              lookups(noVerdicts, lines.get(), &sites) {}
+              builtIn(noVerdicts, lines.get()),
+              sites(sitesOf(context), remote::HttpClient(), noVerdicts, builtIn) {}
         static LookupSites sitesOf(const CliContext& context) {
             auto folder = resolveDataFolder(context.dataDir, executableFolder(), FolderUse::ReadOnlyIsEnough);
             const DeploymentSettings d = loadDeploymentSettings(
@@ -49,11 +50,11 @@ const FortuneLookups& lookups(const CliContext& context) {
         SancaiTable noVerdicts;
         Result<std::unique_ptr<PoemLibrary>> library;
         std::unique_ptr<PoemLibraryLines> lines;
-        SiteLookups sites;
-        FortuneLookups lookups;
+        BuiltInFortunes builtIn;
+        SiteFortunes sites;
     };
     static const Parts parts(context);
-    return parts.lookups;
+    return parts.sites.chosen();
 }
 
 // The value of a result, or its error as the command's failure.
@@ -70,9 +71,7 @@ void addAnalyze(CLI::App& app, CliContext& context) {
     command->add_option("--birth", *birth, "\"YYYY-MM-DD HH:MM\" (the minute does not enter the chart)")
         ->required();
     command->callback([&context, birth] {
-        const ProfileTexts texts = profileTextsOf(readBirthMoment(*birth, "the birth moment"));
-        const FiveElementAnalysis a =
-            analyseFiveElements({texts.year, texts.month, texts.day, texts.hour, texts.minute});
+        const FiveElementAnalysis a = analyseFiveElements(readBirth(*birth, "the birth moment"));
         Json items = Json::array();
         for (const std::string& item : a.items) items.push_back(shown(item));
         Json missing = Json::array();

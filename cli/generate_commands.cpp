@@ -7,6 +7,7 @@
 #include "cli/argument_values.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "evaluation/score_tag.h"
 #include "generation/name_generator.h"
 #include "generation/numeric_value.h"
 #include "knowledge/char_tables.h"
@@ -112,8 +113,8 @@ void runGenerate(const GenerateArguments& arguments, CliContext& context) {
         }
         fruitless = 0;
         ++listed;
-        context.print({{"name", entry->name}, {"score", entry->score}, {"tag", entry->tag}},
-                      entry->name + entry->tag);
+        context.print({{"name", entry->name}, {"score", entry->score}, {"tag", scoreTag(entry->score)}},
+                      entry->text());
     }
     if (listed < count) {
         std::cout.flush();

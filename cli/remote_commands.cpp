@@ -118,7 +118,7 @@ void addRemote(CLI::App& app, CliContext& context) {
         std::string reply;
         if (host.empty()) {
             // The same reader and library the program uses offline, with the reason of a refusal.
-            auto library = remote::LibraryAnswerer::open(libraryOf(*options, settings));
+            auto library = server::LibraryAnswerer::open(libraryOf(*options, settings));
             if (!library) throw CliError(library.error());
             auto answered = library.value()->answer(statement);
             if (!answered) throw CliError("refused: " + answered.error());
@@ -147,7 +147,7 @@ void addServe(CLI::App& app, CliContext& context) {
     auto port = std::make_shared<int>(0);
     auto options = std::make_shared<RemoteOptions>();
     auto bind = std::make_shared<std::string>("127.0.0.1");
-    auto notice = std::make_shared<remote::UpdateNotice>(remote::UpdateNotice{remote::ownVersionTail(), ""});
+    auto notice = std::make_shared<server::UpdateNotice>(server::UpdateNotice{remote::ownVersionTail(), ""});
     command->add_option("--port", *port, "Port to listen on (0: any free port, which is printed)")
         ->required()
         ->check(CLI::Range(0, 65535));

@@ -15,9 +15,9 @@
 namespace nwb::cli {
 namespace {
 
-std::string colourHex(std::uint32_t rgb) {
+std::string colourHex(Colour colour) {
     char hex[8];
-    std::snprintf(hex, sizeof hex, "#%06X", rgb);
+    std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(colour.rgb));
     return hex;
 }
 
@@ -37,17 +37,15 @@ void addReportCommands(CLI::App& app, CliContext& context) {
         // A score tag typed after the name ("王小明【 86分】", as the lists print it) is dropped: the
         // report scores the name itself and never trusts a typed score.
         const std::string typed = name->substr(0, name->find("【"));
-        const std::string fullName = CliContext::checkedText(typed, "the name");
-        if (Status checked = checkFullName(fullName); !checked)
-            throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
+        const auto fullName = FullName::fromText(CliContext::checkedText(typed, "the name"));
+        if (!fullName) throw CliError("the name " + quoteInput(*name) + ": " + fullName.error());
         const CivilDateTime moment = readBirthMoment(*birth, "--birth");
         // The report charts the birth to the minute, as the profile holds it.
         if (moment.second != 0)
             throw CliError("--birth: the report takes the birth to the minute; leave out the seconds");
-        const ProfileTexts texts = profileTextsOf(moment);
-        ReportBirth reportBirth =
-            reportBirthFromProfile(texts.year, texts.month, texts.day, texts.hour, texts.minute);
-        const std::string subject = fullName + scoreTag(scoreName(fullName, context.sancai()));
+        const ReportBirth reportBirth = reportBirthOf(BirthMoment{moment, BirthKind::Birthday});
+        const std::string subject =
+            fullName.value().text() + scoreTag(scoreNameValue(fullName.value(), context.sancai()));
         static constexpr ReplacePair kUnixLineBreaks[] = {{"\r\n", "\n"}};
         auto lines = buildScoreReport(subject, reportBirth, context.database(), context.sancai());
         if (!lines) throw CliError(lines.error());

@@ -29,14 +29,14 @@ void addSaved(CLI::App& app, CliContext& context) {
     command->callback([&context] {
         int number = 1;  // counted from 1, as the saved-names page shows them
         for (const SavedName& saved : savedNames(context)) {
-            const std::string score = scoreName(saved.name, context.sancai());
+            const int score = scoreNameValue(saved.name, context.sancai());
             const std::vector<Syllable> readings = fullNameReadings(saved.name);
             const Json row = {{"number", number},
                               {"name", saved.name},
                               {"pinyin", plainPinyinText(readings)},
                               {"pinyinMarked", markedPinyinText(readings)},
-                              {"score", numberOrText(score)},
-                              {"tag", std::string(scoreTag(score))}};
+                              {"score", score},
+                              {"tag", scoreTag(score)}};
             context.print(row, std::to_string(number) + "  " + row["name"].get<std::string>() + "  " +
                                    row["pinyinMarked"].get<std::string>() + "  " +
                                    row["tag"].get<std::string>());

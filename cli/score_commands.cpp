@@ -9,7 +9,6 @@
 #include "finder/name_judge.h"
 #include "knowledge/char_tables.h"
 #include "knowledge/luck_class.h"
-#include "knowledge/name_input.h"
 #include "knowledge/name_reading.h"
 #include "knowledge/number_text.h"
 #include "knowledge/text.h"
@@ -17,17 +16,17 @@
 namespace nwb::cli {
 namespace {
 
-Json scoreReport(std::string_view name, const SancaiTable& sancai) {
-    FiveGrids grids = fiveGrids(name);
+Json scoreReport(const FullName& name, const SancaiTable& sancai) {
+    const FiveGrids grids = fiveGrids(name);
     auto digits = gridDigits(grids);
     Json digitNumbers = Json::array();
     for (const std::string& digit : digits) digitNumbers.push_back(numberOrText(digit));
     auto talent = [&](int i) { return elementOfNumber(readWholeNumber<int>(digits[i]).value_or(0)); };
     std::string heaven = talent(0), person = talent(1), earth = talent(2);
     SancaiEntry entry = sancai.lookup(heaven, person, earth);
-    std::string score = scoreName(name, sancai);
-    const std::vector<Syllable> readings = fullNameReadings(name);
-    return {{"name", std::string(name)},
+    const int score = scoreNameValue(name, sancai);
+    const std::vector<Syllable> readings = fullNameReadings(name.text(), name.surnameLength());
+    return {{"name", name.text()},
             {"pinyin", plainPinyinText(readings)},
             {"pinyinMarked", markedPinyinText(readings)},
             {"grids",
@@ -47,26 +46,23 @@ Json scoreReport(std::string_view name, const SancaiTable& sancai) {
              {{"lead", std::string(entry.lead)},
               {"verdict", std::string(entry.verdict)},
               {"explanation", std::string(entry.explanation)}}},
-            {"score", numberOrText(score)},
-            {"tag", std::string(scoreTag(score))}};
+            {"score", score},
+            {"tag", scoreTag(score)}};
 }
 
 // What the finder would say of the name: its warnings and notes (`kind`, `level`, `reason`) and
 // each given character's meaning (`char`, `meaning`, "" when the table has none).
-void addWarningsAndMeanings(Json& report, std::string_view name, const SancaiTable& sancai) {
+void addWarningsAndMeanings(Json& report, const FullName& name, const SancaiTable& sancai) {
     NameJudge judge(sancai);
-    const auto explained = judge.explain(name, surnameLength(name), 0);
+    const NameExplanation e = judge.explain(name, 0);
     Json warnings = Json::array(), meanings = Json::array();
-    if (explained) {
-        const NameExplanation& e = explained.value();
-        for (const NameWarning& w : e.warnings)
-            warnings.push_back({{"kind", std::string(warningKindKey(w.kind))},
-                                {"level", std::string(warningLevelKey(w))},
-                                {"reason", std::string(w.reason)}});
-        for (std::size_t i = 0; i < e.meanings.size(); ++i)
-            meanings.push_back({{"char", std::string(charAt(name, e.surnameLength + i))},
-                                {"meaning", std::string(e.meanings[i])}});
-    }
+    for (const NameWarning& w : e.warnings)
+        warnings.push_back({{"kind", std::string(warningKindKey(w.kind))},
+                            {"level", std::string(warningLevelKey(w))},
+                            {"reason", std::string(w.reason)}});
+    for (std::size_t i = 0; i < e.meanings.size(); ++i)
+        meanings.push_back(
+            {{"char", std::string(charAt(name.givenName(), i))}, {"meaning", std::string(e.meanings[i])}});
     report["warnings"] = warnings;
     report["meanings"] = meanings;
 }
@@ -98,11 +94,10 @@ void addScoreCommands(CLI::App& app, CliContext& context) {
     auto name = std::make_shared<std::string>();
     command->add_option("FULLNAME", *name, "Surname followed by the given name, e.g. 王小明")->required();
     command->callback([&context, name] {
-        const std::string fullName = CliContext::checkedText(*name, "the name");
-        if (Status checked = checkFullName(fullName); !checked)
-            throw CliError("the name " + quoteInput(*name) + ": " + checked.error());
-        Json report = scoreReport(fullName, context.sancai());
-        addWarningsAndMeanings(report, fullName, context.sancai());
+        const auto fullName = FullName::fromText(CliContext::checkedText(*name, "the name"));
+        if (!fullName) throw CliError("the name " + quoteInput(*name) + ": " + fullName.error());
+        Json report = scoreReport(fullName.value(), context.sancai());
+        addWarningsAndMeanings(report, fullName.value(), context.sancai());
         context.print(report, humanReport(report));
     });
 }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "evaluation/evaluation_files.h"
+#include "knowledge/data_file.h"
 #include "knowledge/text.h"
 
 namespace nwb {
@@ -24,14 +25,8 @@ std::uint64_t keyOf(std::string_view twoChars) {
 
 std::unordered_set<std::uint64_t> loadWords() {
     std::unordered_set<std::uint64_t> words;
-    std::string_view file = dictionaryWordsFile();
-    while (!file.empty()) {
-        const std::size_t end = file.find('\n');
-        const std::string_view line = file.substr(0, end);
-        file = end == std::string_view::npos ? std::string_view() : file.substr(end + 1);
-        if (line.empty() || line.front() == '#') continue;
+    for (std::string_view line : dataLines(dictionaryWordsFile()))
         if (const std::uint64_t key = keyOf(line)) words.insert(key);
-    }
     return words;
 }
 

@@ -1,4 +1,5 @@
 // The sound check's data files as the build compiled them in, UTF-8.
+// Each function returns a view of static text: safe from any thread.
 #pragma once
 
 #include <string_view>

@@ -1,9 +1,12 @@
 // The five grids of a full name (天格 人格 地格 总格 外格) and their digits.
+// Every function is pure and safe from any thread.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "knowledge/full_name.h"
 
 namespace nwb {
 
@@ -24,21 +27,15 @@ struct GridNumbers {
 };
 
 // The grids of a full name from its Kangxi stroke counts (the rules: gridNumbersOf in
-// stroke_score.h). Without a surname length the name is read as surnameLength (name_reading.h)
-// reads it: two characters are surname + given, three are one surname character + two given ones
-// unless the first two form a compound surname (欧阳修 = 欧阳 + 修), four are two + two. With a
-// surname length (the surname is known: the profile, --surname) that split holds, unless it leaves
-// no or three given characters (then the shape decides). A text that is not two to four characters
-// (none of them ASCII) gives invalid (all-empty) grids.
-GridNumbers gridNumbers(std::string_view name);
-GridNumbers gridNumbers(std::string_view name, int surnameLength);
-FiveGrids fiveGrids(std::string_view name);
-FiveGrids fiveGrids(std::string_view name, int surnameLength);
+// stroke_score.h), split into surname and given name as the FullName says.
+GridNumbers gridNumbers(const FullName& name);
+FiveGrids fiveGrids(const FullName& name);
 
-// The Kangxi stroke counts of the characters of a text of two to four characters, none of them
-// ASCII or a broken byte (0 for a character the tables lack), written into `out`; returns how
-// many, or 0 for any other text. Allocation-free, for the generator's millions of names.
-std::size_t nameStrokes(std::string_view name, std::array<int, 4>& out);
+// The same for a text, read as FullName::fromText(text, surnameLength) reads it: the surname's
+// length when it is known (the profile, --surname) and leaves one or two given characters, else the
+// name's shape (欧阳修 = 欧阳 + 修). A text that is no full name gives invalid (all-empty) grids.
+GridNumbers gridNumbers(std::string_view name, int surnameLength = 0);
+FiveGrids fiveGrids(std::string_view name, int surnameLength = 0);
 
 // The digit of a grid number: the last decimal digit for 11 and up (10 when it is 0), the number
 // itself below 11.

@@ -1,25 +1,26 @@
-// Scoring a name text through the stroke engine.
+// Scoring a full name through the stroke engine.
 #include "evaluation/name_score.h"
 
-#include <array>
-
-#include "evaluation/five_grids.h"
 #include "evaluation/stroke_score.h"
-#include "knowledge/name_reading.h"
 
 namespace nwb {
 
+int scoreNameValue(const FullName& name, const SancaiTable& sancai) {
+    return scoreFromStrokes(name.strokes(), name.surnameLength(), sancai);
+}
+
 int scoreNameValue(std::string_view name, int surnameLength, const SancaiTable& sancai) {
-    std::array<int, 4> strokes{};
-    const std::size_t count = nameStrokes(name, strokes);
-    const std::span<const int> counts(strokes.data(), count);
-    // A surname that does not fit the name's length gives way to the name's shape (gridNumbers).
-    if (count > 0 && !gridNumbersOf(counts, surnameLength).valid) surnameLength = nwb::surnameLength(name);
-    return scoreFromStrokes(counts, surnameLength, sancai);
+    // Read as FullName::fromText reads it, without building the name. No strokes at all is the
+    // engine's unsupported shape.
+    const std::optional<FullName::Shape> shape = FullName::shapeOf(name, surnameLength);
+    if (!shape) return scoreFromStrokes({}, 0, sancai);
+    return scoreFromStrokes(
+        std::span<const int>(shape->strokes.data(), static_cast<std::size_t>(shape->length)),
+        shape->surnameLength, sancai);
 }
 
 int scoreNameValue(std::string_view name, const SancaiTable& sancai) {
-    return scoreNameValue(name, surnameLength(name), sancai);
+    return scoreNameValue(name, 0, sancai);
 }
 
 std::string scoreName(std::string_view name, const SancaiTable& sancai) {

@@ -1,4 +1,5 @@
 // Find-and-replace of up to five pairs, character by character (UTF-8).
+// Pure; safe from any thread.
 #pragma once
 
 #include <span>

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "birthchart/birth_chart.h"
-#include "birthchart/birth_moment.h"
 
 namespace nwb {
 namespace {
@@ -37,32 +36,44 @@ std::string lunarDateText(const LunarDate& date) {
            "月" + dayName(date.day);
 }
 
-ReportBirth reportBirthFromProfile(std::string_view year, std::string_view month, std::string_view day,
-                                   std::string_view hour, std::string_view minute, BirthDateKind kind) {
-    ReportBirth birth;
-    birth.year = year;
-    birth.month = month;
-    birth.day = day;
-    birth.hour = hour;
-    birth.minute = minute;
-    if (kind == BirthDateKind::Unknown) {
-        birth.status = BirthStatus::Unknown;
-        return birth;
+ReportBirth reportBirthOf(const BirthMoment& birth) {
+    ReportBirth report;
+    report.shownMoment = birthHourText(birth.time);
+    switch (birth.kind) {
+        case BirthKind::Unknown:
+            report.status = BirthStatus::Unknown;
+            return report;
+        case BirthKind::DueDate:
+            report.status = BirthStatus::Expected;
+            break;
+        case BirthKind::Birthday:
+            report.status = BirthStatus::Charted;
+            break;
     }
-    const BirthMomentCheck check = checkBirthMoment(year, month, day, hour, minute);
-    if (!check.ok()) {
-        birth.status = BirthStatus::Invalid;
-        birth.problem = check.message;
-        return birth;
-    }
-    birth.status = kind == BirthDateKind::ExpectedDate ? BirthStatus::Expected : BirthStatus::Charted;
-    BirthChart chart = chartBirth(year, month, day, hour, minute);
+    const BirthChart chart = chartOfMoment(birth.time);
     BirthChartLines lines = chartLines(chart);
-    birth.lunarDate = lunarDateText(ChineseCalendar::lunarDateOf(check.moment->date()));
-    birth.chartLines = {lines.zodiac,   lines.pillars, lines.eightCharacters,
-                        lines.elements, lines.counts,  lines.nayin};
-    birth.favourableLine = lines.favourable;
-    return birth;
+    report.lunarDate = lunarDateText(ChineseCalendar::lunarDateOf(birth.time.date()));
+    report.chartLines = {std::move(lines.zodiac),          std::move(lines.pillars),
+                         std::move(lines.eightCharacters), std::move(lines.elements),
+                         std::move(lines.counts),          std::move(lines.nayin)};
+    report.favourableLine = std::move(lines.favourable);
+    return report;
+}
+
+ReportBirth reportBirthOf(const BirthMomentCheck& check, BirthKind kind) {
+    if (kind != BirthKind::Unknown && !check.ok()) {
+        ReportBirth report;
+        report.status = BirthStatus::Invalid;
+        report.problem = check.message;
+        report.shownMoment = check.typed;
+        return report;
+    }
+    if (!check.ok()) {
+        ReportBirth unknown;
+        unknown.status = BirthStatus::Unknown;
+        return unknown;
+    }
+    return reportBirthOf(BirthMoment{check.moment->time, kind});
 }
 
 }  // namespace nwb

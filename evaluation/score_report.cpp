@@ -33,7 +33,7 @@ const std::array<std::string, 5>& gridNotes() {
 
 class ReportWriter {
 public:
-    void add(std::string text, std::uint32_t colour, int pointSize = 10) {
+    void add(std::string text, Colour colour, int pointSize = 10) {
         m_lines.push_back({std::move(text), colour, pointSize});
     }
     std::vector<ReportLine> take() { return std::move(m_lines); }
@@ -91,9 +91,9 @@ Status writeGridSection(ReportWriter& out, const std::string& note, const std::s
     out.add("", kDataBlue);
     // The verdict line shows the grid's luck at a glance: green for good, red for bad, brown between.
     const LuckClass luck = luckClassCodeOf(number);
-    const std::uint32_t verdictColour = luck == LuckClass::Great || luck == LuckClass::Good  ? kLuckyGreen
-                                        : luck == LuckClass::Bad || luck == LuckClass::Worst ? kUnluckyRed
-                                                                                             : kTextBrown;
+    const Colour verdictColour = luck == LuckClass::Great || luck == LuckClass::Good  ? kLuckyGreen
+                                 : luck == LuckClass::Bad || luck == LuckClass::Worst ? kUnluckyRed
+                                                                                      : kTextBrown;
     out.add("第" + number + "数理:" + replacePairs(text.title, kBreakToCrLf) + " (" +
                 replacePairs(text.verdict, kDropBreak) + ")",
             verdictColour);
@@ -104,15 +104,13 @@ Status writeGridSection(ReportWriter& out, const std::string& note, const std::s
 
 // Lines 4 to 10: the birth day with the six chart lines, or one line saying why there is no chart.
 void writeBirthLines(ReportWriter& out, const ReportBirth& birth) {
-    const std::string gregorian =
-        birth.year + "年" + birth.month + "月" + birth.day + "日" + birth.hour + "时";
+    const std::string& gregorian = birth.shownMoment;
     switch (birth.status) {
         case BirthStatus::Unknown:
             out.add("出生时间： 未知，不排八字", kDataBlue);
             return;
         case BirthStatus::Invalid:
-            out.add("出生时间无效： " + gregorian + birth.minute + "分，" + birth.problem +
-                        "。请在“宝宝生日”中改正后重新评分",
+            out.add("出生时间无效： " + gregorian + "，" + birth.problem + "。请在“宝宝生日”中改正后重新评分",
                     kDataBlue);
             return;
         case BirthStatus::Expected:
@@ -144,9 +142,12 @@ Result<std::vector<ReportLine>> buildScoreReport(const std::string& subject, con
     if (subject.empty()) return std::vector<ReportLine>();
     const TaggedName tagged = splitTaggedName(subject);
     const std::string name(tagged.name);
+    // A subject that is no full name still gets its report, with empty grids.
+    const Result<FullName> fullName = FullName::fromText(name);
     // The score as the subject's tag shows it (" 88", "100"); without a readable tag, scored here.
-    const std::string score = tagged.tag ? tagged.tag->shownScore() : scoreName(name, sancai);
-    const FiveGrids grids = fiveGrids(name);
+    const std::string score =
+        tagged.tag ? tagged.tag->shownScore() : std::to_string(scoreNameValue(name, sancai));
+    const FiveGrids grids = fullName ? fiveGrids(fullName.value()) : FiveGrids{};
     const auto digits = gridDigits(grids);  // heaven, person, earth, total, outer
     const std::string eHeaven = elementOfDigit(digits[0]), ePerson = elementOfDigit(digits[1]),
                       eEarth = elementOfDigit(digits[2]), eTotal = elementOfDigit(digits[3]),

@@ -1,5 +1,8 @@
 // The score report of one name as data: coloured, sized lines that a window or the command line
 // renders.
+//
+// Threads: buildScoreReport reads the database and the table it is given and keeps no state, so it
+// may be called from any thread the database allows (local_database.h).
 #pragma once
 
 #include <cstdint>
@@ -7,25 +10,26 @@
 #include <vector>
 
 #include "evaluation/sancai.h"
+#include "knowledge/colour.h"
 #include "knowledge/local_database.h"
 
 namespace nwb {
 
-// Report colours as 0xRRGGBB.
+// The report's colours.
 namespace report_colour {
-inline constexpr std::uint32_t kTitleRed = 0xFF0000;
-inline constexpr std::uint32_t kHeadingBlue = 0x0000FF;
-inline constexpr std::uint32_t kDataBlue = 0x0088FF;
-inline constexpr std::uint32_t kNoteBlue = 0x0060C0;
-inline constexpr std::uint32_t kTextBrown = 0xC06000;
-inline constexpr std::uint32_t kLuckyGreen = 0x008A00;  // a grid's verdict line: 大吉 and 吉
-inline constexpr std::uint32_t kUnluckyRed = 0xD00000;  // a grid's verdict line: 凶 and 大凶
+inline constexpr Colour kTitleRed{0xFF0000};
+inline constexpr Colour kHeadingBlue{0x0000FF};
+inline constexpr Colour kDataBlue{0x0088FF};
+inline constexpr Colour kNoteBlue{0x0060C0};
+inline constexpr Colour kTextBrown{0xC06000};
+inline constexpr Colour kLuckyGreen{0x008A00};  // a grid's verdict line: 大吉 and 吉
+inline constexpr Colour kUnluckyRed{0xD00000};  // a grid's verdict line: 凶 and 大凶
 }  // namespace report_colour
 
 struct ReportLine {
-    std::string text;      // may hold CR LF from the stored texts
-    std::uint32_t colour;  // 0xRRGGBB
-    int pointSize;         // 12 for the title, 10 for every other line
+    std::string text;  // may hold CR LF from the stored texts
+    Colour colour;
+    int pointSize;  // 12 for the title, 10 for every other line
 };
 
 // How the report can speak of the baby's birth.
@@ -39,10 +43,10 @@ enum class BirthStatus {
 // What the report shows about the baby's birth; the caller charts the birth.
 struct ReportBirth {
     BirthStatus status = BirthStatus::Charted;
-    std::string problem;                  // why the texts are invalid, for BirthStatus::Invalid
-    std::string year, month, day, hour;   // the profile boxes' texts, unchanged
-    std::string minute;                   // shown only in the line of an invalid moment
-    std::string lunarDate;                // the birth day in the Chinese calendar, "" when not known
+    std::string problem;      // why the texts are invalid, for BirthStatus::Invalid
+    std::string shownMoment;  // the birth as the profile shows it, to the hour (2012年05月12日12时);
+                              // for BirthStatus::Invalid the texts as typed, with the minute
+    std::string lunarDate;    // the birth day in the Chinese calendar, "" when not known
     std::vector<std::string> chartLines;  // zodiac, pillars, eight characters, elements, counts, nayin
     std::string favourableLine;           // "此八字喜用神为:…" or "此八字无喜用神"
 };

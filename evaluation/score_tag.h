@@ -1,5 +1,6 @@
 // `ScoreTag`: the display form of a score that follows a name in every list, "【100分】" or
 // "【 88分】", written and read in this one place.
+// Pure value and functions; safe from any thread.
 #pragma once
 
 #include <optional>
@@ -14,6 +15,8 @@ public:
 
     // The tag at the start of `text`: "【", at most one blank, the decimal score, "分】". nullopt
     // for anything else (no bracket, no digits, a score of more than three digits, no "分】").
+    // Only for a stored text read back (the keep box, a report's subject); scores are compared as
+    // the numbers the scorer gives, never through their tags.
     static std::optional<ScoreTag> parse(std::string_view text);
 
     constexpr int score() const { return m_score; }

@@ -4,20 +4,11 @@
 #include <cctype>
 
 #include "evaluation/evaluation_files.h"
+#include "knowledge/data_file.h"
 #include "knowledge/text.h"
 
 namespace nwb {
 namespace {
-
-std::vector<std::string_view> splitOn(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        std::size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
 
 // "fan4" -> {"fan", 4}; "lü3" and "lv3" -> {"lv", 3}; nothing else than letters and one digit.
 bool readNumberedSyllable(std::string_view text, Syllable& out) {
@@ -45,22 +36,18 @@ bool readNumberedSyllable(std::string_view text, Syllable& out) {
 
 Result<std::vector<UnluckyWord>> parseUnluckyWords(std::string_view tsvUtf8) {
     std::vector<UnluckyWord> words;
-    int lineNumber = 0;
-    for (std::string_view line : splitOn(tsvUtf8, '\n')) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (lineNumber == 1 || line.empty() || line.starts_with('#')) continue;
-        auto fields = splitOn(line, '\t');
+    for (const DataRow& row : dataRows(tsvUtf8)) {
+        const std::vector<std::string_view>& fields = row.fields;
         auto bad = [&](std::string_view why) {
-            return Error{"unlucky-word list, line " + std::to_string(lineNumber) + ": " + std::string(why)};
+            return Error{"unlucky-word list, line " + std::to_string(row.lineNumber) + ": " +
+                         std::string(why)};
         };
         if (fields.size() < 2 || fields[0].empty()) return bad("expected word<TAB>pinyin<TAB>category");
         UnluckyWord word;
         auto text = checkedUtf8(fields[0]);
         if (!text) return bad("the word is not UTF-8 text");
         word.word = std::move(text).value();
-        for (std::string_view piece : splitOn(fields[1], ' ')) {
-            if (piece.empty()) continue;
+        for (std::string_view piece : splitList(fields[1], " ")) {
             Syllable syllable;
             if (!readNumberedSyllable(piece, syllable))
                 return bad("unreadable syllable \"" + std::string(piece) + "\"");

@@ -6,6 +6,7 @@
 #include "finder/finder_files.h"
 #include "knowledge/char_meanings.h"
 #include "knowledge/char_tables.h"
+#include "knowledge/data_file.h"
 #include "knowledge/text.h"
 
 namespace nwb {
@@ -13,11 +14,7 @@ namespace nwb {
 std::string charactersOfLines(std::string_view utf8Lines) {
     std::string run;
     std::unordered_set<char32_t> seen;
-    while (!utf8Lines.empty()) {
-        std::size_t end = utf8Lines.find('\n');
-        std::string_view line = utf8Lines.substr(0, end);
-        utf8Lines.remove_prefix(end == std::string_view::npos ? utf8Lines.size() : end + 1);
-        if (line.starts_with('#')) continue;
+    for (std::string_view line : dataLines(utf8Lines)) {
         for (std::size_t pos = 0; pos < line.size();) {
             const std::size_t at = pos;
             const char32_t codePoint = nextCodePoint(line, pos);

@@ -320,8 +320,9 @@ std::vector<NameExplanation> explainFound(const std::vector<FoundName>& names, c
     explained.reserve(names.size());
     const int surnameLength = static_cast<int>(charCount(options.surname));
     for (const FoundName& found : names) {
-        auto e = judge.explain(found.name, surnameLength, options.favourable);
-        if (e) explained.push_back(std::move(e).value());
+        // A found name is the options' surname and one or two given characters of the tables.
+        if (auto name = FullName::fromText(found.name, surnameLength))
+            explained.push_back(judge.explain(name.value(), options.favourable));
     }
     if (!origin) return explained;
     // One lookup for the whole table: the library is read once, not once a name.

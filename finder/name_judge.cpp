@@ -63,16 +63,23 @@ NameFacts nameFacts(const FinderChar* const* chars, int count, int surnameLength
 Result<NameExplanation> NameJudge::explain(std::string_view fullName, int surnameLength,
                                            ElementMask favourable, const OriginLookup& origin) {
     if (Status checked = checkFullName(fullName); !checked) return Error{checked.error()};
-    const std::vector<std::string_view> nameChars = splitChars(fullName);
-    const int count = static_cast<int>(nameChars.size());
+    const int count = static_cast<int>(charCount(fullName));
     if (surnameLength < 1 || surnameLength > 2 || count - surnameLength < 1 || count - surnameLength > 2)
         return Error{"名字须为一到两个字的姓加一到两个字的名"};
+    // The length fits, so the name is read with exactly this surname.
+    return explain(FullName::fromText(fullName, surnameLength).value(), favourable, origin);
+}
+
+NameExplanation NameJudge::explain(const FullName& name, ElementMask favourable, const OriginLookup& origin) {
+    const std::string_view fullName = name.text();
+    const std::vector<std::string_view> nameChars = splitChars(fullName);
+    const int count = name.length();
+    const int surnameLength = name.surnameLength();
     NameExplanation e;
     e.name = fullName;
     e.surnameLength = surnameLength;
     e.favourable = favourable;
-    std::vector<FinderChar> chars =
-        surnameFacts(leadingChars(fullName, static_cast<std::size_t>(surnameLength)));
+    std::vector<FinderChar> chars = surnameFacts(name.surname());
     for (int i = surnameLength; i < count; ++i) chars.push_back(givenFacts(nameChars[i]));
     const FinderChar* pointers[4]{};
     int strokes[4]{};

@@ -13,6 +13,7 @@
 #include "finder/birth_fit.h"
 #include "finder/finder_data.h"
 #include "finder/name_warnings.h"
+#include "knowledge/full_name.h"
 #include "knowledge/pinyin_syllable.h"
 
 namespace nwb {
@@ -70,9 +71,12 @@ public:
     // The facts of a surname's characters, each read as the surname is read (曾 zēng).
     std::vector<FinderChar> surnameFacts(std::string_view surname);
 
-    // Explains a full name whose first `surnameLength` (1 or 2) characters are the surname.
-    // Error when the name is not two to four characters the tables know or the surname length
-    // does not leave one or two given characters. Set-up only, like givenFacts.
+    // Explains a full name. Set-up only, like givenFacts.
+    NameExplanation explain(const FullName& name, ElementMask favourable, const OriginLookup& origin = {});
+
+    // The same for a text whose first `surnameLength` (1 or 2) characters are the surname (a name
+    // read back from a list). Error when the text is not two to four characters the tables know or
+    // the surname length does not leave one or two given characters.
     Result<NameExplanation> explain(std::string_view fullName, int surnameLength, ElementMask favourable,
                                     const OriginLookup& origin = {});
 

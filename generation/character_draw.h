@@ -1,4 +1,5 @@
 // Drawing one character from a pool by the generator's position rule.
+// Pure apart from the random source it is given; safe from any thread that owns that source.
 #pragma once
 
 #include <cstddef>

@@ -2,18 +2,15 @@
 #include "generation/character_pools.h"
 
 #include "generation/pool_files.h"
+#include "knowledge/data_file.h"
 
 namespace nwb {
 
 std::string joinPoolFile(std::string_view fileText) {
     std::string joined;
-    while (!fileText.empty()) {
-        std::size_t end = fileText.find('\n');
-        std::string_view line = fileText.substr(0, end);
-        fileText.remove_prefix(end == std::string_view::npos ? fileText.size() : end + 1);
-        if (line.starts_with('#')) continue;
+    for (std::string_view line : dataLines(fileText)) {
         for (char c : line) {
-            if (c != ' ' && c != '\t' && c != '\r') joined += c;
+            if (c != ' ' && c != '\t') joined += c;
         }
     }
     return joined;

@@ -1,5 +1,6 @@
 // Combination mode: the characters a user typed or pasted, and every two-character given name
 // made of them.
+// Pure; safe from any thread.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 // The English-name tables (data/english_names/*.tsv) as the build compiled them in.
+// Each function returns a view of static text: safe from any thread.
 #pragma once
 
 #include <string_view>

@@ -2,28 +2,17 @@
 #include "generation/english_names.h"
 
 #include "generation/english_name_files.h"
+#include "knowledge/data_file.h"
 #include "knowledge/text.h"
 
 namespace nwb {
 
 Result<std::vector<EnglishName>> parseEnglishNames(std::string_view tsv) {
     std::vector<EnglishName> entries;
-    int line = 0;
-    while (!tsv.empty()) {
-        const std::size_t end = tsv.find('\n');
-        std::string_view text = tsv.substr(0, end);
-        tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
-        if (text.ends_with('\r')) text.remove_suffix(1);
-        if (++line == 1 || text.empty()) continue;  // the header
-        std::vector<std::string> fields(1);
-        for (char c : text) {
-            if (c == '\t') {
-                fields.emplace_back();
-            } else {
-                fields.back() += c;
-            }
-        }
-        const std::string where = "English name table line " + std::to_string(line);
+    // A Latin name may start with any letter: no line is a note.
+    for (const DataRow& row : dataRows(tsv, {.header = true, .comments = false})) {
+        std::vector<std::string> fields(row.fields.begin(), row.fields.end());
+        const std::string where = "English name table line " + std::to_string(row.lineNumber);
         if (fields.size() != 4)
             return Error{where + ": " + std::to_string(fields.size()) + " fields, expected 4"};
         for (std::string& field : fields) {

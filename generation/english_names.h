@@ -1,4 +1,5 @@
 // English given names with their Chinese rendering, origin and meaning, one table per gender.
+// Pure; safe from any thread (the built-in tables are read once, on first use).
 #pragma once
 
 #include <string>

@@ -1,5 +1,7 @@
 // The two given characters of a three-character name, each drawn from the gender's pool or from
 // the pool of one element.
+// The draw reads the element pools and takes numbers from the random source it is given; safe from
+// any thread that may use them (element_pools.h, random_source.h).
 #pragma once
 
 #include <optional>

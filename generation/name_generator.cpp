@@ -18,11 +18,9 @@ void applyFixedCharacter(std::string& name, const FixedCharacter& fixed) {
 
 }  // namespace
 
-bool passesThreshold(std::string_view tag, double minScore) {
-    const std::optional<ScoreTag> parsed = ScoreTag::parse(tag);
-    const double value = parsed ? parsed->score() : 0;
-    return minScore - value <= kTolerance;
-}
+std::string GeneratedEntry::text() const { return name + scoreTag(score); }
+
+bool passesThreshold(int score, double minScore) { return minScore - score <= kTolerance; }
 
 void distributeForRestrictions(const GeneratorOptions& options, const CharacterPools& pools,
                                ElementPools& elementPools) {
@@ -50,12 +48,10 @@ std::optional<GeneratedEntry> NameGenerator::candidate(const GeneratorOptions& o
             pickGivenPair(pool, options.firstElement, options.secondElement, m_elementPools, random);
         if (options.fixedCharacter) applyFixedCharacter(entry.name, *options.fixedCharacter);
     }
-    // The surname as given splits the name (上官 + 昂), not the name's shape.
-    entry.score = options.surname.empty()
-                      ? scoreNameValue(entry.name, m_sancai)
-                      : scoreNameValue(entry.name, static_cast<int>(charCount(options.surname)), m_sancai);
-    entry.tag = scoreTag(entry.score);
-    if (options.minScore && !passesThreshold(entry.tag, *options.minScore)) return std::nullopt;
+    // The surname as given splits the name (上官 + 昂), not the name's shape; without one (or when
+    // a fixed text leaves no fitting split) the shape decides.
+    entry.score = scoreNameValue(entry.name, static_cast<int>(charCount(options.surname)), m_sancai);
+    if (options.minScore && !passesThreshold(entry.score, *options.minScore)) return std::nullopt;
     return entry;
 }
 

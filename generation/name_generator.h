@@ -3,6 +3,9 @@
 //
 // A window timer calls NameGenerator::tick once per timeout with the options read from the profile
 // panel at that moment; the command-line tool calls it in a loop.
+//
+// Threads: the free functions are pure and safe from any thread. A NameGenerator is used by one
+// thread at a time (it changes the element pools, the seen names and the random source it borrows).
 #pragma once
 
 #include <optional>
@@ -48,18 +51,18 @@ struct GeneratorOptions {
     std::optional<double> minScore;
 };
 
-// A result-list entry: the full name followed directly by its tag.
+// A result-list entry: the full name and its score.
 struct GeneratedEntry {
     std::string name;  // full name
     int score = 0;     // 5 to 100
-    std::string tag;   // ScoreTag of the score
-    std::string text() const { return name + tag; }
+    // What the result list shows: the name followed directly by its ScoreTag.
+    std::string text() const;
 };
 
-// Does a candidate with this ScoreTag pass a minimum score? The candidate passes when the tag's
-// score v is at least the minimum t ("90 分以上" includes 90), with a tolerance of 1e-7: it is
-// dropped only when t - v > 1e-7. A text that is no ScoreTag counts as 0.
-bool passesThreshold(std::string_view tag, double minScore);
+// Does a candidate scoring `score` pass a minimum score? It passes when the score is at least the
+// minimum ("90 分以上" includes 90), with a tolerance of 1e-7: it is dropped only when
+// minScore - score > 1e-7. Pure.
+bool passesThreshold(int score, double minScore);
 
 // Fills the element pools for a run that draws a given character by element: when either given
 // character has an element, distributeByElement over the gender's pool. The pools only grow, so
@@ -86,7 +89,7 @@ public:
     //                     the fixed character (when there is one) replaces the character at its
     //                     position of the full name by its whole text; a name too short for that
     //                     position gets the text at its end.
-    // The name is scored (scoreNameValue) and tagged; with a minimum score it must pass
+    // The name is scored (scoreNameValue, the surname as given); with a minimum score it must pass
     // passesThreshold. A three-character name that passed is then added to SeenNames and listed
     // only when new there; two-character names may repeat. Returns the entry to append, or nothing.
     std::optional<GeneratedEntry> tick(const GeneratorOptions& options);

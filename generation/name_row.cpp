@@ -17,7 +17,7 @@ std::array<std::string, 8> nameRowOf(std::string_view name, int number, const Sa
             simplifiedStrokesLine(name),
             kangxiStrokesLine(name),
             g.heaven + "," + g.person + "," + g.earth + "," + g.total + "," + g.outer,
-            scoreName(name, sancai)};
+            std::to_string(scoreNameValue(name, sancai))};
 }
 
 }  // namespace nwb

@@ -1,4 +1,5 @@
 // NameRow: the eight-column row the name lists share (saved names, combination and poem names).
+// Pure; safe from any thread.
 #pragma once
 
 #include <array>

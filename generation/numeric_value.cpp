@@ -1,24 +1,28 @@
-// Reading the leading number of a text.
+// Reading a typed score threshold.
 #include "generation/numeric_value.h"
 
+#include <cstdint>
 #include <string>
+
+#include "knowledge/number_text.h"
 
 namespace nwb {
 
-double numericValue(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    double sign = 1;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) sign = text[i++] == '-' ? -1 : 1;
-    double value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-    if (i < text.size() && text[i] == '.') {
-        double scale = 0.1;
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
-            value += (text[i] - '0') * scale;
-    }
-    return sign * value;
+namespace {
+
+// The value of digits after a decimal point ("5" is 0.5). Digits past the eighteenth are below
+// what a double holds next to a score and are left out; the text must be ASCII digits only.
+double fractionValue(std::string_view digits) {
+    constexpr std::size_t kMostDigits = 18;
+    digits = digits.substr(0, kMostDigits);
+    const auto value = readWholeNumber<std::uint64_t>(digits);
+    if (!value) return 0;
+    double scale = 1;
+    for (std::size_t i = 0; i < digits.size(); ++i) scale *= 10;
+    return static_cast<double>(*value) / scale;
 }
+
+}  // namespace
 
 Result<double> parseScoreThreshold(std::string_view utf8) {
     // Full-width forms are U+FF10..U+FF19 and U+FF0E: EF BC 90..99 and EF BC 8E in UTF-8.
@@ -48,7 +52,7 @@ Result<double> parseScoreThreshold(std::string_view utf8) {
     };
     const bool wellFormed = !whole.empty() && whole.size() <= 3 && digitsOnly(whole) &&
                             digitsOnly(fraction) && (point == std::string::npos || !fraction.empty());
-    const double value = wellFormed ? numericValue(number) : -1;
+    const double value = wellFormed ? readWholeNumber<int>(whole).value() + fractionValue(fraction) : -1;
     if (!wellFormed || value > 100)
         return Error{"分数须是 0 到 100 之间的数，如 90 或 87.5（收到“" + std::string(utf8) + "”）"};
     return value;

@@ -1,4 +1,5 @@
-// The numeric value of a text, as the generator reads its score threshold and score tags.
+// The score threshold the user types for the generator, read as a number.
+// Pure; safe from any thread.
 #pragma once
 
 #include <string_view>
@@ -6,11 +7,6 @@
 #include "knowledge/result.h"
 
 namespace nwb {
-
-// The leading decimal number of the text (blanks before it skipped, an optional sign, digits with
-// an optional fraction) as a floating-point value; 0 when the text does not begin with a number.
-// " 88" is 88, "90分" is 90, "abc" and "" are 0. Exponents and hexadecimal are not read.
-double numericValue(std::string_view text);
 
 // A score threshold the user typed (UTF-8): digits with an optional fraction, from 0 to 100, blanks
 // around it ignored. Full-width digits and point (as a Chinese input method types them, "９０")

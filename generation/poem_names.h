@@ -1,5 +1,6 @@
 // Poem-character names: the characters of a poem go to element pools of their own, and every pair
 // of the characters those pools hold makes a two-character given name.
+// Pure; safe from any thread.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The given-name pool files (data/pools/*.txt) as the build compiled them in.
+// Each function returns a view of static text: safe from any thread.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
 // The small-name verdict table (data/small_names/verdicts.tsv) as the build compiled it in.
+// Each function returns a view of static text: safe from any thread.
 #pragma once
 
 #include <string_view>

@@ -7,8 +7,10 @@
 #include "generation/character_pools.h"
 #include "generation/small_name_files.h"
 #include "knowledge/char_tables.h"
+#include "knowledge/data_file.h"
 #include "knowledge/luck_class.h"
 #include "knowledge/name_reading.h"
+#include "knowledge/number_text.h"
 #include "knowledge/text.h"
 
 namespace nwb {
@@ -64,19 +66,13 @@ int petNameCount(PetPattern pattern) { return pattern == PetPattern::Doubled ? 3
 
 Result<SmallNameVerdicts> SmallNameVerdicts::parse(std::string_view tsv) {
     SmallNameVerdicts table;
-    int line = 0, expected = 1;
-    while (!tsv.empty()) {
-        const std::size_t end = tsv.find('\n');
-        std::string_view text = tsv.substr(0, end);
-        tsv.remove_prefix(end == std::string_view::npos ? tsv.size() : end + 1);
-        if (text.ends_with('\r')) text.remove_suffix(1);
-        if (++line == 1 || text.empty()) continue;  // the header
-        const std::size_t tab = text.find('\t');
-        const std::string where = "verdict table line " + std::to_string(line);
-        if (tab == std::string_view::npos || text.substr(0, tab) != std::to_string(expected))
+    int expected = 1;
+    for (const DataRow& row : dataRows(tsv, {.header = true, .comments = false})) {
+        const std::string where = "verdict table line " + std::to_string(row.lineNumber);
+        if (row.fields.size() != 2 || readWholeNumber<int>(row.fields[0]) != expected)
             return Error{where + ": expected row " + std::to_string(expected)};
         if (expected > 81) return Error{where + ": more than 81 rows"};
-        auto verdict = checkedUtf8(text.substr(tab + 1));
+        auto verdict = checkedUtf8(row.fields[1]);
         if (!verdict) return Error{where + ": " + verdict.error()};
         table.m_texts[expected++ - 1] = std::move(verdict).value();
     }

@@ -1,5 +1,8 @@
 // Small names (小名): pet names of three fixed patterns, judged by the strokes of the surname and
 // the pet name together, with a verdict text and a luck class for the total.
+//
+// Threads: the functions and SmallNameVerdicts are safe from any thread (the built-in table is read
+// once, on first use); a ReseedingRandomSource is used by one thread at a time.
 #pragma once
 
 #include <array>

@@ -18,11 +18,11 @@ Status prepareFolder(const std::filesystem::path& folder, FolderUse use, const S
     if (error && !isFolder)
         return Error{"the data folder " + folder.string() + " cannot be created: " + error.message()};
     if (!isFolder) return Error{"the data folder " + folder.string() + " is not a folder"};
-    const int refused = access.canWriteIn(folder);
-    if (refused == 0) return {};
+    const Status writable = access.canWriteIn(folder);
+    if (writable) return {};
     if (use == FolderUse::ReadOnlyIsEnough && ::access(localDatabaseFile(folder).c_str(), R_OK) == 0)
         return {};
-    return Error{"the data folder " + folder.string() + " cannot be written: " + std::strerror(refused)};
+    return Error{"the data folder " + folder.string() + " cannot be written: " + writable.error()};
 }
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,6 +38,34 @@ inline const std::string& elementText(Element element) {
             break;
     }
     return ""_text;
+}
+
+// A set of elements: bit (1 << Element) for each element in it.
+using ElementMask = std::uint8_t;
+
+inline constexpr ElementMask elementBit(Element e) {
+    return e == Element::None ? 0 : static_cast<ElementMask>(1u << static_cast<int>(e));
+}
+
+// The set of all five.
+inline constexpr ElementMask kAllFiveElements = [] {
+    ElementMask mask = 0;
+    for (Element e : kFiveElements) mask |= elementBit(e);
+    return mask;
+}();
+
+// How many elements the set holds.
+inline constexpr int elementCount(ElementMask mask) { return std::popcount(static_cast<unsigned>(mask)); }
+
+// The elements of a set as text in the order 金 木 水 火 土, separated by `separator`.
+inline std::string elementsText(ElementMask mask, std::string_view separator = "") {
+    std::string text;
+    for (Element e : kFiveElements) {
+        if (!(mask & elementBit(e))) continue;
+        if (!text.empty()) text += separator;
+        text += elementText(e);
+    }
+    return text;
 }
 
 }  // namespace nwb

@@ -52,14 +52,38 @@ SmallFile readSmallFile(const std::filesystem::path& file, std::size_t maxBytes)
     return result;
 }
 
-int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
+Error systemError(int errnoValue) {
+    ErrorKind kind = ErrorKind::Failed;
+    switch (errnoValue) {
+        case EEXIST:
+        case ENOTEMPTY:
+            kind = ErrorKind::AlreadyExists;
+            break;
+        case EACCES:
+        case EPERM:
+            kind = ErrorKind::AccessDenied;
+            break;
+        case EROFS:
+            kind = ErrorKind::ReadOnly;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            kind = ErrorKind::NotFound;
+            break;
+        default:
+            break;
+    }
+    return Error{std::strerror(errnoValue), kind};
+}
+
+Status renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return systemError(errno);
     // The file system cannot rename without replacing: a hard link fails just the same on an
     // existing name.
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    if (::link(from.c_str(), to.c_str()) != 0) return systemError(errno);
     ::unlink(from.c_str());
-    return 0;
+    return {};
 }
 
 std::filesystem::path followLinks(const std::filesystem::path& file) {

@@ -31,9 +31,13 @@ struct SmallFile {
 // a FIFO and never reads more than `maxBytes` + 1 bytes. Safe from any thread.
 SmallFile readSmallFile(const std::filesystem::path& file, std::size_t maxBytes);
 
-// Moves `from` to `to` unless `to` exists (also when it is a folder or a dangling link). Returns 0
-// on success, else the errno value: EEXIST when `to` exists.
-int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Moves `from` to `to` unless `to` exists (also when it is a folder or a dangling link). Fails
+// with the system's words and kind AlreadyExists when `to` exists (else AccessDenied, ReadOnly,
+// NotFound or Failed). Safe from any thread.
+Status renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The system's failure `errnoValue` as an error: its words (strerror) and the matching kind.
+Error systemError(int errnoValue);
 
 // Replaces `file` in one step: `write` fills a new file beside it under a name no other file has
 // (it may open that path again, truncating, but must not remove it), which is then flushed to disk

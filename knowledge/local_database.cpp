@@ -59,10 +59,15 @@ std::string describe(sqlite3* db, const std::filesystem::path& file, const std::
 
 bool isBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
 
+// SQLite's message for a failed call; Busy when another program holds a lock on the file.
+Error sqliteError(sqlite3* db, int rc) {
+    return Error{sqlite3_errmsg(db), isBusy(rc) ? ErrorKind::Busy : ErrorKind::Failed};
+}
+
 // An SQLite failure as an error of its own kind: a lock held by another program is told apart.
 Error failure(sqlite3* db, int rc, const std::filesystem::path& file, const std::string& what) {
     if (isBusy(rc))
-        return Error{"the database " + file.string() + " is in use by another program", kDatabaseInUse};
+        return Error{"the database " + file.string() + " is in use by another program", ErrorKind::Busy};
     return Error{describe(db, file, what)};
 }
 
@@ -72,10 +77,10 @@ Status insertSeed(sqlite3* db, const char* table, const char* insertSql, std::st
     auto rows = parseSeedRows(tsv, fieldCount);
     if (!rows) return Error{std::string("the built-in texts of ") + table + " are damaged: " + rows.error()};
     Statement insert(db, insertSql);
-    if (!insert.prepared()) return Error{sqlite3_errmsg(db), sqlite3_errcode(db)};
+    if (!insert.prepared()) return sqliteError(db, sqlite3_errcode(db));
     for (const SeedRow& fields : rows.value()) {
         for (std::size_t i = 0; i < fieldCount; ++i) insert.bind(static_cast<int>(i + 1), fields[i]);
-        if (int rc = insert.step(); rc != SQLITE_DONE) return Error{sqlite3_errmsg(db), rc};
+        if (int rc = insert.step(); rc != SQLITE_DONE) return sqliteError(db, rc);
         insert.reset();
     }
     return {};
@@ -88,8 +93,8 @@ int execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr
 Result<std::int64_t> countRows(sqlite3* db, const char* table) {
     std::string sql = std::string("SELECT count(*) FROM ") + table;
     Statement count(db, sql.c_str());
-    if (!count.prepared()) return Error{sqlite3_errmsg(db), sqlite3_errcode(db)};
-    if (int rc = count.step(); rc != SQLITE_ROW) return Error{sqlite3_errmsg(db), rc};
+    if (!count.prepared()) return sqliteError(db, sqlite3_errcode(db));
+    if (int rc = count.step(); rc != SQLITE_ROW) return sqliteError(db, rc);
     return count.intColumn(0);
 }
 
@@ -97,11 +102,11 @@ Result<std::int64_t> countRows(sqlite3* db, const char* table) {
 // the first read of a file, so it also tells a damaged or foreign file apart.
 Result<std::vector<std::string>> tableNames(sqlite3* db) {
     Statement select(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-    if (!select.prepared()) return Error{sqlite3_errmsg(db), sqlite3_errcode(db)};
+    if (!select.prepared()) return sqliteError(db, sqlite3_errcode(db));
     std::vector<std::string> names;
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) names.push_back(select.textColumn(0));
-    if (rc != SQLITE_DONE) return Error{sqlite3_errmsg(db), rc};
+    if (rc != SQLITE_DONE) return sqliteError(db, rc);
     return names;
 }
 
@@ -126,10 +131,10 @@ constexpr const char* kInsertSancai = "INSERT INTO SC (title, lead, verdict, exp
 // result code.
 template <class Work>
 Status inTransaction(sqlite3* db, Work&& work) {
-    if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+    if (int rc = execute(db, "BEGIN IMMEDIATE"); rc != SQLITE_OK) return sqliteError(db, rc);
     Status done = work();
     if (done) {
-        if (int rc = execute(db, "COMMIT"); rc != SQLITE_OK) done = Error{sqlite3_errmsg(db), rc};
+        if (int rc = execute(db, "COMMIT"); rc != SQLITE_OK) done = sqliteError(db, rc);
     }
     if (!done) execute(db, "ROLLBACK");
     return done;
@@ -159,7 +164,7 @@ Status upgradeShippedSancai(sqlite3* db) {
         !sancaiHoldsExactly(db, previousSancaiSeedTsv()))
         return {};
     return inTransaction(db, [db]() -> Status {
-        if (int rc = execute(db, "DELETE FROM SC"); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+        if (int rc = execute(db, "DELETE FROM SC"); rc != SQLITE_OK) return sqliteError(db, rc);
         return insertSeed(db, "SC", kInsertSancai, sancaiSeedTsv(), 4);
     });
 }
@@ -177,7 +182,7 @@ Status ensureSchemaAndSeed(sqlite3* db) {
         return {};
     }
     return inTransaction(db, [db]() -> Status {
-        if (int rc = execute(db, kSchema); rc != SQLITE_OK) return Error{sqlite3_errmsg(db), rc};
+        if (int rc = execute(db, kSchema); rc != SQLITE_OK) return sqliteError(db, rc);
         auto isEmpty = [db](const char* table) {
             auto rows = countRows(db, table);
             return rows && rows.value() == 0;
@@ -214,10 +219,10 @@ Status createDatabase(const std::filesystem::path& file, const DatabaseOptions& 
     if (sqlite3_close(db) != SQLITE_OK && built)
         built = Error{describe(db, file, "cannot create the database")};
     if (built) {
-        const int error = renameWithoutReplacing(temporary, file);
-        if (error == 0) return {};
-        if (error != EEXIST)
-            built = Error{"cannot create the database " + file.string() + ": " + std::strerror(error)};
+        const Status moved = renameWithoutReplacing(temporary, file);
+        if (moved) return {};
+        if (moved.errorKind() != ErrorKind::AlreadyExists)
+            built = Error{"cannot create the database " + file.string() + ": " + moved.error()};
     }
     ::unlink(temporary.c_str());
     return built;
@@ -259,7 +264,7 @@ Result<std::unique_ptr<LocalDatabase>> LocalDatabase::open(const std::filesystem
     };
     auto names = tableNames(db);
     if (!names) {
-        if (isBusy(names.errorKind())) return fail(failure(db, names.errorKind(), file, ""));
+        if (names.errorKind() == ErrorKind::Busy) return fail(failure(db, SQLITE_BUSY, file, ""));
         return fail(Error{"the file " + file.string() +
                           " is not a usable database; it was left unchanged: " + names.error()});
     }
@@ -267,10 +272,10 @@ Result<std::unique_ptr<LocalDatabase>> LocalDatabase::open(const std::filesystem
         return fail(Error{"the file " + file.string() +
                               " is a database of another program (it holds none of our tables); it was "
                               "left unchanged",
-                          kDatabaseNotOurs});
+                          ErrorKind::Foreign});
     }
     if (Status ready = ensureSchemaAndSeed(db); !ready) {
-        if (isBusy(ready.errorKind())) return fail(failure(db, ready.errorKind(), file, ""));
+        if (ready.errorKind() == ErrorKind::Busy) return fail(failure(db, SQLITE_BUSY, file, ""));
         return fail(Error{"the database " + file.string() + " cannot be completed" +
                           (writable ? "" : " (its folder is read-only)") + ": " + ready.error()});
     }

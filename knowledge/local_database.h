@@ -42,13 +42,6 @@ struct SancaiRow {
     std::string explanation;  // field 3, line breaks stored as "<BR>" or "<br />"
 };
 
-// Why opening failed, as Error::kind, for callers that act on it.
-enum DatabaseFailure : int {
-    kDatabaseFailed = 0,   // any other failure: not a database, damaged, cannot be created or read
-    kDatabaseInUse = 1,    // another program holds a lock on the file beyond the busy timeout
-    kDatabaseNotOurs = 2,  // an SQLite file of another program (other tables and none of ours)
-};
-
 struct DatabaseOptions {
     // How long an access waits while another program holds a lock on the file.
     std::chrono::milliseconds busyTimeout{5000};
@@ -63,8 +56,9 @@ public:
     // least one of our tables; missing tables and texts are then added. Any other file (not a
     // database, damaged, an SQLite file of another program, a link to nothing) gives an error
     // naming the file and is never changed. When the folder cannot be written, a complete database
-    // is opened read-only (every write then fails with an error). The error's kind is a
-    // DatabaseFailure.
+    // is opened read-only (every write then fails with an error). The error's kind is Busy when
+    // another program holds a lock on the file beyond the busy timeout, Foreign for an SQLite file
+    // of another program (other tables and none of ours), else Failed.
     static Result<std::unique_ptr<LocalDatabase>> open(const std::filesystem::path& file,
                                                        const DatabaseOptions& options = {});
 

@@ -1,4 +1,5 @@
-// A value or an error message: how the core reports failures of files, the database and input.
+// A value or an error message: how the core reports failures of files, the database, the network
+// and input. Safe to use from any thread (plain values).
 #pragma once
 
 #include <string>
@@ -7,9 +8,25 @@
 
 namespace nwb {
 
+// Why an operation failed, for callers that act on the reason. Most failures are just Failed:
+// the message says what went wrong and the caller only shows it.
+enum class ErrorKind {
+    Failed,         // any failure a caller does not tell apart
+    InvalidInput,   // the caller's input was refused before anything was done
+    NotFound,       // the file, row or resource does not exist
+    AlreadyExists,  // the target name is taken (a move that never replaces)
+    AccessDenied,   // the system refused the access (permissions)
+    ReadOnly,       // the place is on a read-only file system
+    Busy,           // another program or another running copy holds a lock on it
+    Foreign,        // the file belongs to another program and is left alone
+    Network,        // the peer could not be reached or the connection broke
+    TimedOut,       // the peer did not answer in time
+    BadReply,       // the peer answered, but not with what was asked for
+};
+
 struct Error {
     std::string message;  // one line, for a person to read (UTF-8)
-    int kind = 0;         // 0, or a reason a caller acts on, named by the module that fails
+    ErrorKind kind = ErrorKind::Failed;
 };
 
 template <class T>
@@ -25,8 +42,10 @@ public:
     const T& value() const& { return std::get<T>(m_state); }
     T& value() & { return std::get<T>(m_state); }
     T&& value() && { return std::get<T>(std::move(m_state)); }
+    // Caller must check !ok() first.
     const std::string& error() const { return std::get<Error>(m_state).message; }
-    int errorKind() const { return std::get<Error>(m_state).kind; }
+    ErrorKind errorKind() const { return std::get<Error>(m_state).kind; }
+    const Error& failure() const { return std::get<Error>(m_state); }
 
 private:
     std::variant<T, Error> m_state;
@@ -37,16 +56,16 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Error error) : m_error(std::move(error.message)), m_kind(error.kind), m_failed(true) {}
+    Result(Error error) : m_error(std::move(error)), m_failed(true) {}
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
-    const std::string& error() const { return m_error; }
-    int errorKind() const { return m_kind; }
+    const std::string& error() const { return m_error.message; }
+    ErrorKind errorKind() const { return m_error.kind; }
+    const Error& failure() const { return m_error; }
 
 private:
-    std::string m_error;
-    int m_kind = 0;
+    Error m_error;
     bool m_failed = false;
 };
 

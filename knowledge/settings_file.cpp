@@ -134,9 +134,10 @@ Status setAside(const std::filesystem::path& file, const SystemAccess& access) {
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path aside = file;
         aside += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);
-        const int error = access.moveAside(file, aside);
-        if (error == 0) return {};
-        if (error != EEXIST) return Error{"cannot set " + file.string() + " aside: " + std::strerror(error)};
+        const Status moved = access.moveAside(file, aside);
+        if (moved) return {};
+        if (moved.errorKind() != ErrorKind::AlreadyExists)
+            return Error{"cannot set " + file.string() + " aside: " + moved.error()};
     }
     return Error{"cannot set " + file.string() + " aside: too many copies set aside already"};
 }

@@ -14,8 +14,9 @@ std::optional<std::string> processEnvironment(const std::string& name) {
     return std::string(value);
 }
 
-int folderWritable(const std::filesystem::path& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+Status folderWritable(const std::filesystem::path& folder) {
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return {};
+    return systemError(errno);
 }
 
 }  // namespace nwb

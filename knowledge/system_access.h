@@ -19,16 +19,17 @@ namespace nwb {
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
 std::optional<std::string> processEnvironment(const std::string& name);
 
-// 0 when files can be created in `folder`, else the errno value (EACCES, EROFS, ...).
-int folderWritable(const std::filesystem::path& folder);
+// Succeeds when files can be created in `folder`; else fails with the system's words and kind
+// AccessDenied, ReadOnly, NotFound or Failed. Safe from any thread.
+Status folderWritable(const std::filesystem::path& folder);
 
 struct SystemAccess {
     std::function<SmallFile(const std::filesystem::path&, std::size_t maxBytes)> readSmall = readSmallFile;
     std::function<Status(const std::filesystem::path&, std::string_view bytes)> writeAtomically =
         writeFileAtomically;
-    std::function<int(const std::filesystem::path& from, const std::filesystem::path& to)> moveAside =
+    std::function<Status(const std::filesystem::path& from, const std::filesystem::path& to)> moveAside =
         renameWithoutReplacing;
-    std::function<int(const std::filesystem::path&)> canWriteIn = folderWritable;
+    std::function<Status(const std::filesystem::path&)> canWriteIn = folderWritable;
     EnvironmentLookup environment = processEnvironment;
 };
 

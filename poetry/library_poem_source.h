@@ -1,4 +1,5 @@
-// The poetry page's source over the built-in poem library, in-process.
+// The poetry page's source over the built-in poem library, in memory: reads never wait. Callable
+// from any thread (the library is never changed after it opens).
 #pragma once
 
 #include "poetry/poem_library.h"

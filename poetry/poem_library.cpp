@@ -270,21 +270,22 @@ std::vector<SearchHit> PoemLibrary::search(std::string_view text, std::size_t li
     text = trimBlanks(text);
     if (text.empty() || text.find('\n') != std::string_view::npos || !isValidUtf8(text)) return hits;
     const auto& poems = m_data->poems;
+    const TextFinder finder(text);
     std::vector<bool> taken(poems.size(), false);
     const auto take = [&](std::size_t i, SearchField field, std::string line) {
         taken[i] = true;
         hits.push_back({&poems[i], field, std::move(line)});
     };
     for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
-        if (poems[i].title.find(text) != std::string::npos) take(i, SearchField::Title, {});
+        if (finder.findIn(poems[i].title) != std::string::npos) take(i, SearchField::Title, {});
     }
     for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
-        if (!taken[i] && poems[i].poet.find(text) != std::string::npos) take(i, SearchField::Poet, {});
+        if (!taken[i] && finder.findIn(poems[i].poet) != std::string::npos) take(i, SearchField::Poet, {});
     }
     for (std::size_t i = 0; i < poems.size() && hits.size() < limit; ++i) {
         if (taken[i]) continue;
         const std::string& words = m_data->words[i];
-        if (std::size_t pos = words.find(text); pos != std::string::npos)
+        if (std::size_t pos = finder.findIn(words); pos != std::string::npos)
             take(i, SearchField::Words, lineAround(words, pos));
     }
     return hits;
@@ -295,10 +296,11 @@ std::vector<PoemLine> PoemLibrary::linesWithPair(std::string_view first, std::st
     std::vector<PoemLine> lines;
     if (!isSingleChineseChar(first) || !isSingleChineseChar(second)) return lines;
     const std::string pair = std::string(first) + std::string(second);
+    const TextFinder finder(pair);
     for (std::size_t i : m_data->preferred) {
         const std::string& words = m_data->words[i];
         std::size_t pos = 0;
-        while (lines.size() < limit && (pos = words.find(pair, pos)) != std::string::npos) {
+        while (lines.size() < limit && (pos = finder.findIn(words, pos)) != std::string::npos) {
             lines.push_back({sentenceAround(words, pos, pair.size()), &m_data->poems[i]});
             pos = sentenceEnd(words, pos + pair.size());
         }
@@ -351,25 +353,30 @@ std::vector<PoemLine> PoemLibrary::linesWithCharAt(std::string_view ch, LinePosi
     const std::size_t wanted = position == LinePosition::First    ? 0
                                : position == LinePosition::Middle ? static_cast<std::size_t>(length / 2)
                                                                   : static_cast<std::size_t>(length - 1);
+    // Each run of Chinese characters is one line of the poem's verse. Only the runs that hold the
+    // character are looked at: the search jumps from one place of it to the next.
+    const TextFinder finder(ch);
     for (std::size_t i : m_data->preferred) {
         const std::string_view words = m_data->words[i];
-        // Each run of Chinese characters is one line of the poem's verse.
-        std::size_t pos = 0;
-        while (pos < words.size() && lines.size() < limit) {
-            std::size_t charLength = chineseCharLengthAt(words, pos);
-            if (charLength == 0) {
-                pos += charLengthAt(words, pos);
-                continue;
+        std::size_t from = 0;
+        for (std::size_t at;
+             lines.size() < limit && (at = finder.findIn(words, from)) != std::string::npos;) {
+            std::size_t begin = at;
+            while (begin > 0) {
+                const std::size_t before = previousCharStart(words, begin);
+                if (chineseCharLengthAt(words, before) != begin - before) break;
+                begin = before;
             }
-            const std::size_t begin = pos;
+            std::size_t end = begin;
             std::size_t count = 0;
             std::string_view atWanted;
-            for (; charLength != 0; charLength = chineseCharLengthAt(words, pos), ++count) {
-                if (count == wanted) atWanted = words.substr(pos, charLength);
-                pos += charLength;
+            for (std::size_t charLength; (charLength = chineseCharLengthAt(words, end)) != 0; ++count) {
+                if (count == wanted) atWanted = words.substr(end, charLength);
+                end += charLength;
             }
             if (count == static_cast<std::size_t>(length) && atWanted == ch)
-                lines.push_back({std::string(words.substr(begin, pos - begin)), &m_data->poems[i]});
+                lines.push_back({std::string(words.substr(begin, end - begin)), &m_data->poems[i]});
+            from = end;  // the run is done, wherever else it holds the character
         }
         if (lines.size() >= limit) break;
     }

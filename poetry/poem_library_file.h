@@ -1,4 +1,4 @@
-// Where the programs find the poem library file.
+// Where the programs find the poem library file. Callable from any thread.
 #pragma once
 
 #include <filesystem>

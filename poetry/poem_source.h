@@ -1,6 +1,7 @@
-// Where the poetry page reads its poets, titles and poems: the built-in library in-process, or a
+// Where the poetry page reads its poets, titles and poems: the built-in library in memory, or a
 // remote service that answers the same questions. Texts are UTF-8; numbers travel as decimal texts,
-// as the page shows them.
+// as the page shows them. A source is used from the thread that owns it (the desktop program: the
+// GUI thread; a remote source's reads wait there while the window's events run).
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 // The texts of the poetry page: dynasty captions, the poem box text, the quoted title of a select
-// condition and the address of a web search for a name.
+// condition and the address of a web search for a name. Plain functions of their arguments:
+// callable from any thread.
 #pragma once
 
 #include <string>

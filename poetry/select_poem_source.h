@@ -1,6 +1,6 @@
 // The poetry page's source over select queries: the poet, title and poem reads of the page as
-// single-field select requests on the tables zuo and poem. The requests go to whatever answers
-// them: the remote data service, or the built-in library through the same select path.
+// single-field select requests on the tables zuo and poem, sent to the configured data service.
+// Used from the thread that owns it (the desktop program: the GUI thread, where RemoteService runs).
 #pragma once
 
 #include <functional>

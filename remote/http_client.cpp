@@ -146,21 +146,14 @@ std::string pageText(std::string bytes, const char* contentType) {
 
 // The whole exchange, on the worker thread: the request, then each redirect, until a reply that is
 // no redirect to follow.
-PostOutcome exchange(PostProfile kind, const std::string& address, const std::string& body,
-                     std::chrono::milliseconds timeout) {
+Result<std::string> exchange(PostProfile kind, const std::string& address, const std::string& body,
+                             std::chrono::milliseconds timeout) {
     const Profile& profile = profileOf(kind);
-    PostOutcome outcome;
     auto first = normalisedAddress(address);
-    if (!first) {
-        outcome.error = "not an http or https address: " + address;
-        return outcome;
-    }
+    if (!first) return Error{"not an http or https address: " + address, ErrorKind::InvalidInput};
     CurlHandle handle;
     CURL* curl = handle.curl;
-    if (!curl) {
-        outcome.error = "the HTTP client could not be set up";
-        return outcome;
-    }
+    if (!curl) return Error{"the HTTP client could not be set up"};
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, "");  // a direct connection, whatever the environment says
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -206,14 +199,12 @@ PostOutcome exchange(PostProfile kind, const std::string& address, const std::st
         reply = {};
         const CURLcode code = curl_easy_perform(curl);
         if (reply.tooLarge) {
-            outcome.error =
-                "the reply is larger than " + std::to_string(kMaxReplyBytes / (1024 * 1024)) + " MB";
-            return outcome;
+            return Error{"the reply is larger than " + std::to_string(kMaxReplyBytes / (1024 * 1024)) + " MB",
+                         ErrorKind::BadReply};
         }
         if (code != CURLE_OK) {
-            outcome.end = code == CURLE_OPERATION_TIMEDOUT ? PostEnd::TimedOut : PostEnd::Failed;
-            outcome.error = curl_easy_strerror(code);
-            return outcome;
+            return Error{curl_easy_strerror(code),
+                         code == CURLE_OPERATION_TIMEDOUT ? ErrorKind::TimedOut : ErrorKind::Network};
         }
         long status = 0;
         char* location = nullptr;
@@ -225,39 +216,32 @@ PostOutcome exchange(PostProfile kind, const std::string& address, const std::st
         std::optional<std::string> next = redirect ? normalisedAddress(location) : std::nullopt;
         const bool blocked = next && !profile.followPlainToHttps && startsWithCaseless(current, "http:") &&
                              startsWithCaseless(*next, "https:");
-        outcome.status = status;
         if (kind == PostProfile::Service && redirect && !next) {
-            outcome.error = std::string("redirected to an address that is not http or https: ") + location;
-            return outcome;
+            return Error{std::string("redirected to an address that is not http or https: ") + location,
+                         ErrorKind::BadReply};
         }
         if (kind == PostProfile::Service && !redirect && status != 200) {
-            outcome.error = "the reply has the HTTP status " + std::to_string(status);
+            std::string why = "the reply has the HTTP status " + std::to_string(status);
             // A short plain reason (the reference service's refusals) is worth repeating.
             const std::string& text = reply.bytes;
             const bool plain =
                 !text.empty() && text.size() <= 300 && std::all_of(text.begin(), text.end(), [](char c) {
                     return c >= 0x20 && c < 0x7F && c != '<' && c != '>';
                 });
-            if (plain) outcome.error += ": " + text;
-            return outcome;
+            if (plain) why += ": " + text;
+            return Error{std::move(why), ErrorKind::BadReply};
         }
         if (!next || blocked) {
-            outcome.end = PostEnd::Answered;
-            if (kind == PostProfile::Page) {
-                char* contentType = nullptr;
-                curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
-                outcome.body = pageText(std::move(reply.bytes), contentType);
-            } else {
-                outcome.body = std::move(reply.bytes);
-            }
-            return outcome;
+            if (kind == PostProfile::Service) return std::move(reply.bytes);
+            char* contentType = nullptr;
+            curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+            return pageText(std::move(reply.bytes), contentType);
         }
         // As browsers do: 301, 302 and 303 go on with a GET, 307 and 308 repeat the post.
         if (status != 307 && status != 308) posting = false;
         current = *next;
     }
-    outcome.error = "too many redirects";
-    return outcome;
+    return Error{"too many redirects", ErrorKind::BadReply};
 }
 
 // What the caller and its worker share. The worker completes it; the caller reads it only once
@@ -266,26 +250,19 @@ struct Exchange {
     std::mutex mutex;
     PendingWait* wait = nullptr;
     bool complete = false;
-    PostOutcome outcome;
+    Result<std::string> outcome = Error{"no reply yet"};
 };
 
 }  // namespace
 
-const std::string& fetchPageTimeoutText() {
-    static const std::string text =
-        "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。";
-    return text;
-}
-
 HttpClient::HttpClient(EventPump& pump, HttpTimeouts timeouts) : m_pump(pump), m_timeouts(timeouts) {}
 
-PostOutcome HttpClient::post(PostProfile profile, std::string_view address, std::string_view body) {
+Result<std::string> HttpClient::post(PostProfile profile, std::string_view address, std::string_view body) {
     std::string sent(body);
     if (profile == PostProfile::Page) {  // the outside sites read GBK
         auto gbk = utf8ToGbk(body);
         if (!gbk)
-            return PostOutcome{
-                PostEnd::Failed, {}, "the form text cannot be sent to the site: " + gbk.error()};
+            return Error{"the form text cannot be sent to the site: " + gbk.error(), ErrorKind::InvalidInput};
         sent = std::move(gbk).value();
     }
     initialiseCurl();
@@ -295,36 +272,34 @@ PostOutcome HttpClient::post(PostProfile profile, std::string_view address, std:
     shared->wait = wait.get();
     try {
         std::thread([shared, profile, address = std::string(address), body = std::move(sent), timeout] {
-            PostOutcome outcome = exchange(profile, address, body, timeout);
+            Result<std::string> outcome = exchange(profile, address, body, timeout);
             std::lock_guard lock(shared->mutex);
             shared->outcome = std::move(outcome);
             shared->complete = true;
             if (shared->wait) shared->wait->wake();
         }).detach();
     } catch (const std::system_error& error) {
-        return PostOutcome{PostEnd::Failed, {}, std::string("no thread for the request: ") + error.what()};
+        return Error{std::string("no thread for the request: ") + error.what()};
     }
     wait->run(timeout);
     std::lock_guard lock(shared->mutex);
     shared->wait = nullptr;
-    if (!shared->complete && wait->cancelled()) return PostOutcome{PostEnd::Failed, {}, "cancelled"};
-    if (!shared->complete) return PostOutcome{PostEnd::TimedOut, {}, "no reply within the time-out"};
+    if (!shared->complete && wait->cancelled()) return Error{"cancelled"};
+    if (!shared->complete) return Error{"no reply within the time-out", ErrorKind::TimedOut};
     return std::move(shared->outcome);
 }
 
-std::string HttpClient::servicePost(std::string_view address, std::string_view body) {
-    PostOutcome outcome = post(PostProfile::Service, address, body);
-    return outcome.end == PostEnd::Answered ? std::move(outcome.body) : std::string();
+Result<std::string> HttpClient::servicePost(std::string_view address, std::string_view body) {
+    return post(PostProfile::Service, address, body);
 }
 
-std::string HttpClient::fetchPage(std::string_view address, std::string_view body) {
+Result<std::string> HttpClient::fetchPage(std::string_view address, std::string_view body) {
     std::string full(address);
-    if (full.find_first_not_of(" \t\r\n") == std::string::npos) return {};
+    if (full.find_first_not_of(" \t\r\n") == std::string::npos)
+        return Error{"no address is given", ErrorKind::InvalidInput};
     if (!startsWithCaseless(full, "http://") && !startsWithCaseless(full, "https://"))
         full = "http://" + full;
-    PostOutcome outcome = post(PostProfile::Page, full, body);
-    if (outcome.end == PostEnd::TimedOut) return fetchPageTimeoutText();
-    return outcome.end == PostEnd::Answered ? std::move(outcome.body) : std::string();
+    return post(PostProfile::Page, full, body);
 }
 
 }  // namespace nwb::remote

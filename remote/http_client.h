@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "knowledge/result.h"
 #include "remote/event_pump.h"
 
 namespace nwb::remote {
@@ -25,7 +26,7 @@ namespace nwb::remote {
 // How long making the connection may take, for either kind of post.
 inline constexpr std::chrono::milliseconds kConnectTimeout{5'000};
 
-// The largest reply body kept; a larger one ends the post as Failed (far above any reply of the
+// The largest reply body kept; a larger one ends the post as BadReply (far above any reply of the
 // data service or of an outside page the program reads).
 inline constexpr std::size_t kMaxReplyBytes = 8 * 1024 * 1024;
 
@@ -35,47 +36,37 @@ struct HttpTimeouts {
     std::chrono::milliseconds fetchPage{60'000};    // outside pages
 };
 
-// The text fetchPage gives on a time-out (UTF-8).
-const std::string& fetchPageTimeoutText();
-
-// How one post ended, for callers that report the reason (the command line).
-enum class PostEnd {
-    Answered,  // a reply came; `body` holds it (perhaps empty), `status` its HTTP status
-    Failed,    // no usable reply: bad address, refused connection, broken transfer, a wait the
-               // caller cancelled ("cancelled"), a reply over kMaxReplyBytes, a page post whose
-               // body holds a character GBK cannot hold, or for the service a status other than
-               // 200 or a redirect off http and https; `error` says why
-    TimedOut,  // the time-out passed first; a late reply is thrown away
-};
-struct PostOutcome {
-    PostEnd end = PostEnd::Failed;
-    std::string body;   // when Answered: the reply body (a page as UTF-8, a service reply as bytes)
-    std::string error;  // one line for a person (UTF-8) when not Answered
-    long status = 0;    // the last reply's HTTP status, when one came
-};
+// How a post fails (the error's kind): InvalidInput for an address that is not http or https, or
+// a page post whose body holds a character GBK cannot hold; Network when the host cannot be
+// reached or the transfer broke; TimedOut when the time-out passed first (a late reply is thrown
+// away); BadReply for a reply over kMaxReplyBytes, too many redirects, or for the service a status
+// other than 200 or a redirect off http and https; Failed for a wait the caller cancelled
+// ("cancelled") or no thread for the request. The message is one line for a person (UTF-8).
 
 // Which of the two request profiles a post uses (agent name, Accept list, time-out, redirects).
 enum class PostProfile { Service, Page };
 
 class HttpClient {
 public:
-    // `pump` must outlive the client. Callable from one thread at a time per pump; posts may nest
-    // (a handler run by the pump may post again).
+    // `pump` must outlive the client. Call from one thread at a time per pump (the desktop program:
+    // the GUI thread); posts may nest (a handler run by the pump may post again). Each post runs on
+    // a worker thread of its own while the caller waits.
     explicit HttpClient(EventPump& pump = blockingPump(), HttpTimeouts timeouts = {});
 
-    // Posts `body` to the service's request address; the reply body, or empty bytes when the post
-    // fails or times out (post() gives the reason).
-    std::string servicePost(std::string_view address, std::string_view body);
+    // Posts `body` to the service's request address; the reply body (bytes, perhaps empty), or
+    // why there is none.
+    Result<std::string> servicePost(std::string_view address, std::string_view body);
 
-    // Posts `body` to an outside page ("http://" is put in front of an address without a scheme);
-    // the page as UTF-8, empty for a blank address or a failure, fetchPageTimeoutText() on a
-    // time-out. A redirect from a plain address to an https one is not followed: the redirect
-    // reply's own body is the result.
-    std::string fetchPage(std::string_view address, std::string_view body);
+    // Posts `body` to an outside page ("http://" is put in front of an address without a scheme;
+    // a blank address is InvalidInput); the page as UTF-8, perhaps empty, or why there is none. A
+    // redirect from a plain address to an https one is not followed: the redirect reply's own body
+    // is the result.
+    Result<std::string> fetchPage(std::string_view address, std::string_view body);
 
-    // The post itself, with the reason when there is no reply. `address` is used as given; for
-    // PostProfile::Page the body is UTF-8 text, sent in GBK, and the page comes back as UTF-8.
-    PostOutcome post(PostProfile profile, std::string_view address, std::string_view body);
+    // The post itself. `address` is used as given; for PostProfile::Page the body is UTF-8 text,
+    // sent in GBK, and the page comes back as UTF-8. For a page the status of the reply is not
+    // looked at.
+    Result<std::string> post(PostProfile profile, std::string_view address, std::string_view body);
 
 private:
     EventPump& m_pump;

@@ -48,14 +48,15 @@ void RemoteService::setServiceAddress(std::string_view baseAddress, std::string_
     m_script = scriptName;
 }
 
-bool RemoteService::connectService(std::string_view baseAddress, std::string_view scriptName,
-                                   ClockTicker* ticker) {
+Status RemoteService::connectService(std::string_view baseAddress, std::string_view scriptName,
+                                     ClockTicker* ticker) {
     setServiceAddress(baseAddress, scriptName);
-    const std::string first = readServerTime();
-    if (first.empty() || startsWithMinusOne(first)) return false;
-    if (ticker && !ticker->start([this] { m_clock.tick(); })) return false;
-    m_clock.set(parseServerTime(readServerTime()));
-    return true;
+    if (auto first = serverTime(); !first) return first.failure();
+    if (ticker && !ticker->start([this] { m_clock.tick(); }))
+        return Error{"the service clock cannot be started"};
+    auto second = serverTime();
+    m_clock.set(parseServerTime(second ? second.value() : std::string()));
+    return {};
 }
 
 std::string RemoteService::buildSelect(std::string_view table, std::string_view field,
@@ -76,7 +77,9 @@ Result<std::string> RemoteService::requestBody(RequestKind kind, std::string_vie
     std::string body = "AC=" + scrambleText(kindText, m_key);
     if (kind == RequestKind::Select) {
         auto scrambled = scrambleUtf8Text(requestStamp() + std::string(statement), m_key);
-        if (!scrambled) return Error{"the data service cannot be asked for this: " + scrambled.error()};
+        if (!scrambled)
+            return Error{"the data service cannot be asked for this: " + scrambled.error(),
+                         ErrorKind::InvalidInput};
         body += "&SQL=" + scrambled.value();
     }
     return body;
@@ -84,66 +87,59 @@ Result<std::string> RemoteService::requestBody(RequestKind kind, std::string_vie
 
 Result<std::string> RemoteService::post(std::string_view body) {
     if (m_baseAddress.empty()) return Error{"no service address is set"};
-    if (body.size() > kMaxRequestBodyBytes) return Error{"the request is too large for the data service"};
-    PostOutcome outcome = m_http.post(PostProfile::Service, requestAddress(), body);
-    if (outcome.end != PostEnd::Answered) return Error{std::move(outcome.error)};
-    if (outcome.body.empty()) return Error{"the data service gave an empty reply"};
-    if (startsWithMinusOne(outcome.body)) return Error{"the data service cannot answer (-1)"};
-    return gbkToUtf8(outcome.body);  // the service writes GBK
+    if (body.size() > kMaxRequestBodyBytes)
+        return Error{"the request is too large for the data service", ErrorKind::InvalidInput};
+    auto reply = m_http.servicePost(requestAddress(), body);
+    if (!reply) return reply.failure();
+    if (reply.value().empty()) return Error{"the data service gave an empty reply", ErrorKind::BadReply};
+    if (startsWithMinusOne(reply.value()))
+        return Error{"the data service cannot answer (-1)", ErrorKind::BadReply};
+    return gbkToUtf8(reply.value());  // the service writes GBK
 }
 
 Result<std::string> RemoteService::selectReply(std::string_view table, std::string_view field,
                                                std::string_view condition) {
     const std::string statement = buildSelect(table, field, condition);
     if (charCount(statement) > kMaxStatementChars)
-        return Error{"the statement is longer than " + std::to_string(kMaxStatementChars) + " characters"};
-    if (m_baseAddress.empty()) {
-        if (!m_library) return Error{"no data service and no poem library"};
-        return m_library->answer(statement);
-    }
+        return Error{"the statement is longer than " + std::to_string(kMaxStatementChars) + " characters",
+                     ErrorKind::InvalidInput};
     auto body = requestBody(RequestKind::Select, statement);
-    if (!body) return Error{body.error()};
+    if (!body) return body.failure();
     return post(body.value());
-}
-
-std::string RemoteService::remoteSelect(std::string_view table, std::string_view field,
-                                        std::string_view condition) {
-    auto reply = selectReply(table, field, condition);
-    return reply ? std::move(reply).value() : std::string();
 }
 
 Result<std::vector<std::string>> RemoteService::remoteRows(std::string_view table, std::string_view field,
                                                            std::string_view condition) {
     auto reply = selectReply(table, field, condition);
-    if (!reply) return Error{reply.error()};
+    if (!reply) return reply.failure();
     return countedReplyValues(reply.value());
 }
 
-std::string RemoteService::remoteValue(std::string_view table, std::string_view field,
-                                       std::string_view condition, std::string_view separator) {
-    const std::vector<std::string> pieces = replyPieces(remoteSelect(table, field, condition), separator);
+Result<std::string> RemoteService::remoteValue(std::string_view table, std::string_view field,
+                                               std::string_view condition, std::string_view separator) {
+    auto reply = selectReply(table, field, condition);
+    if (!reply) return reply.failure();
+    const std::vector<std::string> pieces = replyPieces(reply.value(), separator);
     return pieces.size() < 2 ? std::string() : pieces[1];
 }
 
 Result<std::string> RemoteService::serverTime() {
     auto body = requestBody(RequestKind::ServerTime);
-    if (!body) return Error{body.error()};
+    if (!body) return body.failure();
     return post(body.value());
-}
-
-std::string RemoteService::readServerTime() {
-    auto reply = serverTime();
-    return reply ? std::move(reply).value() : std::string();
 }
 
 UpdateCheck RemoteService::checkForUpdate(std::string_view ownTail) {
     UpdateCheck check;
-    check.latestVersion = remoteValue("sys", "zhuangtai", "gongneng='gonggao3'");
-    if (check.latestVersion.empty()) return check;
+    auto latest = remoteValue("sys", "zhuangtai", "gongneng='gonggao3'");
+    if (!latest || latest.value().empty()) return check;
+    check.latestVersion = std::move(latest).value();
     check.state = check.latestVersion == ownTail ? UpdateState::UpToDate : UpdateState::NewerExists;
     return check;
 }
 
-std::string RemoteService::downloadPage() { return remoteValue("sys", "zhuangtai", "gongneng='gonggao4'"); }
+Result<std::string> RemoteService::downloadPage() {
+    return remoteValue("sys", "zhuangtai", "gongneng='gonggao4'");
+}
 
 }  // namespace nwb::remote

@@ -1,10 +1,14 @@
 // The client of the remote data service: scrambled form posts of select queries and server-time
 // requests, the server clock that stamps every query, and the update check.
 //
-// Selects go to the service over HTTP when it has an address; with no address they are answered
-// in-process from a LibraryAnswerer (the built-in poem library), through the same statement
-// reader, so that poetry mode also works offline. Every operation runs on the caller's (window)
-// thread; requests may nest while the HttpClient's pump runs events.
+// Selects go to the service over HTTP; with no service address every request fails (offline, the
+// program reads its built-in poem library directly). Every operation runs on the caller's thread
+// (the desktop program: the GUI thread), one thread at a time; requests may nest while the
+// HttpClient's pump runs events.
+//
+// Failures are values: a statement that cannot be sent is InvalidInput; a post that fails keeps the
+// HttpClient's kind (Network, TimedOut, BadReply, ...); an empty reply or one starting with -1 (the
+// service's "cannot serve") is BadReply; no service address is Failed.
 //
 // Text: callers give and get UTF-8. The service's protocol is GBK: a statement is converted to GBK
 // just before it is scrambled (a character GBK cannot hold fails the query, naming it), and a reply
@@ -19,7 +23,6 @@
 
 #include "knowledge/result.h"
 #include "remote/http_client.h"
-#include "remote/library_answerer.h"
 #include "remote/scrambler.h"
 #include "remote/select_reply.h"
 #include "remote/select_statement.h"
@@ -72,18 +75,15 @@ public:
     // key in use stays as it was) with the reason.
     Status setScramblerKey(std::string_view key);
 
-    // With no service address, selects are answered from this library (null: none).
-    void setLocalLibrary(std::shared_ptr<LibraryAnswerer> library) { m_library = std::move(library); }
-
     // Stores the address (a "/" is appended when missing) and the script name, without asking the
     // service anything yet: selects go to that address from now on.
     void setServiceAddress(std::string_view baseAddress, std::string_view scriptName);
 
     // Stores the address (a "/" is appended when missing) and the script name, asks the server's
     // time and, when it answered, starts the clock with `ticker` (may be null: the clock then stays
-    // where the second reading put it). True when the service answered (a reply that is not empty
-    // and does not start with -1) and the ticker started.
-    bool connectService(std::string_view baseAddress, std::string_view scriptName, ClockTicker* ticker);
+    // where the second reading put it). Succeeds when the service answered (a reply that is not
+    // empty and does not start with -1) and the ticker started; else why not.
+    Status connectService(std::string_view baseAddress, std::string_view scriptName, ClockTicker* ticker);
 
     // "http://" + host + "/shujuku/": the base address of a service host ("host" or "host:port").
     static std::string baseAddressOfHost(std::string_view host);
@@ -102,13 +102,9 @@ public:
 
     // The whole reply of a select query (UTF-8), or why there is none: a statement longer than
     // kMaxStatementChars or holding a character GBK cannot hold, a failed post (see HttpClient),
-    // an empty reply or one starting with -1. Answered by the local library when there is no
-    // service address.
+    // an empty reply or one starting with -1, no service address.
     Result<std::string> selectReply(std::string_view table, std::string_view field,
                                     std::string_view condition);
-
-    // selectReply's reply, empty on any failure.
-    std::string remoteSelect(std::string_view table, std::string_view field, std::string_view condition);
 
     // The row values of a select query (countedReplyValues of its reply). Fails when no reply
     // came or the reply is no row list, so that a failed read is told apart from a query without
@@ -116,21 +112,22 @@ public:
     Result<std::vector<std::string>> remoteRows(std::string_view table, std::string_view field,
                                                 std::string_view condition);
 
-    // The first value of a select reply; empty when there is none.
-    std::string remoteValue(std::string_view table, std::string_view field, std::string_view condition,
-                            std::string_view separator = replySeparator());
+    // The first value of a select reply (empty when the reply holds none), or why no reply came
+    // (as selectReply).
+    Result<std::string> remoteValue(std::string_view table, std::string_view field,
+                                    std::string_view condition,
+                                    std::string_view separator = replySeparator());
 
     // The reply of a server-time request (UTF-8), or why there is none (as selectReply).
     Result<std::string> serverTime();
-    // serverTime's reply, empty on failure or with no service address.
-    std::string readServerTime();
 
     // Asks the service for the latest version and compares it with `ownTail` as text. No
     // version named (no reply, no row, an empty value) is NoAnswer, never "outdated".
     UpdateCheck checkForUpdate(std::string_view ownTail = ownVersionTail());
 
-    // The download page of the latest version, as the service names it; empty when none.
-    std::string downloadPage();
+    // The download page of the latest version, as the service names it (empty when it names
+    // none), or why no reply came.
+    Result<std::string> downloadPage();
 
     // The request address (base address + script name); empty before connectService.
     std::string requestAddress() const {
@@ -148,7 +145,6 @@ private:
     ScramblerKey m_key;
     std::string m_baseAddress;
     std::string m_script{kScriptName};
-    std::shared_ptr<LibraryAnswerer> m_library;
     ServerClock m_clock;
 };
 

@@ -1,6 +1,7 @@
 // The request scrambler of the remote data service: each character of a GBK text becomes a signed
 // decimal number followed by "A", combined with the key by exclusive or. The service's protocol is
 // GBK, so the scrambler works on GBK bytes; scrambleUtf8Text takes the core's UTF-8 text.
+// Plain functions of their arguments: callable from any thread.
 #pragma once
 
 #include <array>

@@ -2,6 +2,7 @@
 // row, each after the separator "々☆". Replies are read and written here as UTF-8: the service
 // sends them in GBK, and RemoteService converts a reply before it is split (a GBK trail byte may
 // look like part of the separator's bytes; in UTF-8 no character is found across two others).
+// Plain functions of their arguments: callable from any thread.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // the table sys, zuo or poem, with an optional condition of comparisons joined by "and". The
 // statement is read strictly and turned into SQL whose values are bound parameters; anything else
 // (other tables, a second statement, comments, sub-selects, "or", "union", functions) is refused.
+// Plain functions of their arguments: callable from any thread.
 #pragma once
 
 #include <array>

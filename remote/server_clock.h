@@ -1,5 +1,6 @@
 // The service's clock as the program follows it: the server's time of day, read once when the
-// service is connected and then moved on one second per tick of a one-second timer.
+// service is connected and then moved on one second per tick of a one-second timer. A plain value:
+// used from the thread that owns it (the desktop program: the GUI thread).
 #pragma once
 
 #include <string>

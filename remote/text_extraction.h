@@ -1,7 +1,8 @@
 // Cutting answers out of returned pages, and the percent-coding of the outside sites' forms.
 //
 // Pages and markers are UTF-8 (HttpClient gives outside pages as UTF-8). The sites' forms are GBK:
-// percentEncode writes the GBK form of a text and percentDecode reads one.
+// percentEncode writes the GBK form of a text and percentDecode reads one. Plain functions of
+// their arguments: callable from any thread.
 #pragma once
 
 #include <string>

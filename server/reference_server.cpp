@@ -88,7 +88,7 @@ constexpr std::chrono::seconds kStallLimit{2};
 }  // namespace
 
 ServiceReply answerRequest(std::string_view formBody, const remote::ScramblerKey& key,
-                           remote::LibraryAnswerer& library, const std::function<std::string()>& timeText) {
+                           LibraryAnswerer& library, const std::function<std::string()>& timeText) {
     const auto kindField = formField(formBody, "AC");
     if (!kindField) return refuse("no field AC");
     auto kind = remote::unscrambleText(*kindField, key);
@@ -112,7 +112,7 @@ Result<std::unique_ptr<ReferenceServer>> ReferenceServer::start(const ServerOpti
     auto key = remote::parseScramblerKey(
         options.scramblerKey.empty() ? remote::kBuiltInScramblerKey : std::string_view(options.scramblerKey));
     if (!key) return Error{key.error()};
-    auto library = remote::LibraryAnswerer::open(options.library, options.notice);
+    auto library = LibraryAnswerer::open(options.library, options.notice);
     if (!library) return Error{library.error()};
 
     std::unique_ptr<ReferenceServer> server(new ReferenceServer);

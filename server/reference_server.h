@@ -5,6 +5,10 @@
 // The protocol is GBK: a request's statement is unscrambled into GBK and converted to UTF-8 before
 // it is read; the library (UTF-8, as SQLite stores it) answers in UTF-8, and the reply is sent in
 // GBK ("text/html; charset=gbk"), a character GBK cannot hold as "?".
+//
+// Threads: a ReferenceServer is started, stopped and waited for by one controlling thread; requests
+// are answered on the server's own threads; selectsReceived() may be called from any thread.
+// answerRequest is callable from any thread.
 #pragma once
 
 #include <deque>
@@ -17,8 +21,8 @@
 #include <vector>
 
 #include "knowledge/result.h"
-#include "remote/library_answerer.h"
 #include "remote/scrambler.h"
+#include "server/library_answerer.h"
 
 namespace httplib {
 class Server;
@@ -31,7 +35,7 @@ struct ServerOptions {
     int port = 0;                           // 0: any free port (see ReferenceServer::port)
     std::filesystem::path library;          // SQLite file with the tables sys, zuo and/or poem
     std::string scramblerKey;               // the key the clients scramble with; empty: built-in
-    remote::UpdateNotice notice;            // the sys rows when the library has no sys table
+    UpdateNotice notice;                    // the sys rows when the library has no sys table
     // The server's date and time as replied to a time request (UTF-8; sent in GBK); empty: the
     // local time as "YYYY-M-D H:MM:SS".
     std::function<std::string()> timeText;
@@ -46,7 +50,7 @@ struct ServiceReply {
     std::string body;
 };
 ServiceReply answerRequest(std::string_view formBody, const remote::ScramblerKey& key,
-                           remote::LibraryAnswerer& library, const std::function<std::string()>& timeText);
+                           LibraryAnswerer& library, const std::function<std::string()>& timeText);
 
 class ReferenceServer {
 public:
@@ -70,7 +74,7 @@ private:
     ReferenceServer() = default;
 
     std::unique_ptr<httplib::Server> m_http;
-    std::unique_ptr<remote::LibraryAnswerer> m_library;
+    std::unique_ptr<LibraryAnswerer> m_library;
     remote::ScramblerKey m_key{};
     std::function<std::string()> m_timeText;
     std::string m_host;

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "knowledge/settings_file.h"
+#include "knowledge/ui/qt_colour.h"
 #include "knowledge/ui/qt_text.h"
 
 namespace nwb::ui {
@@ -69,7 +70,7 @@ void ScoreReportWindow::writeLines(const std::vector<ReportLine>& lines) {
     bool first = true;
     for (const ReportLine& line : lines) {
         QTextCharFormat format;
-        format.setForeground(QColor::fromRgb(line.colour));
+        format.setForeground(toQColor(line.colour));
         format.setFontPointSize(line.pointSize);
         format.setFontWeight(QFont::Normal);
         if (!first) cursor.insertText(QStringLiteral("\n"), format);

@@ -282,19 +282,13 @@ std::optional<FinderOptions> NameFinderWindow::readOptions() {
     }
     o.minScore = m_minScore->value();
     if (m_useBirth->isChecked()) {
-        const QDateTime birth = m_birth->dateTime();
-        auto two = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')).toStdString(); };
-        auto favourable = favourableElementsOfBirth(std::to_string(birth.date().year()),
-                                                    two(birth.date().month()), two(birth.date().day()),
-                                                    two(birth.time().hour()), two(birth.time().minute()));
-        if (!favourable) {
-            showNote(QStringLiteral("出生时间：") + QString::fromStdString(favourable.error()), true);
+        const BirthMomentCheck birth = checkedBirth();
+        if (!birth.ok()) {
+            showNote(QStringLiteral("出生时间：") + QString::fromStdString(birth.message), true);
             return std::nullopt;
         }
-        o.favourable = favourable.value();
-        o.zodiacAnimal = zodiacAnimalOfBirth(std::to_string(birth.date().year()), two(birth.date().month()),
-                                             two(birth.date().day()), two(birth.time().hour()),
-                                             two(birth.time().minute()));
+        o.favourable = favourableElementsOfBirth(*birth.moment);
+        o.zodiacAnimal = zodiacAnimalOfBirth(*birth.moment);
         o.avoidZodiacClash = m_avoidZodiac->isChecked();
         o.fit = m_fit->currentIndex() == 1   ? FitRule::AtLeastOne
                 : m_fit->currentIndex() == 2 ? FitRule::All
@@ -475,14 +469,18 @@ void NameFinderWindow::showFavourable() {
         m_favourable->clear();
         return;
     }
+    const BirthMomentCheck birth = checkedBirth();
+    m_favourable->setText(birth.ok()
+                              ? QStringLiteral("八字喜用：") +
+                                    toQString(elementsText(favourableElementsOfBirth(*birth.moment), " "))
+                              : QString());
+}
+
+// The birth editor's moment, checked as the profile's boxes are.
+BirthMomentCheck NameFinderWindow::checkedBirth() const {
     const QDateTime birth = m_birth->dateTime();
-    auto two = [](int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')).toStdString(); };
-    auto favourable = favourableElementsOfBirth(std::to_string(birth.date().year()),
-                                                two(birth.date().month()), two(birth.date().day()),
-                                                two(birth.time().hour()), two(birth.time().minute()));
-    m_favourable->setText(favourable ? QStringLiteral("八字喜用：") +
-                                           toQString(elementsText(favourable.value(), " "))
-                                     : QString());
+    return checkBirthMoment(CivilDateTime{birth.date().year(), birth.date().month(), birth.date().day(),
+                                          birth.time().hour(), birth.time().minute(), 0});
 }
 
 void NameFinderWindow::showNote(const QString& text, bool problem) {

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "birthchart/birth_moment.h"
 #include "finder/name_finder.h"
 
 class QCheckBox;
@@ -90,6 +91,7 @@ private:
     void stopRun();
     void showNote(const QString& text, bool problem = false);
     void showFavourable();
+    BirthMomentCheck checkedBirth() const;
 
     const SancaiTable& m_sancai;
     SaveName m_saveName;

@@ -100,7 +100,7 @@ int SavedListPage::selectedRow() const {
 void SavedListPage::showReportOfSelection() {
     const std::string name = m_model->nameAt(selectedRow());
     if (name.empty()) return;
-    emit reportRequested(name + scoreTag(scoreName(name, m_sancai)));
+    emit reportRequested(name + scoreTag(scoreNameValue(name, m_sancai)));
 }
 
 void SavedListPage::deleteSelection() {

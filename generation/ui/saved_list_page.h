@@ -49,8 +49,8 @@ signals:
     void namesDeleted();
 
     // Reading or changing mz failed: `action` says in Chinese what could not be done, `kind` and
-    // `detail` are the database error's kind (DatabaseFailure) and message.
-    void databaseFailed(const QString& action, int kind, const std::string& detail);
+    // `detail` are the database error's kind and message.
+    void databaseFailed(const QString& action, nwb::ErrorKind kind, const std::string& detail);
 
 private:
     int selectedRow() const;

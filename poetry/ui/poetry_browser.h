@@ -1,6 +1,7 @@
 // The poetry page's browser: the fourteen dynasty buttons, the poet list, the title list and the
 // poem box, a search over the built-in library, and the buttons that work on the page's list of
-// names made from a poem (web search, export to a workbook, print, the list's menu).
+// names made from a poem (web search, export to a workbook, print, the list's menu). A widget:
+// GUI thread only.
 #pragma once
 
 #include <QString>

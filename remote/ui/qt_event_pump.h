@@ -1,5 +1,6 @@
 // The desktop program's wait for an HTTP exchange: a nested event loop, so that the window keeps
 // painting, timers tick and other handlers run until the worker is done or the time-out passes.
+// Waits run on the GUI thread; only PendingWait::wake is called from the worker thread.
 #pragma once
 
 #include <memory>

@@ -36,13 +36,7 @@ RemoteSession::RemoteSession(RemoteSettings settings, QObject* parent)
 RemoteSession::~RemoteSession() = default;
 
 ConnectResult RemoteSession::prepare() {
-    if (m_settings.host.empty()) {
-        if (!m_service->hasServiceAddress()) {
-            auto library = remote::LibraryAnswerer::open(m_settings.library);
-            if (library) m_service->setLocalLibrary(std::move(library).value());
-        }
-        return m_result = ConnectResult::Offline;
-    }
+    if (m_settings.host.empty()) return m_result = ConnectResult::Offline;
     if (!m_service->setScramblerKey(m_settings.scramblerKey)) return m_result = ConnectResult::BadKey;
     m_service->setServiceAddress(remote::RemoteService::baseAddressOfHost(m_settings.host),
                                  m_settings.script);
@@ -52,8 +46,8 @@ ConnectResult RemoteSession::prepare() {
 ConnectResult RemoteSession::connect() {
     if (prepare() != ConnectResult::Unreachable) return m_result;
     WindowClockTicker ticker(*this);
-    const bool answered = m_service->connectService(remote::RemoteService::baseAddressOfHost(m_settings.host),
-                                                    m_settings.script, &ticker);
+    const Status answered = m_service->connectService(
+        remote::RemoteService::baseAddressOfHost(m_settings.host), m_settings.script, &ticker);
     return m_result = answered ? ConnectResult::Connected : ConnectResult::Unreachable;
 }
 

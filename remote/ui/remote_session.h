@@ -1,6 +1,7 @@
 // The remote data service as the desktop program holds it: the HTTP client with the window's event
-// pump, the service with its one-second clock timer, and the built-in library that answers
-// selects when no service host is configured.
+// pump and the service with its one-second clock timer. Without a service host the service stays
+// without an address (offline): the program then reads its built-in poem library directly.
+// Everything here runs on the GUI thread.
 #pragma once
 
 #include <QObject>
@@ -20,13 +21,13 @@ struct RemoteSettings {
     std::string host;  // service host ("host" or "host:port"); empty: offline
     std::string script{remote::RemoteService::kScriptName};  // the service's script name
     std::string scramblerKey;                                // empty: the built-in key
-    std::filesystem::path library;  // the built-in poem library; empty or missing: none
+    std::filesystem::path library;  // the built-in poem library file (read by the program itself)
     remote::HttpTimeouts timeouts;  // how long posts may take (tests shorten them)
 };
 
 // How connecting at start-up went.
 enum class ConnectResult {
-    Offline,      // no host configured: selects come from the built-in library, nothing is shown
+    Offline,      // no host configured: the service is not used, nothing is shown
     Connected,    // the service answered; its clock runs
     Unreachable,  // a host is configured and has not answered (prepare: not asked yet)
     BadKey,       // the configured scrambler key is malformed; nothing was sent
@@ -39,8 +40,8 @@ public:
     explicit RemoteSession(RemoteSettings settings, QObject* parent = nullptr);
     ~RemoteSession() override;
 
-    // Gives the service its key and its address, or without a host the built-in library; asks
-    // the service nothing. Offline or BadKey are final; Unreachable means "not connected yet".
+    // Gives the service its key and its address (without a host: nothing); asks the service
+    // nothing. Offline or BadKey are final; Unreachable means "not connected yet".
     ConnectResult prepare();
 
     // prepare(), then with a host (and a good key) connects the service (the clock timer lives in

@@ -31,7 +31,8 @@ void runUpdateCheck(remote::RemoteService& service, const UpdatePrompts& prompts
         return;
     }
     if (!prompts.askToUpdate(kTitle, QStringLiteral("版本不是最新版本，是否要更新"))) return;
-    const QString page = toQString(service.downloadPage()).trimmed();
+    const auto named = service.downloadPage();
+    const QString page = named ? toQString(named.value()).trimmed() : QString();
     const QUrl url(page, QUrl::StrictMode);
     if (!isWebAddress(url)) {
         prompts.tell(kTitle, page.isEmpty()

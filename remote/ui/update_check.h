@@ -1,4 +1,4 @@
-// The update check of the desktop program: at start-up and from the tray's "软件更新".
+// The update check of the desktop program: at start-up and from the tray's "软件更新". GUI thread.
 #pragma once
 
 #include <QString>

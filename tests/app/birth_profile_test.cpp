@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "app/profile_panel.h"
 #include "evaluation/ui/score_report_window.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/gbk_codec.h"
 #include "knowledge/settings_file.h"
 #include "tests/app/app_test_support.h"
@@ -30,7 +30,7 @@ class BirthProfileTest : public QObject {
         test::typeText(edited->lineEdit(), text);
     }
     QStringList shownMoment() {
-        const ProfilePanel& profile = m_run->window().profile();
+        const ui::ProfilePanel& profile = m_run->window().profile();
         return {profile.year(), profile.month(), profile.day(), profile.hour(), profile.minute()};
     }
     QStringList markedBoxes() {

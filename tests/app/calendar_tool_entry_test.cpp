@@ -8,7 +8,7 @@
 
 #include "app/calendar_tool_entry.h"
 #include "app_test_support.h"
-#include "extras/ui/calendar_clock_window.h"
+#include "calendar_tool/ui/calendar_clock_window.h"
 
 namespace nwb::app {
 
@@ -25,7 +25,7 @@ private slots:
         auto* opener = started.window().findChild<CalendarToolOpener*>();
         QVERIFY(opener);
         QTest::mouseClick(button, Qt::LeftButton);
-        QPointer<extras_ui::CalendarClockWindow> first = opener->window();
+        QPointer<calendar_tool_ui::CalendarClockWindow> first = opener->window();
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->windowTitle(), QStringLiteral("农历时钟工具"));
         QVERIFY(!first->isModal());
@@ -40,7 +40,7 @@ private slots:
         QVERIFY(started.start());
         auto* opener = started.window().findChild<CalendarToolOpener*>();
         opener->open();
-        QPointer<extras_ui::CalendarClockWindow> tool = opener->window();
+        QPointer<calendar_tool_ui::CalendarClockWindow> tool = opener->window();
         for (const char* box : {"选择框1", "选择框2"})
             tool->findChild<QCheckBox*>(QString::fromUtf8(box))->setChecked(true);
         QTest::mouseClick(tool->findChild<QPushButton*>(QStringLiteral("按钮3")), Qt::LeftButton);

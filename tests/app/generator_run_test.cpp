@@ -3,9 +3,9 @@
 #include <QSet>
 
 #include "app/naming_controller.h"
-#include "app/profile_panel.h"
 #include "generation/ui/generator_filters.h"
 #include "generation/ui/generator_run.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/settings_file.h"
 #include "knowledge/ui/qt_text.h"
 #include "tests/app/generator_test_support.h"

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app/random_seed.h"
-#include "generation/numeric_value.h"
+#include "evaluation/score_tag.h"
 #include "tests/app/app_test_support.h"
 
 namespace nwb::app::test {
@@ -58,7 +58,8 @@ inline QString nameOf(const QString& entry) { return entry.left(entry.indexOf(QS
 // The score the entry's tag shows.
 inline int scoreOf(const QString& entry) {
     const int open = entry.indexOf(QStringLiteral("【"));
-    return static_cast<int>(numericValue(entry.mid(open + 1, 3).toStdString()));
+    const auto tag = ScoreTag::parse(entry.mid(open).toStdString());
+    return tag ? tag->score() : 0;
 }
 
 inline QPushButton* generateButton(StartedWorkbench& run) { return run.find<QPushButton>("按钮生成"); }

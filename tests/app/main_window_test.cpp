@@ -19,10 +19,10 @@
 #include <QVBoxLayout>
 
 #include "app/naming_controller.h"
-#include "app/profile_panel.h"
 #include "app/report_and_saved_list.h"
 #include "app/score_page.h"
-#include "funtools/ui/five_element_window.h"
+#include "fortune/ui/five_element_window.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/gbk_codec.h"
 #include "knowledge/settings_file.h"
 #include "knowledge/ui/qt_text.h"
@@ -228,14 +228,14 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("五行分析"));
         QVERIFY(button->isEnabled());
         button->trigger();
-        auto windows = m_run->window().findChildren<funtools_ui::FiveElementWindow*>();
+        auto windows = m_run->window().findChildren<fortune_ui::FiveElementWindow*>();
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.front()->isVisible() && !windows.front()->isModal());
         QCOMPARE(windows.front()->windowTitle(), QStringLiteral("五行分析"));
         QTRY_VERIFY(windows.front()->filled());
         // A second press charts the profile as it stands now, in place of the open window.
         button->trigger();
-        QTRY_COMPARE(m_run->window().findChildren<funtools_ui::FiveElementWindow*>().size(), 1);
+        QTRY_COMPARE(m_run->window().findChildren<fortune_ui::FiveElementWindow*>().size(), 1);
     }
 
     void eachToolbarButtonHasItsOwnCaption() {
@@ -250,7 +250,7 @@ private slots:
         QTabWidget& pages = m_run->window().pages();
         // 生辰八字 by its tab: the chart of the profile's birth, with its eight characters.
         pages.setCurrentIndex(static_cast<int>(Page::BirthChart));
-        auto* chart = m_run->window().page(Page::BirthChart).findChild<funtools_ui::FiveElementWindow*>();
+        auto* chart = m_run->window().page(Page::BirthChart).findChild<fortune_ui::FiveElementWindow*>();
         QVERIFY(chart);
         QVERIFY(chart->isVisibleTo(&m_run->window()) && !chart->isWindow());
         QTRY_VERIFY(chart->filled());

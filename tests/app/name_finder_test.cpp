@@ -18,12 +18,12 @@
 #include <QToolBar>
 
 #include "app/finder_entry.h"
-#include "app/profile_panel.h"
 #include "app_test_support.h"
 #include "evaluation/ui/score_report_window.h"
 #include "finder/ui/compare_view.h"
 #include "finder/ui/finder_table_model.h"
 #include "finder/ui/name_finder_window.h"
+#include "generation/ui/profile_panel.h"
 #include "tests/workbook_cells.h"
 
 namespace nwb::app {

@@ -1,6 +1,6 @@
 // The poetry page in the started program: browsing the reference data service on 127.0.0.1 with
-// the progress window standing in for the main window, and browsing the built-in library through
-// the same select path without a host.
+// the progress window standing in for the main window, and browsing the built-in library in memory
+// without a host.
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -128,14 +128,15 @@ private slots:
                  qPrintable(run.messages.history().back().text));
     }
 
-    void withoutAHostTheLibraryAnswersTheSameSelectsInProcess() {
+    void withoutAHostThePageBrowsesTheLibraryInMemory() {
         test::StartedWorkbench run;
         deploy(run, "service_host =\npoem_library = " + m_library.string() + "\n");
+        runSql(m_library, "INSERT INTO zuo VALUES ('王维', 3, 6);");
         QVERIFY(run.start());
         HideWatcher watcher(run.window());
-        // Rows the file gains after start-up show: the page asks the file through selects rather
-        // than the copy in memory that the search box reads.
-        runSql(m_library, "INSERT INTO zuo VALUES ('王维', 3, 6);");
+        // The page reads the copy read at start-up, as the search box does: the file is not asked
+        // again.
+        runSql(m_library, "INSERT INTO zuo VALUES ('孟浩然', 4, 6);");
 
         run.find<QPushButton>("超级按钮_唐")->click();
         auto* poets = run.find<QTableWidget>("超级列表框诗人");

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 #include "remote/ui/qt_event_pump.h"
 #include "server/reference_server.h"
 #include "tests/app/app_test_support.h"
@@ -38,6 +40,11 @@ class RemoteServiceTest : public QObject {
         return started ? std::move(started).value() : nullptr;
     }
 
+    // The reply, or a text naming the failure, so that a comparison shows why it failed.
+    static std::string textOf(const Result<std::string>& reply) {
+        return reply ? reply.value() : "failed: " + reply.error();
+    }
+
     static bool wasShown(const MessageBoxes& messages, const QString& text) {
         for (const ShownMessage& shown : messages.history())
             if (shown.text == text) return true;
@@ -45,19 +52,17 @@ class RemoteServiceTest : public QObject {
     }
 
 private slots:
-    void withoutAHostNothingIsShownAndSelectsReadTheBuiltInLibrary() {
+    // Offline the program reads its poem library itself: the service is not asked anything.
+    void withoutAHostNothingIsShownAndTheServiceIsNotUsed() {
         test::StartedWorkbench run;
-        QTemporaryDir libraryFolder;
-        const std::string library = libraryFolder.filePath(QStringLiteral("poems.db")).toStdString();
-        nwb::test::writeLibraryFixture(library, false);
-        deploy(run, "service_host =\npoem_library = " + library + "\n");
+        deploy(run, "service_host =\n");
         QVERIFY(run.start());
         QCoreApplication::processEvents();
         QVERIFY(run.messages.history().empty());
         QCOMPARE(run.window().currentPage(), Page::Intro);
         remote::RemoteService& service = run.workbench->remote().service();
-        QCOMPARE(service.remoteValue("zuo", "zuo", " n_id=7"), std::string("苏轼"));
-        QCOMPARE(service.remoteValue("zuo", "zuo", " n_id=7 or 1=1"), std::string());
+        QVERIFY(!service.hasServiceAddress());
+        QVERIFY(!service.remoteValue("zuo", "zuo", " n_id=7").ok());
     }
 
     // A refused connection, or a service that accepts and never answers: the window is there at
@@ -204,29 +209,31 @@ private slots:
         QTimer timer;
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (++ticks == 3) nested = http.servicePost(quick.address("/"), "a=1");  // a post inside the wait
+            if (++ticks == 3)
+                nested = textOf(http.servicePost(quick.address("/"), "a=1"));  // a post inside the wait
         });
         timer.start();
-        QCOMPARE(http.servicePost(slow.address("/"), "a=1"), std::string("slow"));
+        QCOMPARE(textOf(http.servicePost(slow.address("/"), "a=1")), std::string("slow"));
         QCOMPARE(nested, std::string("quick"));
         QVERIFY(ticks > 3);
 
         remote::HttpClient impatient(pump, remote::HttpTimeouts{100ms, 100ms});
         nwb::test::RawHttpServer silent(nwb::test::httpReply("never"), -1ms);
-        QCOMPARE(impatient.fetchPage(silent.address("/"), "a=1"), remote::fetchPageTimeoutText());
+        QCOMPARE(impatient.fetchPage(silent.address("/"), "a=1").errorKind(), ErrorKind::TimedOut);
 
         // The user gives up on the latest request: it ends as cancelled, not as a time-out, while the
         // request it runs inside goes on waiting for its own reply.
         remote::HttpClient patient(pump, remote::HttpTimeouts{60s, 60s});
         nwb::test::RawHttpServer outerSite(nwb::test::httpReply("outer"), 300ms);
-        remote::PostOutcome inner;
+        std::optional<Result<std::string>> inner;
         QTimer::singleShot(20ms, [&] {
             QTimer::singleShot(50ms, [&pump] { pump.cancelLatestWait(); });
             inner = patient.post(remote::PostProfile::Service, silent.address("/"), "a=1");
         });
-        QCOMPARE(patient.servicePost(outerSite.address("/"), "a=1"), std::string("outer"));
-        QCOMPARE(inner.end, remote::PostEnd::Failed);
-        QCOMPARE(inner.error, std::string("cancelled"));
+        QCOMPARE(textOf(patient.servicePost(outerSite.address("/"), "a=1")), std::string("outer"));
+        QVERIFY(inner && !inner->ok());
+        QCOMPARE(inner->errorKind(), ErrorKind::Failed);
+        QCOMPARE(inner->error(), std::string("cancelled"));
     }
 };
 

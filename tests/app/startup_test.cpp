@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/application_setup.h"
-#include "app/profile_panel.h"
+#include "generation/ui/profile_panel.h"
 #include "knowledge/gbk_codec.h"
 #include "tests/app/app_test_support.h"
 
@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(run.window().pages().tabText(10), QStringLiteral("介绍"));
         QCOMPARE(run.find<QLineEdit>("编辑框_姓1")->text(), QString());
         QVERIFY(run.context().currentSurname.empty());
-        ProfilePanel& profile = run.window().profile();
+        ui::ProfilePanel& profile = run.window().profile();
         QCOMPARE(
             QStringList({profile.year(), profile.month(), profile.day(), profile.hour(), profile.minute()}),
             QStringList({"2024", "02", "29", "07", "05"}));
@@ -125,7 +125,7 @@ private slots:
         char held = 0;
         QCOMPARE(::read(ready[0], &held, 1), 1);
         QCOMPARE(held, '1');
-        QCOMPARE(SingleInstanceLock::acquire(path).errorKind(), SingleInstanceLock::kHeldByAnotherCopy);
+        QCOMPARE(SingleInstanceLock::acquire(path).errorKind(), ErrorKind::Busy);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         ::close(ready[0]);

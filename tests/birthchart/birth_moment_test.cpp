@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "birthchart/birth_moment.h"
+#include "tests/birthchart/calendar_printers.h"
 
 namespace nwb {
 namespace {
@@ -9,7 +10,9 @@ namespace {
 TEST(CheckBirthMoment, AcceptsRealMomentsInsideTheCalendar) {
     const BirthMomentCheck check = checkBirthMoment("2012", "05", "12", "00", "7");
     ASSERT_TRUE(check.ok());
-    EXPECT_EQ(*check.moment, (CivilDateTime{2012, 5, 12, 0, 7, 0}));
+    EXPECT_EQ(*check.moment, (BirthMoment{{2012, 5, 12, 0, 7, 0}, BirthKind::Birthday}));
+    EXPECT_EQ(checkBirthMoment("02012", "005", "012", "09", "00", BirthKind::DueDate).moment,
+              (BirthMoment{{2012, 5, 12, 9, 0, 0}, BirthKind::DueDate}));
     EXPECT_TRUE(checkBirthMoment("2024", "2", "29", "23", "59").ok());
     EXPECT_TRUE(checkBirthMoment("1901", "02", "19", "00", "00").ok());  // the first charted day
     EXPECT_TRUE(checkBirthMoment("2048", "12", "31", "23", "59").ok());  // the last one
@@ -44,6 +47,26 @@ TEST(CheckBirthMoment, NamesTheTextAtFault) {
         EXPECT_EQ(check.field, c.field) << c.message;
         EXPECT_EQ(check.message, c.message);
     }
+    EXPECT_EQ(checkBirthMoment("2025", "2", "30", "12", "00").typed, "2025年2月30日12时00分");
+}
+
+// A date-time held as numbers (the finder's date editor) is checked the same way, to the minute.
+TEST(CheckBirthMoment, ChecksADateTimeOfNumbers) {
+    const BirthMomentCheck check = checkBirthMoment(CivilDateTime{2012, 5, 12, 9, 7, 42}, BirthKind::DueDate);
+    ASSERT_TRUE(check.ok());
+    EXPECT_EQ(*check.moment, (BirthMoment{{2012, 5, 12, 9, 7, 0}, BirthKind::DueDate}));
+    const BirthMomentCheck outside = checkBirthMoment(CivilDateTime{1901, 2, 18, 23, 59, 0});
+    EXPECT_EQ(outside.field, BirthField::Day);
+    EXPECT_EQ(outside.message, "出生日期须在1901年2月19日至2048年12月31日之间");
+    EXPECT_EQ(outside.typed, "1901年02月18日23时59分");
+}
+
+TEST(BirthKind, NamesAsTheProfileShowsThem) {
+    for (BirthKind kind : {BirthKind::Birthday, BirthKind::DueDate, BirthKind::Unknown})
+        EXPECT_EQ(birthKindOfName(birthKindName(kind)), kind);
+    EXPECT_EQ(birthKindName(BirthKind::DueDate), "预产期");
+    EXPECT_EQ(birthKindOfName("明天"), std::nullopt);
+    EXPECT_EQ(birthHourText({2012, 5, 2, 9, 7, 0}), "2012年05月02日09时");
 }
 
 TEST(ReadDecimalDigits, ReadsPlainDigitRunsOnly) {

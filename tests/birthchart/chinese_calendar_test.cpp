@@ -4,6 +4,7 @@
 #include <string>
 
 #include "birthchart/chinese_calendar.h"
+#include "birthchart/nayin.h"
 #include "tests/birthchart/calendar_printers.h"
 #include "tests/test_support.h"
 
@@ -98,7 +99,7 @@ TEST(PillarName, CoversOneToSixty) {
     EXPECT_EQ(ChineseCalendar::pillarName(-1), "");
 }
 
-TEST(NayinOf, NamesEachPairAndNothingElse) {
+TEST(NayinName, NamesEachPair) {
     struct Case {
         const char* pillar;
         const char* nayin;
@@ -108,20 +109,23 @@ TEST(NayinOf, NamesEachPairAndNothingElse) {
         {"甲辰", "佛灯火"}, {"乙巳", "佛灯火"}, {"壬子", "桑松木"}, {"癸丑", "桑松木"}, {"壬辰", "长流水"},
         {"癸酉", "剑锋金"}, {"戊午", "天上火"}, {"庚寅", "松柏木"}, {"壬戌", "大海水"}, {"癸亥", "大海水"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ChineseCalendar::nayinOf(c.pillar), c.nayin) << c.pillar;
+    for (const Case& c : cases) {
+        const auto cycle = ChineseCalendar::pillarOfName(c.pillar);
+        ASSERT_TRUE(cycle) << c.pillar;
+        EXPECT_EQ(nayinName(*cycle), c.nayin) << c.pillar;
+    }
     // Neighbouring pairs share a name and the thirty names differ.
-    for (int i = 1; i <= 60; i += 2) {
-        EXPECT_EQ(ChineseCalendar::nayinOf(ChineseCalendar::pillarName(i)),
-                  ChineseCalendar::nayinOf(ChineseCalendar::pillarName(i + 1)));
-        if (i > 1) {
-            EXPECT_NE(ChineseCalendar::nayinOf(ChineseCalendar::pillarName(i)),
-                      ChineseCalendar::nayinOf(ChineseCalendar::pillarName(i - 1)));
+    for (int i = 0; i < 60; i += 2) {
+        EXPECT_EQ(nayinName(SixtyCycle::fromIndex(i)), nayinName(SixtyCycle::fromIndex(i + 1)));
+        if (i > 0) {
+            EXPECT_NE(nayinName(SixtyCycle::fromIndex(i)), nayinName(SixtyCycle::fromIndex(i - 1)));
         }
     }
-    for (const char* notAPillar : {"", "甲", "甲丑", "子甲", "甲子 "}) {
-        EXPECT_EQ(ChineseCalendar::nayinOf(notAPillar), "") << notAPillar;
+}
+
+TEST(PillarOfName, ReadsThePairNamesOnly) {
+    for (const char* notAPillar : {"", "甲", "甲丑", "子甲", "甲子 "})
         EXPECT_FALSE(ChineseCalendar::pillarOfName(notAPillar)) << notAPillar;
-    }
     EXPECT_EQ(ChineseCalendar::pillarOfName("甲子")->number(), 1);
     EXPECT_EQ(ChineseCalendar::pillarOfName("癸亥")->number(), 60);
 }

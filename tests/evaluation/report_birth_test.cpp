@@ -20,14 +20,14 @@ TEST(ReportBirth, LunarDateTexts) {
     for (const auto& [date, text] : cases) EXPECT_EQ(lunarDateText(date), text) << text;
 }
 
-TEST(ReportBirth, ChartsTheProfileTexts) {
-    ReportBirth birth = reportBirthFromProfile("2012", "05", "12", "12", "12");
+TEST(ReportBirth, ChartsTheBirthMoment) {
+    const ReportBirth birth = reportBirthOf(BirthMoment{{2012, 5, 12, 9, 5, 0}, BirthKind::Birthday});
+    EXPECT_EQ(birth.status, BirthStatus::Charted);
+    EXPECT_EQ(birth.shownMoment, "2012年05月12日09时");  // as the profile's boxes show it
     EXPECT_EQ(birth.lunarDate, "壬辰年四月廿二");
     ASSERT_EQ(birth.chartLines.size(), 6u);
-    EXPECT_EQ(birth.chartLines[1], "四柱： 壬辰年，乙巳月，癸酉日，戊午时");
+    EXPECT_EQ(birth.chartLines[1], "四柱： 壬辰年，乙巳月，癸酉日，丁巳时");
     EXPECT_EQ(birth.favourableLine, "此八字无喜用神");
-
-    EXPECT_EQ(birth.status, BirthStatus::Charted);
 }
 
 TEST(ReportBirth, AnImpossibleMomentIsNotCharted) {
@@ -36,30 +36,36 @@ TEST(ReportBirth, AnImpossibleMomentIsNotCharted) {
                                    {"2012", "05", "12", "12", "60"},
                                    {"1850", "05", "12", "12", "00"}};
     for (const auto& f : impossible) {
-        ReportBirth birth = reportBirthFromProfile(f[0], f[1], f[2], f[3], f[4]);
-        EXPECT_EQ(birth.status, BirthStatus::Invalid) << f[0] << f[1] << f[2] << f[3] << f[4];
-        EXPECT_FALSE(birth.problem.empty());
-        EXPECT_TRUE(birth.chartLines.empty());
-        EXPECT_EQ(birth.lunarDate, "");
-        EXPECT_EQ(birth.day, f[2]);  // the texts stay as typed, for the line that shows them
+        const BirthMomentCheck check = checkBirthMoment(f[0], f[1], f[2], f[3], f[4]);
+        for (BirthKind kind : {BirthKind::Birthday, BirthKind::DueDate}) {
+            const ReportBirth birth = reportBirthOf(check, kind);
+            EXPECT_EQ(birth.status, BirthStatus::Invalid) << check.typed;
+            EXPECT_EQ(birth.problem, check.message);
+            EXPECT_TRUE(birth.chartLines.empty());
+            EXPECT_EQ(birth.lunarDate, "");
+        }
     }
-    EXPECT_EQ(reportBirthFromProfile("2025", "02", "30", "12", "00").problem, "2025年2月的日期须为1到28");
+    // The texts stay as typed, for the line that shows them.
+    const ReportBirth birth =
+        reportBirthOf(checkBirthMoment("2025", "2", "30", "12", "00"), BirthKind::Birthday);
+    EXPECT_EQ(birth.shownMoment, "2025年2月30日12时00分");
+    EXPECT_EQ(birth.problem, "2025年2月的日期须为1到28");
 }
 
 TEST(ReportBirth, TheDateKindDecidesWhetherToChart) {
-    ReportBirth unknown = reportBirthFromProfile("2012", "05", "12", "12", "12", BirthDateKind::Unknown);
+    const BirthMomentCheck valid = checkBirthMoment("2012", "05", "12", "12", "12");
+    const ReportBirth unknown = reportBirthOf(valid, BirthKind::Unknown);
     EXPECT_EQ(unknown.status, BirthStatus::Unknown);
     EXPECT_TRUE(unknown.chartLines.empty());
+    EXPECT_EQ(reportBirthOf(BirthMoment{{2012, 5, 12, 12, 12, 0}, BirthKind::Unknown}).status,
+              BirthStatus::Unknown);
     // An unknown date is not checked: whatever the boxes hold, there is nothing to chart.
-    EXPECT_EQ(reportBirthFromProfile("x", "", "", "", "", BirthDateKind::Unknown).status,
+    EXPECT_EQ(reportBirthOf(checkBirthMoment("x", "", "", "", ""), BirthKind::Unknown).status,
               BirthStatus::Unknown);
 
-    ReportBirth expected =
-        reportBirthFromProfile("2012", "05", "12", "12", "12", BirthDateKind::ExpectedDate);
+    const ReportBirth expected = reportBirthOf(valid, BirthKind::DueDate);
     EXPECT_EQ(expected.status, BirthStatus::Expected);
     EXPECT_EQ(expected.chartLines[1], "四柱： 壬辰年，乙巳月，癸酉日，戊午时");
-    EXPECT_EQ(reportBirthFromProfile("2012", "02", "30", "12", "00", BirthDateKind::ExpectedDate).status,
-              BirthStatus::Invalid);
 }
 
 }  // namespace

@@ -17,11 +17,7 @@ protected:
         ASSERT_TRUE(opened.ok()) << opened.error();
         m_database = std::move(opened).value();
         m_sancai = SancaiTable(m_database->allSancaiRows().value());
-        m_birth.year = "2012";
-        m_birth.month = "05";
-        m_birth.day = "12";
-        m_birth.hour = "12";
-        m_birth.minute = "30";
+        m_birth.shownMoment = "2012年05月12日12时";
         m_birth.lunarDate = "壬辰年闰四月廿二";
         m_birth.chartLines = {"属相： 龙"};
         m_birth.favourableLine = "此八字无喜用神";
@@ -106,6 +102,7 @@ TEST_F(ScoreReport, WithoutAChartOneLineSaysWhy) {
 
     m_birth.status = BirthStatus::Invalid;
     m_birth.problem = "分钟须为0到59";
+    m_birth.shownMoment = "2012年05月12日12时30分";
     auto invalid = textsOf("王小明【 88分】");
     EXPECT_EQ(invalid[3],
               "出生时间无效： 2012年05月12日12时30分，分钟须为0到59。请在“宝宝生日”中改正后重新评分");
@@ -113,6 +110,7 @@ TEST_F(ScoreReport, WithoutAChartOneLineSaysWhy) {
     EXPECT_EQ(invalid.back(), "出生时间无效，无法推算喜用神");
 
     m_birth.status = BirthStatus::Expected;
+    m_birth.shownMoment = "2012年05月12日12时";
     auto expected = textsOf("王小明【 88分】");
     EXPECT_EQ(expected[3], "农历： 壬辰年闰四月廿二（公历2012年05月12日12时，按预产期排盘）");
     EXPECT_EQ(expected[4], "属相： 龙");

@@ -257,20 +257,20 @@ TEST(FinderData, FirstLevelCommonCharactersAndDefaultSets) {
 
 TEST(BirthFit, MissingElementsOrTheWeakest) {
     // 2024-02-10 08:30: 甲辰 丙寅 甲辰 戊辰, no 金 and no 水.
-    auto missing = favourableElementsOfBirth("2024", "02", "10", "08", "30");
-    ASSERT_TRUE(missing);
-    EXPECT_EQ(elementsText(missing.value()), "金水");
+    const ElementMask missing = favourableElementsOfBirth(BirthMoment{{2024, 2, 10, 8, 30, 0}});
+    EXPECT_EQ(elementsText(missing), "金水");
     // A chart without a missing element: its lowest counts.
-    BirthChart full;
-    full.pillars.year = "x";
+    BirthChart full = chartOfMoment({2024, 2, 10, 8, 30, 0});
     full.counts = {2, 1, 2, 1, 2};
     EXPECT_EQ(elementsText(favourableElements(full)), "木火");
     EXPECT_EQ(favourableElements(BirthChart{}), 0);
-    EXPECT_FALSE(favourableElementsOfBirth("2024", "02", "30", "08", "30"));
+    // The zodiac animal follows the year pillar: 甲辰, the dragon (4); before 立春 2024 still 癸卯's rabbit.
+    EXPECT_EQ(zodiacAnimalOfBirth(BirthMoment{{2024, 2, 10, 8, 30, 0}}), 4);
+    EXPECT_EQ(zodiacAnimalOfBirth(BirthMoment{{2024, 2, 3, 8, 30, 0}}), 3);
 
     const SancaiTable empty;
     NameJudge judge(empty);
-    auto e = judge.explain("王鑫淼", 1, missing.value()).value();  // 鑫 金, 淼 水
+    auto e = judge.explain("王鑫淼", 1, missing).value();  // 鑫 金, 淼 水
     EXPECT_EQ(elementsText(e.fit), "金水");
     EXPECT_EQ(fitText(e), "补金水");
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "birthchart/birth_chart.h"
+#include "birthchart/birth_moment.h"
 #include "birthchart/date_time_text.h"
 #include "cli/argument_values.h"
 #include "cli/input_lines.h"
@@ -116,20 +117,22 @@ void fuzzParsers(std::string_view input) {
     if (auto score = parseScoreThreshold(input)) CHECK(score.value() >= 0 && score.value() <= 100);
     const std::string quoted = cli::quoteInput(input);
     CHECK(quoted.find('\n') == std::string::npos);
-    (void)numericValue(input);
     const auto p = parts(input, 5);
-    (void)readProfileMoment(p[0], p[1], p[2], p[3], p[4]);
+    const BirthMomentCheck check = checkBirthMoment(p[0], p[1], p[2], p[3], p[4]);
+    CHECK(check.ok() == check.message.empty());
+    if (check.ok()) CHECK(ChineseCalendar::covers(check.moment->time) && check.moment->time.second == 0);
 }
 
-// chartBirth and the report builder over the five profile texts.
+// The chart and the report builder over the five profile texts as the profile reads them.
 void fuzzChartAndReport(std::string_view input) {
     static const std::unique_ptr<LocalDatabase> database =
         std::move(LocalDatabase::open(scratch() / "data.dll")).value();
     static const SancaiTable sancai(database->allSancaiRows().value());
     const auto p = parts(input, 6);
-    const BirthChart chart = chartBirth(p[0], p[1], p[2], p[3], p[4]);
-    (void)chartLines(chart);
-    const ReportBirth birth = reportBirthFromProfile(p[0], p[1], p[2], p[3], p[4]);
+    const BirthMomentCheck check = checkBirthMoment(p[0], p[1], p[2], p[3], p[4]);
+    if (check.ok()) CHECK(!chartOfMoment(check.moment->time).empty());
+    (void)chartLines(check.ok() ? chartOfMoment(check.moment->time) : BirthChart{});
+    const ReportBirth birth = reportBirthOf(check, BirthKind::Birthday);
     auto lines = buildScoreReport(p[5], birth, *database, sancai);
     CHECK(lines.ok());
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "poetry/poem_library.h"
-#include "remote/library_answerer.h"
+#include "server/library_answerer.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)poems.linesWithPair("\xc3\xf7", "\xd4\xc2");  // 明, 月
         (void)poems.linesWithCharAt("\xd4\xc2", nwb::LinePosition::Last, 5);
     }
-    if (auto answerer = nwb::remote::LibraryAnswerer::open(libraryFile())) {
+    if (auto answerer = nwb::server::LibraryAnswerer::open(libraryFile())) {
         (void)answerer.value()->answer("select zuo from zuo where n_id=6");
         (void)answerer.value()->answer("select content from poem where title like '%a%'");
     }

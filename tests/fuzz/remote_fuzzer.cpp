@@ -13,19 +13,19 @@
 
 #include "knowledge/gbk_codec.h"
 #include "knowledge/utf8.h"
-#include "remote/library_answerer.h"
 #include "remote/scrambler.h"
 #include "remote/select_reply.h"
 #include "remote/select_statement.h"
 #include "remote/server_clock.h"
 #include "remote/text_extraction.h"
+#include "server/library_answerer.h"
 #include "server/reference_server.h"
 
 namespace {
 
 // A small library in a folder of its own, made once per process.
-nwb::remote::LibraryAnswerer& library() {
-    static std::unique_ptr<nwb::remote::LibraryAnswerer> answerer = [] {
+nwb::server::LibraryAnswerer& library() {
+    static std::unique_ptr<nwb::server::LibraryAnswerer> answerer = [] {
         std::string folder = (std::filesystem::temp_directory_path() / "nwb-remote-fuzz-XXXXXX").string();
         const std::filesystem::path file = std::filesystem::path(::mkdtemp(folder.data())) / "library.db";
         sqlite3* db = nullptr;
@@ -39,7 +39,7 @@ nwb::remote::LibraryAnswerer& library() {
                      "INSERT INTO sys VALUES ('gonggao3', '1.0');",
                      nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        return std::move(nwb::remote::LibraryAnswerer::open(file)).value();
+        return std::move(nwb::server::LibraryAnswerer::open(file)).value();
     }();
     return *answerer;
 }

@@ -78,12 +78,11 @@ TEST(NameGenerator, FixedCharacterCountsCharactersOfTheFullName) {
         ASSERT_TRUE(entry) << c.expected;
         EXPECT_EQ(entry->name, c.expected);
         EXPECT_EQ(entry->score, scoreNameValue(entry->name, realSancai()));
-        EXPECT_EQ(entry->tag, scoreTag(entry->score));
-        EXPECT_EQ(entry->text(), entry->name + entry->tag);
+        EXPECT_EQ(entry->text(), entry->name + scoreTag(entry->score));
     }
 }
 
-TEST(NameGenerator, ThresholdComparesTheTagWithTolerance) {
+TEST(NameGenerator, ThresholdComparesTheScoreWithTolerance) {
     const struct {
         int score;
         double minScore;
@@ -95,17 +94,8 @@ TEST(NameGenerator, ThresholdComparesTheTagWithTolerance) {
         {90, 90.0001, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(passesThreshold(scoreTag(c.score), c.minScore), c.passes)
-            << c.score << " vs " << c.minScore;
+        EXPECT_EQ(passesThreshold(c.score, c.minScore), c.passes) << c.score << " vs " << c.minScore;
     }
-}
-
-TEST(NumericValue, ReadsTheLeadingDecimalNumber) {
-    const std::pair<const char*, double> cases[] = {
-        {"90", 90}, {" 88", 88}, {"90分", 90}, {"100", 100}, {"12.5abc", 12.5}, {"-3", -3},
-        {"+7", 7},  {"abc", 0},  {"", 0},      {"0x10", 0},  {"1e5", 1},        {".5", 0.5},
-    };
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(numericValue(text), value) << text;
 }
 
 TEST(ScoreThreshold, ReadsDigitsFullWidthOnesTooAndRefusesAnythingElse) {
@@ -154,7 +144,7 @@ TEST(NameGenerator, ThresholdListsTheEqualScoreAndDropsTheOneBelow) {
         auto entry = run.tick(options, {at89->first, at89->second});
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->score, 89);
-        EXPECT_EQ(std::string(entry->tag), "【 89分】");
+        EXPECT_EQ(entry->text(), entry->name + "【 89分】");
         EXPECT_EQ(run.seenNames.size(), 1u);
     }
 }

@@ -50,7 +50,7 @@ TEST(DataFolder, AnInstalledProgramIsOneInABinFolder) {
 TEST(DataFolder, AnUnwritableFolderIsAnErrorUnlessReadingIsEnough) {
     test::TemporaryFolder root;
     SystemAccess readOnly = withEnvironment({});
-    readOnly.canWriteIn = [](const std::filesystem::path&) { return EACCES; };
+    readOnly.canWriteIn = [](const std::filesystem::path&) { return Status(systemError(EACCES)); };
     const auto folder = root.path() / "data";
 
     auto refused = resolveDataFolder(folder, root.path(), FolderUse::ReadWrite, readOnly);
@@ -67,7 +67,7 @@ TEST(DataFolder, AnUnwritableProgramFolderFallsBackToTheUserDataFolder) {
     const auto program = root.path() / "program";
     SystemAccess access = withEnvironment({{"XDG_DATA_HOME", (root.path() / "xdg").string()}});
     access.canWriteIn = [program](const std::filesystem::path& folder) {
-        return folder == program / "data" ? EACCES : 0;
+        return folder == program / "data" ? Status(systemError(EACCES)) : Status();
     };
     auto folder = resolveDataFolder(std::nullopt, program, FolderUse::ReadWrite, access);
     ASSERT_TRUE(folder.ok()) << folder.error();

@@ -139,7 +139,7 @@ TEST(LocalDatabase, AnSqliteFileOfAnotherProgramIsRefusedAndLeftUnchanged) {
     const std::string before = readFile(file);
     auto db = LocalDatabase::open(file);
     ASSERT_FALSE(db.ok());
-    EXPECT_EQ(db.errorKind(), kDatabaseNotOurs);
+    EXPECT_EQ(db.errorKind(), ErrorKind::Foreign);
     EXPECT_NE(db.error().find("another program"), std::string::npos) << db.error();
     EXPECT_EQ(readFile(file), before);
 
@@ -200,7 +200,7 @@ TEST(LocalDatabase, AFileLockedByAnotherProgramIsInUseAndOpensOnceReleased) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     auto locked = LocalDatabase::open(file, DatabaseOptions{std::chrono::milliseconds(100)});
     ASSERT_FALSE(locked.ok());
-    EXPECT_EQ(locked.errorKind(), kDatabaseInUse);
+    EXPECT_EQ(locked.errorKind(), ErrorKind::Busy);
     EXPECT_NE(locked.error().find("in use by another program"), std::string::npos) << locked.error();
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);

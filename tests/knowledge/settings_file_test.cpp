@@ -255,7 +255,9 @@ TEST_F(SettingsFileTest, AnOversizedFileThatCannotBeSetAsideIsLeftAlone) {
     const std::string huge(kMaxSettingsFileBytes + 1, 'x');
     writeBytes(path, huge);
     SystemAccess refusing;
-    refusing.moveAside = [](const std::filesystem::path&, const std::filesystem::path&) { return EACCES; };
+    refusing.moveAside = [](const std::filesystem::path&, const std::filesystem::path&) {
+        return Status(systemError(EACCES));
+    };
     EXPECT_FALSE(SettingsFile(path, refusing).write(kSurnameKey, "x").ok());
     EXPECT_EQ(fileBytes(path), huge);
 }

@@ -5,6 +5,7 @@
 #include "knowledge/text.h"
 #include "poetry/library_poem_source.h"
 #include "poetry/poem_library.h"
+#include "poetry/poem_search.h"
 #include "tests/poetry/poetry_fixture.h"
 
 namespace nwb {
@@ -133,12 +134,24 @@ TEST_F(SmallLibrary, LinesWithCharAtAPosition) {
         {"光", LinePosition::Last, 5, {"静夜思/李白: 床前明月光"}},
         {"中", LinePosition::Last, 7, {"题西林壁/苏轼: 只缘身在此山中"}},
         {"山", LinePosition::Middle, 7, {"题西林壁/苏轼: 不识庐山真面目"}},
+        {"皎", LinePosition::Last, 5, {"明月何皎皎/佚名: 明月何皎皎"}},  // twice in the line: listed once
         {"明", LinePosition::First, 6, {}},
         {"明月", LinePosition::First, 5, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ch);
         EXPECT_EQ(shown(m_library->linesWithCharAt(c.ch, c.position, c.length)), c.expected);
+    }
+}
+
+// The byte search of the library finds what string_view::find finds, at each start.
+TEST(TextFinder, FindsWhatFindFinds) {
+    const std::string_view haystack = "床前明月光，疑是地上霜。\n举头望明月，低头思故乡。明月a𫓧b";
+    for (std::string_view text : {"", "a", "ab", "明", "明月", "明月光", "霜。\n举", "𫓧", "a𫓧b",
+                                  "乡。明月a𫓧b", "月亮", "b", "x"}) {
+        const TextFinder finder(text);
+        for (std::size_t from = 0; from <= haystack.size() + 1; ++from)
+            EXPECT_EQ(finder.findIn(haystack, from), haystack.find(text, from)) << text << " from " << from;
     }
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "poetry/select_poem_source.h"
-#include "remote/library_answerer.h"
+#include "remote/http_client.h"
 #include "remote/remote_service.h"
-#include "remote/select_reply.h"
+#include "server/reference_server.h"
 #include "tests/test_support.h"
 
 namespace nwb::test {
@@ -34,23 +34,20 @@ inline std::filesystem::path committedLibrary() {
     return std::filesystem::path(NWB_SOURCE_DIR) / "data" / "poems" / "poems.db";
 }
 
-// Answers select requests as the data service does: each goes through the service's statement
-// reader to the library file, and the reply is split into its row values. Records the requests,
-// and appends `contentTail` to every poem text (a service's page trailer).
+// The reference data service on 127.0.0.1 over a library file, and a client of it: select
+// requests go over HTTP and come back as the row values of their reply. Records the requests, and
+// appends `contentTail` to every poem text (a service's page trailer).
 class LibraryService {
 public:
-    // The file is opened on the first request, so that it may be written after construction.
+    // The server starts on the first request, so that the file may be written after construction.
     explicit LibraryService(std::filesystem::path file) : m_file(std::move(file)) {}
 
     PoemSelectFunction function(std::string contentTail = {}) {
         return [this, contentTail](const PoemSelect& request) -> Result<std::vector<std::string>> {
             requests.push_back(request.table + "|" + request.field + "|" + request.condition);
-            if (!m_answerer) m_answerer = remote::LibraryAnswerer::open(m_file).value();
-            auto reply = m_answerer->answer(
-                remote::RemoteService::buildSelect(request.table, request.field, request.condition));
-            if (!reply) return Error{reply.error()};
-            auto rows = remote::countedReplyValues(reply.value());
-            if (!rows) return Error{rows.error()};
+            if (Status started = start(); !started) return started.failure();
+            auto rows = m_service.remoteRows(request.table, request.field, request.condition);
+            if (!rows) return rows;
             std::vector<std::string> values = std::move(rows).value();
             if (request.field == "content")
                 for (std::string& value : values) value += contentTail;
@@ -61,8 +58,20 @@ public:
     std::vector<std::string> requests;
 
 private:
+    Status start() {
+        if (m_server) return {};
+        server::ServerOptions options;
+        options.library = m_file;
+        auto started = server::ReferenceServer::start(options);
+        if (!started) return started.failure();
+        m_server = std::move(started).value();
+        return m_service.connectService(m_server->baseAddress(), remote::RemoteService::kScriptName, nullptr);
+    }
+
     std::filesystem::path m_file;
-    std::unique_ptr<remote::LibraryAnswerer> m_answerer;
+    std::unique_ptr<server::ReferenceServer> m_server;
+    remote::HttpClient m_http;
+    remote::RemoteService m_service{m_http};
 };
 
 }  // namespace nwb::test

@@ -1,5 +1,5 @@
-// The poetry page's reads as select requests, answered on the small library through the data
-// service's own statement reader.
+// The poetry page's reads as select requests, answered on the small library by the reference data
+// service on 127.0.0.1.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

@@ -14,6 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The reply's body, or a text naming the failure, so that a comparison shows why it failed.
+std::string bodyOf(const Result<std::string>& reply) {
+    return reply ? reply.value() : "failed: " + reply.error();
+}
+
 // The header lines of a raw request, in the order they were sent (the request line left out).
 std::vector<std::string> headerLines(const std::string& request) {
     std::vector<std::string> lines;
@@ -41,9 +46,7 @@ TEST_P(PostHeaders, AreSentInTheirOrderWithTheBodyAndNothingElse) {
     const std::string address = server.address("/shujuku/namedata.asp?x=1");
     const std::string body = "AC=53A&SQL=1A2A";
     HttpClient client;
-    const PostOutcome outcome = client.post(expected.profile, address, body);
-    ASSERT_EQ(outcome.end, PostEnd::Answered) << outcome.error;
-    EXPECT_EQ(outcome.body, "ok");
+    EXPECT_EQ(bodyOf(client.post(expected.profile, address, body)), "ok");
 
     ASSERT_EQ(server.requests().size(), 1u);
     const std::string request = server.requests().front();
@@ -77,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HttpClient, AnEmptyBodyIsPostedWithoutContentHeadersAndTheHostIsLowerCased) {
     test::RawHttpServer server(test::httpReply("ok"));
     HttpClient client;
-    EXPECT_EQ(client.fetchPage("127.0.0.1:" + std::to_string(server.port()) + "/Page", ""), "ok");
+    EXPECT_EQ(bodyOf(client.fetchPage("127.0.0.1:" + std::to_string(server.port()) + "/Page", "")), "ok");
     ASSERT_EQ(server.requests().size(), 1u);
     const std::string request = server.requests().front();
     EXPECT_EQ(request.substr(0, request.find("\r\n")), "POST /Page HTTP/1.1");  // "http://" put in front
@@ -87,7 +90,8 @@ TEST(HttpClient, AnEmptyBodyIsPostedWithoutContentHeadersAndTheHostIsLowerCased)
     }
 
     test::RawHttpServer second(test::httpReply("ok"));
-    EXPECT_EQ(client.servicePost("HTTP://LOCALHOST:" + std::to_string(second.port()) + "/x", "a=1"), "ok");
+    EXPECT_EQ(bodyOf(client.servicePost("HTTP://LOCALHOST:" + std::to_string(second.port()) + "/x", "a=1")),
+              "ok");
     ASSERT_EQ(second.requests().size(), 1u);
     EXPECT_NE(second.requests().front().find("\r\nHost: localhost:"), std::string::npos);
 }
@@ -98,7 +102,7 @@ TEST(HttpClient, GoesStraightToTheHostWhateverProxyTheEnvironmentNames) {
     ::setenv("http_proxy", proxy.address().c_str(), 1);
     ::setenv("HTTP_PROXY", proxy.address().c_str(), 1);
     HttpClient client;
-    const std::string reply = client.fetchPage(site.address("/"), "a=1");
+    const std::string reply = bodyOf(client.fetchPage(site.address("/"), "a=1"));
     ::unsetenv("http_proxy");
     ::unsetenv("HTTP_PROXY");
     EXPECT_EQ(reply, "direct");
@@ -111,21 +115,20 @@ TEST(HttpClient, APagePostSpeaksGbkToTheSiteAndUtf8ToTheCaller) {
     const std::string gbkPage = utf8ToGbk("<b>王明</b>").value();
     test::RawHttpServer gbkSite(test::httpReply(gbkPage));
     HttpClient client;
-    const PostOutcome outcome = client.post(PostProfile::Page, gbkSite.address("/"), "name=王明&x=1");
-    ASSERT_EQ(outcome.end, PostEnd::Answered) << outcome.error;
-    EXPECT_EQ(outcome.body, "<b>王明</b>");
+    EXPECT_EQ(bodyOf(client.post(PostProfile::Page, gbkSite.address("/"), "name=王明&x=1")), "<b>王明</b>");
     const std::string request = gbkSite.requests().front();
     EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "name=\xCD\xF5\xC3\xF7&x=1");
-    EXPECT_EQ(client.servicePost(gbkSite.address("/"), "a=1"), gbkPage);
+    EXPECT_EQ(bodyOf(client.servicePost(gbkSite.address("/"), "a=1")), gbkPage);
 
     test::RawHttpServer utf8Site(
         test::httpReply("<b>王𬌗</b>", "200 OK", "Content-Type: text/html; Charset=\"UTF-8\"\r\n"));
-    EXPECT_EQ(client.fetchPage(utf8Site.address("/"), ""), "<b>王𬌗</b>");
+    EXPECT_EQ(bodyOf(client.fetchPage(utf8Site.address("/"), "")), "<b>王𬌗</b>");
 
     // A character the site could not read is never sent as "?": the post fails, naming it.
-    const PostOutcome refused = client.post(PostProfile::Page, gbkSite.address("/"), "name=𬌗");
-    EXPECT_EQ(refused.end, PostEnd::Failed);
-    EXPECT_NE(refused.error.find("𬌗"), std::string::npos) << refused.error;
+    const auto refused = client.post(PostProfile::Page, gbkSite.address("/"), "name=𬌗");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.errorKind(), ErrorKind::InvalidInput);
+    EXPECT_NE(refused.error().find("𬌗"), std::string::npos) << refused.error();
     EXPECT_EQ(gbkSite.requests().size(), 2u);  // nothing more was sent
 }
 
@@ -191,7 +194,7 @@ private:
 TEST(HttpClient, AServiceTakesOnlyA200ReplyWhileAPageTakesAnyReply) {
     Site site;
     HttpClient client;
-    EXPECT_EQ(client.fetchPage(site.address("/missing"), "a=1"), "<h1>not here</h1>");
+    EXPECT_EQ(bodyOf(client.fetchPage(site.address("/missing"), "a=1")), "<h1>not here</h1>");
     const struct {
         std::string path;
         std::string error;
@@ -201,10 +204,10 @@ TEST(HttpClient, AServiceTakesOnlyA200ReplyWhileAPageTakesAnyReply) {
         {"/refusal", "HTTP status 400: refused: no field AC"},
     };
     for (const auto& c : refused) {
-        const PostOutcome outcome = client.post(PostProfile::Service, site.address(c.path), "a=1");
-        EXPECT_EQ(outcome.end, PostEnd::Failed) << c.path;
-        EXPECT_NE(outcome.error.find(c.error), std::string::npos) << c.path << ": " << outcome.error;
-        EXPECT_EQ(client.servicePost(site.address(c.path), "a=1"), "") << c.path;
+        const auto reply = client.servicePost(site.address(c.path), "a=1");
+        ASSERT_FALSE(reply.ok()) << c.path;
+        EXPECT_EQ(reply.errorKind(), ErrorKind::BadReply) << c.path;
+        EXPECT_NE(reply.error().find(c.error), std::string::npos) << c.path << ": " << reply.error();
     }
 }
 
@@ -213,61 +216,65 @@ TEST(HttpClient, AReplyOverTheLimitIsAFailure) {
     test::RawHttpServer huge(test::httpReply(std::string(kMaxReplyBytes + 1, 'x')));
     HttpClient client;
     for (PostProfile profile : {PostProfile::Service, PostProfile::Page}) {
-        const PostOutcome outcome = client.post(profile, huge.address("/"), "a=1");
-        EXPECT_EQ(outcome.end, PostEnd::Failed);
-        EXPECT_NE(outcome.error.find("larger than"), std::string::npos) << outcome.error;
-        EXPECT_TRUE(outcome.body.empty());
+        const auto reply = client.post(profile, huge.address("/"), "a=1");
+        ASSERT_FALSE(reply.ok());
+        EXPECT_EQ(reply.errorKind(), ErrorKind::BadReply);
+        EXPECT_NE(reply.error().find("larger than"), std::string::npos) << reply.error();
     }
     test::RawHttpServer largest(test::httpReply(std::string(kMaxReplyBytes, 'x')));
-    EXPECT_EQ(client.servicePost(largest.address("/"), "a=1").size(), kMaxReplyBytes);
+    EXPECT_EQ(bodyOf(client.servicePost(largest.address("/"), "a=1")).size(), kMaxReplyBytes);
 }
 
 TEST(HttpClient, RedirectsAreFollowedButAPageIsNotMovedFromPlainToHttps) {
     Site site;
     HttpClient client;
-    EXPECT_EQ(client.servicePost(site.address("/moved"), "a=1"), "GET ");   // 302 goes on with a GET
-    EXPECT_EQ(client.fetchPage(site.address("/kept"), "a=1"), "POST a=1");  // 307 repeats the post
-    EXPECT_EQ(client.fetchPage(site.address("/to-https"), "a=1"), "moved to https");
+    EXPECT_EQ(bodyOf(client.servicePost(site.address("/moved"), "a=1")), "GET ");   // 302 goes on with a GET
+    EXPECT_EQ(bodyOf(client.fetchPage(site.address("/kept"), "a=1")), "POST a=1");  // 307 repeats the post
+    EXPECT_EQ(bodyOf(client.fetchPage(site.address("/to-https"), "a=1")), "moved to https");
 }
 
 TEST(HttpClient, ACookieSetByOneReplyIsSentBackByLaterPostsOfTheProcess) {
     Site site;
     HttpClient first;
     // On a host name of its own, so that the cookie stays out of the other tests' requests.
-    EXPECT_EQ(first.fetchPage(site.address("/set", "localhost"), "a=1"), "set");
+    EXPECT_EQ(bodyOf(first.fetchPage(site.address("/set", "localhost"), "a=1")), "set");
     HttpClient second;
-    EXPECT_EQ(second.servicePost(site.address("/check", "localhost"), "a=1"), "visit=42");
-    EXPECT_EQ(second.servicePost(site.address("/check"), "a=1"), "");  // another site
+    EXPECT_EQ(bodyOf(second.servicePost(site.address("/check", "localhost"), "a=1")), "visit=42");
+    EXPECT_EQ(bodyOf(second.servicePost(site.address("/check"), "a=1")), "");  // another site: no cookie
 }
 
-TEST(HttpClient, AnUnreachableHostOrBlankAddressGivesEmptyBytes) {
+TEST(HttpClient, AnUnreachableHostOrABadAddressIsAFailureOfItsKind) {
     HttpClient client;
-    EXPECT_EQ(client.servicePost("http://127.0.0.1:1/shujuku/namedata.asp", "AC=1A"), "");
-    EXPECT_EQ(client.fetchPage("http://127.0.0.1:1/", "a=1"), "");
-    EXPECT_EQ(client.fetchPage("  ", "a=1"), "");
-    EXPECT_EQ(client.servicePost("file:///etc/passwd", ""), "");
-    const PostOutcome outcome = client.post(PostProfile::Service, "http://127.0.0.1:1/", "");
-    EXPECT_EQ(outcome.end, PostEnd::Failed);
-    EXPECT_FALSE(outcome.error.empty());
+    const struct {
+        Result<std::string> reply;
+        ErrorKind kind;
+    } cases[] = {
+        {client.servicePost("http://127.0.0.1:1/shujuku/namedata.asp", "AC=1A"), ErrorKind::Network},
+        {client.fetchPage("http://127.0.0.1:1/", "a=1"), ErrorKind::Network},
+        {client.fetchPage("  ", "a=1"), ErrorKind::InvalidInput},
+        {client.servicePost("file:///etc/passwd", ""), ErrorKind::InvalidInput},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.reply.ok());
+        EXPECT_EQ(c.reply.errorKind(), c.kind) << c.reply.error();
+        EXPECT_FALSE(c.reply.error().empty());
+    }
 }
 
 TEST(HttpClient, TimeOutsEndTheWaitAndALateReplyIsNeverUsed) {
     HttpClient client(blockingPump(), HttpTimeouts{150ms, 150ms});
     {
         test::RawHttpServer silent(test::httpReply("never"), -1ms);
-        EXPECT_EQ(client.servicePost(silent.address("/"), "a=1"), "");
-        EXPECT_EQ(client.fetchPage(silent.address("/"), "a=1"), fetchPageTimeoutText());
+        EXPECT_EQ(client.servicePost(silent.address("/"), "a=1").errorKind(), ErrorKind::TimedOut);
+        EXPECT_EQ(client.fetchPage(silent.address("/"), "a=1").errorKind(), ErrorKind::TimedOut);
     }
-    EXPECT_EQ(
-        fetchPageTimeoutText(),
-        "超时返回，指定网站不能访问，或者你的网络出现问题，你可以把参数中的＂超时返回＂的值设置长一些。");
 
     test::RawHttpServer late(test::httpReply("late"), 600ms);
-    EXPECT_EQ(client.post(PostProfile::Service, late.address("/"), "a=1").end, PostEnd::TimedOut);
+    EXPECT_EQ(client.post(PostProfile::Service, late.address("/"), "a=1").errorKind(), ErrorKind::TimedOut);
     // The late reply arrives meanwhile; the next post gets only its own.
     test::RawHttpServer prompt(test::httpReply("prompt"));
     std::this_thread::sleep_for(700ms);
-    EXPECT_EQ(client.servicePost(prompt.address("/"), "a=1"), "prompt");
+    EXPECT_EQ(bodyOf(client.servicePost(prompt.address("/"), "a=1")), "prompt");
 }
 
 }  // namespace

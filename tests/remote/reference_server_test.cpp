@@ -24,7 +24,7 @@ class AnswerRequest : public testing::Test {
 protected:
     void SetUp() override {
         test::writeLibraryFixture(m_folder.path() / "library.db");
-        m_library = remote::LibraryAnswerer::open(m_folder.path() / "library.db").value();
+        m_library = LibraryAnswerer::open(m_folder.path() / "library.db").value();
     }
     ServiceReply answer(const std::string& body) {
         return answerRequest(body, m_key, *m_library, [] { return std::string("2013年1月5日 9:05:00"); });
@@ -32,7 +32,7 @@ protected:
     std::string field(const std::string& plain) { return scrambled(plain, m_key); }
 
     test::TemporaryFolder m_folder;
-    std::unique_ptr<remote::LibraryAnswerer> m_library;
+    std::unique_ptr<LibraryAnswerer> m_library;
     remote::ScramblerKey m_key = remote::parseScramblerKey(remote::kBuiltInScramblerKey).value();
 };
 
@@ -171,11 +171,11 @@ TEST_F(ServedLibrary, SlowSendersDoNotStarveOtherClients) {
     });
     remote::HttpClient http(remote::blockingPump(), remote::HttpTimeouts{std::chrono::seconds(4), {}});
     remote::RemoteService service(http);
-    const bool answered = service.connectService(m_server->baseAddress(), "namedata.asp", nullptr);
+    const Status answered = service.connectService(m_server->baseAddress(), "namedata.asp", nullptr);
     stop = true;
     dribble.join();
     for (int socket : slow) ::close(socket);
-    EXPECT_TRUE(answered);
+    EXPECT_TRUE(answered.ok()) << answered.error();
 }
 
 }  // namespace

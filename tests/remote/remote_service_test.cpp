@@ -12,6 +12,11 @@
 namespace nwb::remote {
 namespace {
 
+// The reply, or a text naming the failure, so that a comparison shows why it failed.
+std::string textOf(const Result<std::string>& reply) {
+    return reply ? reply.value() : "failed: " + reply.error();
+}
+
 TEST(Scrambler, WritesOneSignedNumberPerCharacterWithTheKeyInTurn) {
     const ScramblerKey key = parseScramblerKey("07,23,61,88,14,39").value();
     EXPECT_EQ(scrambleText("2", key), std::to_string('2' ^ 7) + "A");
@@ -181,18 +186,20 @@ TEST_F(ReferenceServiceTest, ConnectsSetsTheClockAndRunsSelectsStampedWithIt) {
     EXPECT_EQ(service.clock().secondsOfDay(), 15 * 3600 + 4 * 60 + 5);
     ticker.m_tick();
 
-    EXPECT_EQ(replyValues(service.remoteSelect("zuo", "zuo", " n_id=6"), replySeparator()),
+    EXPECT_EQ(replyValues(textOf(service.selectReply("zuo", "zuo", " n_id=6")), replySeparator()),
               (std::vector<std::string>{"李白", "杜甫"}));
     EXPECT_EQ(m_server->selectsReceived().back(), "15:4:6☆々☆select zuo from zuo where  n_id=6");
-    EXPECT_EQ(service.remoteValue("poem", "content", " title like '%静夜%'"),
+    EXPECT_EQ(textOf(service.remoteValue("poem", "content", " title like '%静夜%'")),
               "床前明月光，疑是地上霜。<br>举头望明月，低头思故乡。<br>");
-    EXPECT_EQ(service.remoteValue("poem", "content", " title like '%nothing%'"), "");
-    // A refused statement is a reply without values.
-    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6; drop table zuo"), "");
-    EXPECT_EQ(service.remoteSelect("zuo", "zuo", "").substr(0, 1), "3");
+    EXPECT_EQ(textOf(service.remoteValue("poem", "content", " title like '%nothing%'")), "");
+    // A refused statement gets no values: the service's refusal is a reply of the wrong kind.
+    const auto refused = service.remoteValue("zuo", "zuo", " n_id=6; drop table zuo");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.errorKind(), ErrorKind::BadReply);
+    EXPECT_EQ(textOf(service.selectReply("zuo", "zuo", "")).substr(0, 1), "3");
 
     EXPECT_EQ(service.checkForUpdate().state, UpdateState::UpToDate);
-    EXPECT_EQ(service.downloadPage(), "https://example.org/download");
+    EXPECT_EQ(textOf(service.downloadPage()), "https://example.org/download");
 }
 
 TEST_F(ReferenceServiceTest, TheUpdateCheckTellsNewerVersionsFromNoAnswer) {
@@ -210,7 +217,8 @@ TEST_F(ReferenceServiceTest, TheUpdateCheckTellsNewerVersionsFromNoAnswer) {
     EXPECT_EQ(noRow.checkForUpdate("1.0").state, UpdateState::NoAnswer);
 
     RemoteService unreachable(m_http);
-    EXPECT_FALSE(unreachable.connectService("http://127.0.0.1:1/shujuku/", "namedata.asp", nullptr));
+    EXPECT_EQ(unreachable.connectService("http://127.0.0.1:1/shujuku/", "namedata.asp", nullptr).errorKind(),
+              ErrorKind::Network);
     EXPECT_EQ(unreachable.checkForUpdate("1.0").state, UpdateState::NoAnswer);
 }
 
@@ -219,10 +227,10 @@ TEST_F(ReferenceServiceTest, AMismatchedKeyGetsNoValues) {
     RemoteService service(m_http);
     ASSERT_TRUE(service.setScramblerKey("01,02,03,04,05,06").ok());
     ASSERT_TRUE(service.connectService(m_server->baseAddress(), "namedata.asp", nullptr));
-    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6"), "李白");
+    EXPECT_EQ(textOf(service.remoteValue("zuo", "zuo", " n_id=6")), "李白");
 
     ASSERT_TRUE(service.setScramblerKey("").ok());  // back to the built-in key, which the server does not use
-    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6"), "");
+    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=6").errorKind(), ErrorKind::BadReply);
     EXPECT_FALSE(service.setScramblerKey("7,7").ok());
 }
 
@@ -230,12 +238,15 @@ TEST(RemoteService, AServiceThatCannotServeOrDoesNotAnswerIsNotConnected) {
     HttpClient http;
     test::RawHttpServer cannotServe(test::httpReply("-1 database closed"));
     RemoteService service(http);
-    EXPECT_FALSE(service.connectService(cannotServe.address("/shujuku/"), "namedata.asp", nullptr));
     test::RawHttpServer empty(test::httpReply(""));
-    EXPECT_FALSE(service.connectService(empty.address("/shujuku/"), "namedata.asp", nullptr));
     // An error page is no answer.
     test::RawHttpServer errorPage(test::httpReply("<h1>oops</h1>", "500 Internal Server Error"));
-    EXPECT_FALSE(service.connectService(errorPage.address("/shujuku/"), "namedata.asp", nullptr));
+    for (const test::RawHttpServer* server : {&cannotServe, &empty, &errorPage}) {
+        const Status connected =
+            service.connectService(server->address("/shujuku/"), "namedata.asp", nullptr);
+        ASSERT_FALSE(connected.ok());
+        EXPECT_EQ(connected.errorKind(), ErrorKind::BadReply) << connected.error();
+    }
     auto reason = service.serverTime();
     ASSERT_FALSE(reason.ok());
     EXPECT_NE(reason.error().find("500"), std::string::npos) << reason.error();
@@ -253,28 +264,19 @@ TEST(RemoteService, RepliesArriveAsUtf8AndAStatementGbkCannotHoldIsNeverSent) {
     const std::size_t sent = service.requests().size();
     auto refused = client.remoteRows("poem", "title", " title like '%𬌗%'");
     ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.errorKind(), ErrorKind::InvalidInput);
     EXPECT_NE(refused.error().find("𬌗"), std::string::npos) << refused.error();
     EXPECT_EQ(service.requests().size(), sent);
 }
 
-TEST(RemoteService, WithoutAnAddressSelectsAreAnsweredFromTheLocalLibrary) {
-    test::TemporaryFolder folder;
-    test::writeLibraryFixture(folder.path() / "poems.db", false);
+// Offline the program reads its poem library itself: the service answers nothing.
+TEST(RemoteService, WithoutAnAddressEveryRequestFails) {
     HttpClient http;
     RemoteService service(http);
-    EXPECT_EQ(service.remoteSelect("zuo", "zuo", " n_id=6"), "");  // no library yet
+    EXPECT_FALSE(service.selectReply("zuo", "zuo", " n_id=6").ok());
     EXPECT_FALSE(service.remoteRows("zuo", "zuo", " n_id=6").ok());
-    service.setLocalLibrary(LibraryAnswerer::open(folder.path() / "poems.db").value());
-    EXPECT_EQ(service.remoteRows("zuo", "zuo", " n_id=6").value(),
-              (std::vector<std::string>{"李白", "杜甫"}));
-    // The library is UTF-8 like its callers: a character GBK cannot hold is no obstacle here.
-    EXPECT_TRUE(service.remoteRows("poem", "title", " title like '%𬌗%'").value().empty());
-    auto none = service.remoteRows("zuo", "zuo", " n_id=9");  // a reply without rows is no failure
-    ASSERT_TRUE(none.ok());
-    EXPECT_TRUE(none.value().empty());
-    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7"), "苏轼");
-    EXPECT_EQ(service.remoteValue("zuo", "zuo", " n_id=7 or 1=1"), "");
-    EXPECT_EQ(service.readServerTime(), "");
+    EXPECT_FALSE(service.remoteValue("zuo", "zuo", " n_id=7").ok());
+    EXPECT_FALSE(service.serverTime().ok());
     EXPECT_EQ(service.checkForUpdate().state, UpdateState::NoAnswer);
 }
 

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "knowledge/text.h"
-#include "remote/library_answerer.h"
 #include "remote/remote_service.h"
+#include "server/library_answerer.h"
 #include "tests/remote/library_fixture.h"
 #include "tests/test_support.h"
 
 namespace nwb::remote {
 namespace {
+
+using server::LibraryAnswerer;
+using server::UpdateNotice;
 
 TEST(SelectStatement, ReadsTheFormsTheProgramSends) {
     auto poets = parseSelect(RemoteService::buildSelect("zuo", "zuo", " n_id=6"));
