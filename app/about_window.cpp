@@ -10,6 +10,8 @@
 #include "app/glyph_picture.h"
 #include "app/product_name.h"
 #include "knowledge/link_address.h"
+#include "knowledge/ui/qt_text.h"
+#include "remote/remote_service.h"
 
 namespace nwb::app {
 namespace {
@@ -42,6 +44,8 @@ AboutWindow::AboutWindow(const DeploymentSettings& contact, UrlOpener openUrl, Q
     banner->setPixmap(glyphPixmap(QStringLiteral("名"), QColor(0x3a, 0x9a, 0x5b), 96));
     auto* title = new QLabel(productName(), this);
     title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; color: #2e7d32;"));
+    auto* version =
+        namedLabel("版本标签", QStringLiteral("版本 ") + toQString(remote::ownFileVersion()), this);
     auto* credit = namedLabel("标签1", QString::fromStdString(contact.maker), this);
     credit->setWordWrap(true);
 
@@ -93,6 +97,7 @@ AboutWindow::AboutWindow(const DeploymentSettings& contact, UrlOpener openUrl, Q
 
     auto* heading = new QVBoxLayout;
     heading->addWidget(title);
+    heading->addWidget(version);
     heading->addWidget(credit);
     heading->addStretch();
     auto* top = new QHBoxLayout;

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -118,6 +119,10 @@ void MainWindow::buildMenus() {
     m_savedMenu = namedMenu("右键菜单1", {"查看评分", "删除此名", "删除全部"}, this);
     connect(menuItem(*m_trayMenu, "打开主窗口"), &QAction::triggered, this, &MainWindow::openMainWindow);
     connect(menuItem(*m_trayMenu, "退出"), &QAction::triggered, this, &MainWindow::requestExit);
+    // The update check and the version are found here too, not only in the tray.
+    m_helpMenu = namedMenu("帮助", {"检查更新", "关于本软件"}, this);
+    menuBar()->addMenu(m_helpMenu);
+    connect(menuItem(*m_helpMenu, "关于本软件"), &QAction::triggered, this, &MainWindow::openAboutWindow);
 }
 
 QWidget& MainWindow::page(Page page) const { return *m_pages->widget(static_cast<int>(page)); }

@@ -59,6 +59,8 @@ public:
 
     // The pop-up menus defined with the window: 托盘菜单, 右键菜单 (result list), 右键菜单1 (saved list).
     QMenu& trayMenu() const { return *m_trayMenu; }
+    // The menu bar's 帮助: "检查更新" (connected by the update check) and "关于本软件".
+    QMenu& helpMenu() const { return *m_helpMenu; }
     QMenu& resultMenu() const { return *m_resultMenu; }
     QMenu& savedMenu() const { return *m_savedMenu; }
     QSystemTrayIcon& trayIcon() const { return *m_tray; }
@@ -124,6 +126,7 @@ private:
     NamingController* m_naming = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
     QMenu* m_trayMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
     QMenu* m_resultMenu = nullptr;
     QMenu* m_savedMenu = nullptr;
     QAction* m_fiveElementAction = nullptr;

@@ -41,10 +41,12 @@ void attachUpdateCheck(AppContext& context, MainWindow& window, remote_ui::Remot
     prompts.openUrl = [&context](const QUrl& url) { return context.openUrl(url); };
     prompts.endProgram = [&window] { window.endWithoutAsking(); };
 
-    QAction* update = window.trayMenu().findChild<QAction*>(QStringLiteral("软件更新"));
-    QObject::connect(update, &QAction::triggered, &window, [&session, prompts] {
-        remote_ui::runUpdateCheck(session.service(), prompts, remote_ui::UpdateMoment::FromMenu);
-    });
+    for (QAction* update : {window.trayMenu().findChild<QAction*>(QStringLiteral("软件更新")),
+                            window.helpMenu().findChild<QAction*>(QStringLiteral("检查更新"))}) {
+        QObject::connect(update, &QAction::triggered, &window, [&session, prompts] {
+            remote_ui::runUpdateCheck(session.service(), prompts, remote_ui::UpdateMoment::FromMenu);
+        });
+    }
     if (session.result() != remote_ui::ConnectResult::Unreachable) return;  // offline, or a bad key
     // Once the window shows: it is usable while the service is asked, and ending the program
     // after an accepted update ends it cleanly.

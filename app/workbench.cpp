@@ -11,6 +11,7 @@
 #include "app/random_seed.h"
 #include "app/remote_service_entry.h"
 #include "app/report_and_saved_list.h"
+#include "app/running_copy.h"
 #include "app/score_page.h"
 #include "generation/ui/profile_panel.h"
 #include "knowledge/data_folder.h"
@@ -79,12 +80,17 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
         return nullptr;
     }
     auto lock = SingleInstanceLock::acquire(folder.value());
+    if (!lock && lock.errorKind() == ErrorKind::Busy) {
+        // The running copy comes to the front; only when it cannot be reached is anything said.
+        if (!askRunningCopyToShow(folder.value()))
+            messages.tell(nullptr, QMessageBox::Information, QStringLiteral("提示"),
+                          QStringLiteral("该程序已经运行"));
+        return nullptr;
+    }
     if (!lock) {
         messages.tell(nullptr, QMessageBox::Critical, kErrorTitle,
-                      lock.errorKind() == ErrorKind::Busy
-                          ? QStringLiteral("该程序已经运行")
-                          : QStringLiteral("无法确认是否已有一份程序在运行，程序不会启动：无法打开锁文件 ") +
-                                QString::fromStdString(lock.error()));
+                      QStringLiteral("无法确认是否已有一份程序在运行，程序不会启动：无法打开锁文件 ") +
+                          QString::fromStdString(lock.error()));
         return nullptr;
     }
 
@@ -125,6 +131,9 @@ std::unique_ptr<Workbench> Workbench::start(const StartupOptions& options, Messa
     attachPoetryPage(shared, window, *workbench->m_remote, poems);
     attachUpdateCheck(shared, window, *workbench->m_remote);
     attachNameFinder(shared, window, poems);
+    workbench->m_runningCopy = std::make_unique<RunningCopyListener>(shared.dataFolder);
+    QObject::connect(workbench->m_runningCopy.get(), &RunningCopyListener::showRequested, &window,
+                     &MainWindow::openMainWindow);
     window.showPage(Page::Intro);
     window.show();
     return workbench;

@@ -11,6 +11,7 @@
 
 #include "app/app_context.h"
 #include "app/main_window.h"
+#include "app/running_copy.h"
 #include "app/single_instance_lock.h"
 #include "generation/ui/generator_run.h"
 #include "knowledge/system_access.h"
@@ -49,7 +50,7 @@ public:
 
     AppContext& context() { return *m_context; }
     MainWindow& window() { return *m_window; }
-    // The remote data service (or the built-in poem library without a host).
+    // The session with the remote data service.
     remote_ui::RemoteSession& remote() { return *m_remote; }
 
 private:
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<remote_ui::RemoteSession> m_remote;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<RunningCopyListener> m_runningCopy;  // later starts bring m_window to the front
 };
 
 }  // namespace nwb::app

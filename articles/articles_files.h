@@ -9,6 +9,7 @@ namespace nwb {
 
 std::string_view hundredSurnamesFile();  // data/articles/hundred_surnames.txt
 std::string_view knowledgeTitlesFile();  // data/knowledge/titles.txt
+std::string_view surnameOriginsFile();   // data/knowledge/surname_origins.tsv
 
 // A carried article: its file name (without folder) and its text.
 struct ArticleFile {

@@ -115,15 +115,21 @@ std::string hundredSurnamesPage() {
     return page("百家姓", "<p>百家姓按传统次序排列，姓氏后是它作姓时的读音。</p>" + surnameTable(rows, 6));
 }
 
+// The origins of the common surnames, one paragraph each.
+std::string surnameOrigins() {
+    std::string html = "<h3>常见姓氏的来历</h3>";
+    for (const DataRow& row : dataRows(surnameOriginsFile(), {.header = true}))
+        if (row.fields.size() >= 2)
+            html += "<p><b>" + std::string(row.fields[0]) + "</b>　" + std::string(row.fields[1]) + "</p>";
+    return html;
+}
+
 std::string surnameReadingsPage() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const DataRow& row : dataRows(surnameReadingsTsv(), {.header = false}))
         if (row.fields.size() >= 2) rows.emplace_back(row.fields[0], row.fields[1]);
-    return page(
-        "姓氏读音",
-        "<p>以下姓氏作姓时读音与常见读音不同，取名、称呼时要留意。姓氏的来历与源流需配置内容站点后查看。</"
-        "p>" +
-            surnameTable(rows, 4));
+    return page("姓氏起源与读音", "<p>以下姓氏作姓时读音与常见读音不同，取名、称呼时要留意。</p>" +
+                                      surnameTable(rows, 4) + surnameOrigins());
 }
 
 }  // namespace

@@ -64,10 +64,13 @@ void KnowledgePage::showItem(QTreeWidgetItem* item) {
         m_browser->setMarkdown(QString::fromStdString(*article));
         return;
     }
+    // Said in a parent's words: the text lives on a content site this copy has not been set up
+    // with (deployment.ini, content_site).
     const QString text = QStringLiteral("《") + item->text(0) + QStringLiteral("》\n\n") +
                          QStringLiteral(
-                             "本条目没有内置文章，也没有配置内容站点（deployment.ini 的 "
-                             "content_site），暂时无法查看。");
+                             "本软件没有自带这篇文章。它的全文放在配套的取名知识网站上，"
+                             "而这台电脑上的本软件还没有设置该网站，所以暂时无法阅读。"
+                             "左侧的大多数常用话题都有自带的文章，可以直接点开阅读。");
     m_browser->setPlainText(text);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "app/about_window.h"
 #include "app/application_setup.h"
 #include "app/progress_window.h"
+#include "remote/remote_service.h"
 #include "tests/app/app_test_support.h"
 
 namespace nwb::app {
@@ -101,6 +103,13 @@ private slots:
         QCOMPARE(text("标签3"), QStringLiteral("客服QQ：10001"));
         QCOMPARE(text("标签2"), QStringLiteral("客服邮箱：help@example.org"));
         QCOMPARE(text("标签4"), QStringLiteral("官方主页："));
+        // The version comes from the build; the help menu opens the same window.
+        QCOMPARE(text("版本标签"), QStringLiteral("版本 ") + QString::fromUtf8(remote::ownFileVersion()));
+        QVERIFY(text("版本标签").contains(QRegularExpression(QStringLiteral("^版本 \\d+\\.\\d+"))));
+        about->close();
+        run.window().helpMenu().findChild<QAction*>(QStringLiteral("关于本软件"))->trigger();
+        QVERIFY(about->isVisible());
+        QVERIFY(run.window().helpMenu().findChild<QAction*>(QStringLiteral("检查更新")));
         QVERIFY(text("超级链接框1").contains(QStringLiteral("https://example.org/home")));
 
         QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("图片框4")), Qt::LeftButton);

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(test::fileBytes(run.dataFolder() / "setsoft.ini"), file);  // left as it was
     }
 
-    void aSecondCopyIsRefusedBeforeAnythingIsTouched() {
+    void aSecondCopyBringsTheRunningOneToTheFrontAndTouchesNothing() {
         test::StartedWorkbench first;
         QVERIFY(first.start());
         test::StartedWorkbench second;
@@ -85,11 +85,13 @@ private slots:
         auto refused =
             Workbench::start(options, second.messages, second.clock, [](const QUrl&) { return true; });
         QVERIFY(refused == nullptr);
-        QCOMPARE(second.messages.history().size(), 1u);
-        QCOMPARE(second.messages.history()[0].icon, QMessageBox::Critical);
-        QCOMPARE(second.messages.history()[0].title, QStringLiteral("出错"));
-        QCOMPARE(second.messages.history()[0].text, QStringLiteral("该程序已经运行"));
-        QVERIFY(first.window().isVisible());
+        // The running copy comes to the front, from the tray too, and nothing alarming is said.
+        QVERIFY(second.messages.history().empty());
+        first.window().hide();
+        refused = Workbench::start(options, second.messages, second.clock, [](const QUrl&) { return true; });
+        QVERIFY(refused == nullptr);
+        QTRY_VERIFY(first.window().isVisible());
+        QVERIFY(second.messages.history().empty());
 
         // Nothing in a fresh folder is created by a refused copy except the lock itself.
         test::StartedWorkbench third;
@@ -98,6 +100,10 @@ private slots:
         options.dataFolder = third.dataFolder();
         QVERIFY(Workbench::start(options, third.messages, third.clock, [](const QUrl&) { return true; }) ==
                 nullptr);
+        // A holder that does not answer: the second start says calmly that the program runs.
+        QCOMPARE(third.messages.history().size(), 1u);
+        QCOMPARE(third.messages.history()[0].icon, QMessageBox::Information);
+        QCOMPARE(third.messages.history()[0].text, QStringLiteral("该程序已经运行"));
         QVERIFY(!std::filesystem::exists(third.dataFolder() / "setsoft.ini"));
         QVERIFY(!std::filesystem::exists(third.dataFolder() / "data.dll"));
         QVERIFY(!std::filesystem::exists(third.dataFolder() / "deployment.ini"));

@@ -41,5 +41,14 @@ TEST(ReferencePages, HundredSurnamesInOrderWithReadings) {
     EXPECT_NE(pinyin.find("<b>wáng</b>"), std::string::npos);
 }
 
+TEST(ReferencePages, SurnamePageGivesReadingsAndTheOriginsOfTheCommonSurnames) {
+    const std::string page = referencePageHtml(ReferencePage::SurnameReadings);
+    EXPECT_NE(page.find("<h1>姓氏起源与读音</h1>"), std::string::npos);
+    EXPECT_NE(page.find("<h3>常见姓氏的来历</h3>"), std::string::npos);
+    for (const char* surname : {"<p><b>王</b>　王姓来源多支", "<p><b>李</b>　", "<p><b>欧</b>　"})
+        EXPECT_NE(page.find(surname), std::string::npos) << surname;
+    EXPECT_EQ(page.find("内容站点"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nwb

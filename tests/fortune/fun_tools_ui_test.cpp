@@ -200,14 +200,17 @@ private slots:
         page.fillTitles();
         QVERIFY(!page.filling());
         QCOMPARE(page.tree().topLevelItemCount(), 366);
-        // An item with an article shows it; one without says no content site is configured.
+        // An item with an article shows it; one without says, without jargon, that its text is on
+        // a site this copy is not set up with.
         page.tree().setCurrentItem(page.tree().topLevelItem(1));
         QVERIFY(page.browser().toPlainText().startsWith(QStringLiteral("什么是五格剖象法")));
         const QList<QTreeWidgetItem*> rare =
             page.tree().findItems(QStringLiteral("褚姓宝宝取名参考"), Qt::MatchExactly);
         QCOMPARE(rare.size(), 1);
         page.tree().setCurrentItem(rare.front());
-        QVERIFY(page.browser().toPlainText().contains(QStringLiteral("没有配置内容站点")));
+        const QString missing = page.browser().toPlainText();
+        QVERIFY(missing.contains(QStringLiteral("还没有设置该网站")));
+        QVERIFY(!missing.contains(QStringLiteral("deployment.ini")));
     }
 
     // The path of the only request `server` received.
