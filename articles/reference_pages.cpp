@@ -128,8 +128,10 @@ std::string surnameReadingsPage() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const DataRow& row : dataRows(surnameReadingsTsv(), {.header = false}))
         if (row.fields.size() >= 2) rows.emplace_back(row.fields[0], row.fields[1]);
-    return page("姓氏起源与读音", "<p>以下姓氏作姓时读音与常见读音不同，取名、称呼时要留意。</p>" +
-                                      surnameTable(rows, 4) + surnameOrigins());
+    return page("姓氏起源与读音", surnameOrigins() +
+                                      "<h3>特殊读音的姓氏</h3><p>以下姓氏作姓时读音与常见读音不同，"
+                                      "取名、称呼时要留意。</p>" +
+                                      surnameTable(rows, 4));
 }
 
 }  // namespace
