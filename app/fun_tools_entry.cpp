@@ -92,7 +92,8 @@ void attachFunTools(AppContext& context, MainWindow& window, CalendarToolOpener&
     const std::shared_ptr<const ContentSite> contentSite(parts, &parts->content);
     auto* tools = new fortune_ui::FunToolsPage(
         lookups, [&calendarTool] { calendarTool.open(); }, contentSite);
-    tools->showAlmanacYear(context.clock.now().date().year());
+    const QDate today = context.clock.now().date();
+    tools->setToday(CivilDate{today.year(), today.month(), today.day()});
     (new QVBoxLayout(&window.page(Page::Tools)))->addWidget(tools);
 
     auto* knowledge = new articles_ui::KnowledgePage(contentSite);

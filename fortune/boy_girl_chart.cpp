@@ -1,6 +1,7 @@
 // The boy-or-girl chart and its advice texts.
 #include "fortune/boy_girl_chart.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -35,11 +36,11 @@ const std::array<std::string, 12>& monthNames() {
     return names;
 }
 
-// The month names of one chart row that give `wish`, joined by blanks; every month when the row
-// lies past the chart's end.
-std::string monthsOfRow(int age, ChildSex wish) {
+// The month names of one chart row from `firstMonth` on that give `wish`, joined by blanks;
+// every such month when the row lies past the chart's end.
+std::string monthsOfRow(int age, ChildSex wish, int firstMonth = 1) {
     std::string joined;
-    for (int month = 1; month <= 12; ++month) {
+    for (int month = firstMonth; month <= 12; ++month) {
         const auto sex = chartedSex(age, month);
         if (sex && *sex != wish) continue;
         if (!joined.empty()) joined += ' ';
@@ -61,11 +62,17 @@ std::optional<ChildSex> chartedSex(int motherAge, int lunarMonth) {
 std::string boyWishText() { return "小王子"; }
 std::string girlWishText() { return "小公主"; }
 
-std::string boyGirlAdvice(int motherAge, ChildSex wish) {
+std::string boyGirlAdvice(int motherAge, ChildSex wish, int currentLunarMonth) {
     if (motherAge < kChartFirstAge || motherAge > kChartLastAge) return {};
     const std::string wishText = wish == ChildSex::Boy ? boyWishText() : girlWishText();
-    return "您如果想生个" + wishText + "，那么建议您在农历 今年 ：" + monthsOfRow(motherAge, wish) +
-           "   明年：" + monthsOfRow(motherAge + 1, wish) + "  怀孕的话机会比较大！";
+    // Months already over this year are not offered.
+    std::string thisYear = monthsOfRow(motherAge, wish, std::clamp(currentLunarMonth, 1, 12));
+    if (thisYear.empty()) thisYear = "没有了";
+    return "您（母亲虚岁" + std::to_string(motherAge) + "岁）如果想生个" + wishText +
+           "，那么按传统的生男生女表，在农历今年剩下的月份：" + thisYear + "；明年（虚岁" +
+           std::to_string(motherAge + 1) + "岁）：" + monthsOfRow(motherAge + 1, wish) +
+           "。在这些月份怀孕，" + wishText + "的机会比较大。" + builtInMark() + "\r\n" +
+           "此表只是民间流传的说法，没有科学依据，仅供娱乐。";
 }
 
 namespace {
@@ -82,7 +89,7 @@ int itemNumber(std::string_view text, int first, int last) {
 }
 
 std::string greetingFor(std::string_view name) {
-    return name.empty() ? "亲爱的网友,你好" : "亲爱的" + std::string(name) + ",你好";
+    return name.empty() ? "亲爱的网友，你好" : "亲爱的" + std::string(name) + "，你好";
 }
 
 }  // namespace
@@ -91,21 +98,22 @@ std::string boyGirlForecast(std::string_view name, std::string_view ageText, std
     const int age = itemNumber(ageText, kChartFirstAge, kChartLastAge);
     const int month = itemNumber(monthText, 1, 12);
     if (age == 0 || month == 0)
-        return greetingFor(name) + "\r\n" + "请选择母亲的年龄（18到45岁）和受孕的农历月份（1到12月）。";
+        return greetingFor(name) + "\r\n" + "请选择母亲的虚岁（18到45岁）和受孕的农历月份（1到12月）。";
     const bool boy = chartedSex(age, month) == ChildSex::Boy;
-    return greetingFor(name) + "\r\n" + "按传统的生男生女表推算：母亲" + std::to_string(age) + "岁、农历" +
-           std::to_string(month) + "月受孕，生" + (boy ? "男孩" : "女孩") + "的可能较大。" + builtInMark() +
-           "\r\n" + "此表只是民间流传的说法，没有科学依据，仅供娱乐。";
+    return greetingFor(name) + "\r\n" + "按传统的生男生女表推算：母亲虚岁" + std::to_string(age) +
+           "岁、农历" + std::to_string(month) + "月受孕，生" + (boy ? "男孩" : "女孩") + "的可能较大。" +
+           builtInMark() + "\r\n" + "此表只是民间流传的说法，没有科学依据，仅供娱乐。";
 }
 
-std::string boyGirlQuery(std::string_view ageText, std::string_view wishText, std::string_view name) {
+std::string boyGirlQuery(std::string_view ageText, std::string_view wishText, std::string_view name,
+                         int currentLunarMonth) {
     std::string advice;
     const bool ageInChart = ageText.size() == 2 && ageText[0] >= '0' && ageText[0] <= '9' &&
                             ageText[1] >= '0' && ageText[1] <= '9';
     const int age = ageInChart ? (ageText[0] - '0') * 10 + (ageText[1] - '0') : 0;
     if (age >= kChartFirstAge && age <= kChartLastAge) {
-        if (wishText == boyWishText()) advice = boyGirlAdvice(age, ChildSex::Boy);
-        if (wishText == girlWishText()) advice = boyGirlAdvice(age, ChildSex::Girl);
+        if (wishText == boyWishText()) advice = boyGirlAdvice(age, ChildSex::Boy, currentLunarMonth);
+        if (wishText == girlWishText()) advice = boyGirlAdvice(age, ChildSex::Girl, currentLunarMonth);
     }
     return greetingFor(name) + "\r\n" + advice;
 }

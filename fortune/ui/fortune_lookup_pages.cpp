@@ -95,9 +95,11 @@ void FunToolsPage::buildLookupPages() {
         mother->setPlaceholderText(QStringLiteral("母亲的名字"));
         name->setPlaceholderText(QStringLiteral("您的名字，可不填"));
         auto* upper = new QGroupBox(QStringLiteral("生男生女预测"));
-        upper->setLayout(inputRow({{"母亲：", mother}, {"年龄：", age}, {"受孕农历月：", month}}, forecast));
+        upper->setLayout(
+            inputRow({{"母亲：", mother}, {"年龄（虚岁）：", age}, {"受孕农历月：", month}}, forecast));
         auto* lower = new QGroupBox(QStringLiteral("想要男孩还是女孩"));
-        lower->setLayout(inputRow({{"名字：", name}, {"年龄：", age1}, {"想要：", wish}}, advise));
+        lower->setLayout(
+            inputRow({{"名字：", name}, {"母亲年龄（虚岁）：", age1}, {"想要：", wish}}, advise));
         connect(forecast, &QPushButton::clicked, answer, [=, &lookups] {
             answer->clear();
             const auto result =
@@ -105,10 +107,10 @@ void FunToolsPage::buildLookupPages() {
                                   fromQString(month->currentText()));
             answer->setPlainText(result ? boxText(result.value()) : failureText(result.error()));
         });
-        connect(advise, &QPushButton::clicked, answer, [=, &lookups] {
+        connect(advise, &QPushButton::clicked, answer, [=, this] {
             answer->setPlainText(
                 boxText(boyGirlQuery(fromQString(age1->currentText()), fromQString(wish->currentText()),
-                                     fromQString(name->text()))));
+                                     fromQString(name->text()), m_currentLunarMonth)));
         });
         auto* layout = new QVBoxLayout(pageAt(2));
         layout->addWidget(upper);

@@ -16,6 +16,7 @@
 #include "almanac/ui/almanac_pages.h"
 #include "articles/reference_pages.h"
 #include "articles/ui/outside_page_view.h"
+#include "birthchart/chinese_calendar.h"
 
 namespace nwb::fortune_ui {
 namespace {
@@ -111,7 +112,10 @@ void FunToolsPage::pageShown(int index) {
     }
 }
 
-void FunToolsPage::showAlmanacYear(int year) { almanac_ui::showAlmanacYear(*pageAt(0), year); }
+void FunToolsPage::setToday(const CivilDate& today) {
+    almanac_ui::showAlmanacYear(*pageAt(0), today.year);
+    m_currentLunarMonth = ChineseCalendar::lunarDateOf(today).month;
+}
 
 void FunToolsPage::buildFixedPages() {
     // 0, 1, 4, 5: the almanac's pages.

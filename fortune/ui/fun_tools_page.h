@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "articles/content_site.h"
+#include "birthchart/julian_day.h"
 #include "fortune/fortune_source.h"
 
 class QListWidget;
@@ -34,9 +35,10 @@ public:
     QTabWidget& pages() const { return *m_pages; }
     // Chooses the roll-menu item `index`, which turns 高级选择夹2 to the same page.
     void choose(int index);
-    // The auspicious days show `year` (kept within the years the almanac covers); the page starts
-    // on 2012 until told the current year.
-    void showAlmanacYear(int year);
+    // Today's date: the auspicious days show its year (kept within the years the almanac covers;
+    // the page starts on 2012 until told), and the boy-or-girl advice offers only the lunar months
+    // still ahead of it.
+    void setToday(const CivilDate& today);
 
 private:
     void buildFixedPages();
@@ -50,6 +52,7 @@ private:
     QListWidget* m_menu;
     QTabWidget* m_pages;
     bool m_boyGirlListsFilled = false;
+    int m_currentLunarMonth = 1;  // of today, once told
 };
 
 }  // namespace nwb::fortune_ui

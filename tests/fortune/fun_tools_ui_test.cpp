@@ -126,11 +126,15 @@ private slots:
         QCOMPARE(find<QComboBox>(page, "组合框生男生女月")->count(), 12);
         QCOMPARE(age1->currentText(), QStringLiteral("22"));
         age1->setCurrentText(QStringLiteral("21"));
+        // 2026-12-14 is in the eleventh lunar month: row 21's only boy month, 一月, is over.
+        page.setToday(CivilDate{2026, 12, 14});
         QTest::mouseClick(find<QPushButton>(page, "按钮开始想要男女推算"), Qt::LeftButton);
-        QCOMPARE(find<QPlainTextEdit>(page, "编辑框生男生女查询结果")->toPlainText(),
-                 QStringLiteral("亲爱的网友,你好\n您如果想生个小王子，那么建议您在农历 今年 ：一月   "
-                                "明年：二月 三月 五月 八月  "
-                                "怀孕的话机会比较大！"));
+        QCOMPARE(
+            find<QPlainTextEdit>(page, "编辑框生男生女查询结果")->toPlainText(),
+            QStringLiteral("亲爱的网友，你好\n您（母亲虚岁21岁）如果想生个小王子，那么按传统的生男生女表，"
+                           "在农历今年剩下的月份：没有了；明年（虚岁22岁）：二月 三月 五月 八月。"
+                           "在这些月份怀孕，小王子的机会比较大。（本机推算）\n"
+                           "此表只是民间流传的说法，没有科学依据，仅供娱乐。"));
     }
 
     void fortuneBoxFillsWhenAnAnimalIsChosen() {
