@@ -231,7 +231,7 @@ void MainWindow::openMainWindow() {
 }
 
 bool MainWindow::confirmExit() {
-    return m_context.messages.ask(this, QStringLiteral("询问?"), QStringLiteral("您确定要退出程序吗?"));
+    return m_context.messages.ask(this, QStringLiteral("询问"), QStringLiteral("您确定要退出程序吗？"));
 }
 
 void MainWindow::requestExit() {

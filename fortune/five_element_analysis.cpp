@@ -59,12 +59,15 @@ FiveElementAnalysis analyseFiveElements(const BirthMoment& birth) {
     const LunarDate lunar = ChineseCalendar::lunarDateOf(moment.date());
     const std::string hour = twoDigits(moment.hour) + "时";
     const auto p = pillarNames(chart);
-    result.analysisText =
-        kCrLf + "公历日期:" + std::to_string(moment.year) + "年" + twoDigits(moment.month) + "月" +
-        twoDigits(moment.day) + "日 " + hour + kCrLf + "农历日期:" + std::to_string(lunar.year) + "年" +
-        std::to_string(lunar.month) + "月" + std::to_string(lunar.day) + "日 " + hour + kCrLf + kCrLf +
-        "八字四柱:" + std::string(p[0]) + " " + std::string(p[1]) + " " + std::string(p[2]) + " " +
-        std::string(p[3]) + kCrLf + "八字五行:" + pillarElementsText(chart);
+    // The eight elements as a Chinese list: 水、土、木 … (the report's table form ends in a comma).
+    std::string elements = pillarElementsText(chart);
+    if (!elements.empty() && elements.back() == ',') elements.pop_back();
+    result.analysisText = kCrLf + "公历日期：" + std::to_string(moment.year) + "年" +
+                          twoDigits(moment.month) + "月" + twoDigits(moment.day) + "日 " + hour + kCrLf +
+                          "农历日期：" + std::to_string(lunar.year) + "年" + std::to_string(lunar.month) +
+                          "月" + std::to_string(lunar.day) + "日 " + hour + kCrLf + kCrLf + "八字四柱：" +
+                          std::string(p[0]) + " " + std::string(p[1]) + " " + std::string(p[2]) + " " +
+                          std::string(p[3]) + kCrLf + "八字五行：" + replaceAll(elements, ",", "、");
     result.radicalText = kCrLf + replaceAll(yearRadicalEntry((*chart.pillars)[0].number()), "<br>", kCrLf);
 
     result.items.push_back(kDash);

@@ -56,7 +56,7 @@ ClockPage::ClockPage(SystemControl& system, TellUser tell, QWidget* parent)
     m_editTimeButton = named<QPushButton>("按钮11", QStringLiteral("修改时间"));
     m_cancelEditButton = named<QPushButton>("按钮1", QStringLiteral("取消时间修改"));
     m_confirmEditButton = named<QPushButton>("按钮9", QStringLiteral("确认时间修改"));
-    auto* note = new QLabel(QStringLiteral("注意:本项修改为立即修改系统日期和时间!"));
+    auto* note = new QLabel(QStringLiteral("注意：本项修改会立即改动系统的日期和时间！"));
     note->setStyleSheet(QStringLiteral("color: #c00000;"));
 
     auto* top = new QHBoxLayout;

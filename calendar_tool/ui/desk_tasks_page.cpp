@@ -66,7 +66,7 @@ DeskTasksPage::DeskTasksPage(SystemControl& system, TellUser tell, QWidget* pare
     m_eyeCareMinutesBox = named<QLineEdit>("编辑框3", QStringLiteral("50"));
     m_eyeCareMinutesBox->setFixedWidth(40);
     m_eventTimeBox = dateTimeBox("编辑框4");
-    m_eventMessageBox = named<QLineEdit>("编辑框5", QStringLiteral("现在有一件重要的事情要办!"));
+    m_eventMessageBox = named<QLineEdit>("编辑框5", QStringLiteral("现在有一件重要的事情要办！"));
     m_shutdownTimeBox = dateTimeBox("编辑框6");
     m_fixedMomentBox = dateTimeBox("编辑框7");
     m_eyeCareBar = progressBar("进度条1");
@@ -91,7 +91,7 @@ DeskTasksPage::DeskTasksPage(SystemControl& system, TellUser tell, QWidget* pare
     layout->addLayout(sentence("至", m_shutdownTimeBox, "时，立即关闭计算机。"));
     layout->addWidget(m_shutdownBar);
     layout->addWidget(m_fixedTimeBox);
-    layout->addLayout(sentence("将时间一直固定在:", m_fixedMomentBox, "不变!"));
+    layout->addLayout(sentence("将时间一直固定在：", m_fixedMomentBox, "不变！"));
     auto* buttons = new QHBoxLayout;
     auto* start = named<QPushButton>("按钮3", QStringLiteral("开始执行设定事务"));
     auto* cancel = named<QPushButton>("按钮6", QStringLiteral("取消所有执行事务"));

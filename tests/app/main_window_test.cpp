@@ -322,8 +322,8 @@ private slots:
         } else {
             QVERIFY(!window.close());
         }
-        QCOMPARE(m_run->messages.history().back().title, QStringLiteral("询问?"));
-        QCOMPARE(m_run->messages.history().back().text, QStringLiteral("您确定要退出程序吗?"));
+        QCOMPARE(m_run->messages.history().back().title, QStringLiteral("询问"));
+        QCOMPARE(m_run->messages.history().back().text, QStringLiteral("您确定要退出程序吗？"));
         QCOMPARE(m_run->messages.history().back().icon, QMessageBox::Question);
         QVERIFY(window.isVisible());
         QCOMPARE(window.currentPage(), Page::Score);

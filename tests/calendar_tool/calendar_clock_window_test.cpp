@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(find<QLineEdit>("编辑框4")->text(), QStringLiteral("2012年5月12日14时12分7秒"));
         QCOMPARE(find<QLineEdit>("编辑框6")->text(), QStringLiteral("2012年5月12日13时22分7秒"));
         QCOMPARE(find<QLineEdit>("编辑框3")->text(), QStringLiteral("50"));
-        QCOMPARE(find<QLineEdit>("编辑框5")->text(), QStringLiteral("现在有一件重要的事情要办!"));
+        QCOMPARE(find<QLineEdit>("编辑框5")->text(), QStringLiteral("现在有一件重要的事情要办！"));
         QVERIFY(find<QPlainTextEdit>("编辑框农历")
                     ->toPlainText()
                     .startsWith(QStringLiteral("    中国是世界上最古老")));

@@ -21,9 +21,9 @@ TEST(FiveElementAnalysis, ChartsTheBirthAsTheProfileShowsIt) {
     const auto a = analyseFiveElements(birthAt(2012, 5, 12, 12, 12));
     ASSERT_TRUE(a.charted);
     EXPECT_EQ(a.analysisText,
-              "\r\n公历日期:2012年05月12日 12时\r\n农历日期:2012年4月22日 12时\r\n\r\n八字四柱:壬辰 乙巳 "
+              "\r\n公历日期：2012年05月12日 12时\r\n农历日期：2012年4月22日 12时\r\n\r\n八字四柱：壬辰 乙巳 "
               "癸酉 戊午\r\n"
-              "八字五行:水,土,木,火,水,金,土,火,");
+              "八字五行：水、土、木、火、水、金、土、火");
     EXPECT_EQ(utf8Items(a), (std::vector<std::string>{"--------", "【金】1", "【木】1", "【水】2", "【火】2",
                                                       "【土】2", "--------"}));
     EXPECT_FALSE(a.labelShown);
@@ -36,7 +36,7 @@ TEST(FiveElementAnalysis, ChartsTheBirthAsTheProfileShowsIt) {
 
 TEST(FiveElementAnalysis, LeapMonthHasNoMarkAndMissingElementsAreMarked) {
     const auto leap = analyseFiveElements(birthAt(2012, 5, 24, 12, 0));
-    EXPECT_NE(std::string(leap.analysisText).find("农历日期:2012年4月4日 12时"), std::string::npos);
+    EXPECT_NE(std::string(leap.analysisText).find("农历日期：2012年4月4日 12时"), std::string::npos);
 
     // 1990-05-16 04:00 is 庚午 辛巳 辛巳 庚寅: neither 水 nor 土.
     const auto a = analyseFiveElements(birthAt(1990, 5, 16, 4, 0));
@@ -53,7 +53,7 @@ TEST(FiveElementAnalysis, ChartsAtTheWholeHour) {
     // 23:40 is charted at 23:00, before that day's 立春 moment: still the 癸亥 year of the pig.
     const auto a = analyseFiveElements(birthAt(1984, 2, 4, 23, 40));
     ASSERT_TRUE(a.charted);
-    EXPECT_NE(std::string(a.analysisText).find("八字四柱:癸亥"), std::string::npos);
+    EXPECT_NE(std::string(a.analysisText).find("八字四柱：癸亥"), std::string::npos);
     EXPECT_NE(std::string(a.radicalText).find("属相(生肖)：猪"), std::string::npos);
 }
 

@@ -14,7 +14,7 @@ TEST(FunToolsCli, AnalyzeGivesTheWindowsContent) {
     ASSERT_EQ(run.lines.size(), 1u);
     const auto& a = run.lines[0];
     EXPECT_TRUE(a["charted"].get<bool>());
-    EXPECT_NE(a["analysis"].get<std::string>().find("八字四柱:壬辰 乙巳 癸酉 戊午"), std::string::npos);
+    EXPECT_NE(a["analysis"].get<std::string>().find("八字四柱：壬辰 乙巳 癸酉 戊午"), std::string::npos);
     EXPECT_EQ(a["items"][3], "【水】2");
     EXPECT_EQ(a["counts"]["土"], 2);
     EXPECT_TRUE(a["missing"].empty());

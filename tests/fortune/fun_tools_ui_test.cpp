@@ -53,9 +53,9 @@ private slots:
         window.show();
         QTRY_VERIFY(window.filled());
         QCOMPARE(find<QPlainTextEdit>(window, "编辑框_分析")->toPlainText(),
-                 QStringLiteral("\n公历日期:2012年05月12日 12时\n农历日期:2012年4月22日 "
-                                "12时\n\n八字四柱:壬辰 乙巳 癸酉 戊午\n"
-                                "八字五行:水,土,木,火,水,金,土,火,"));
+                 QStringLiteral("\n公历日期：2012年05月12日 12时\n农历日期：2012年4月22日 "
+                                "12时\n\n八字四柱：壬辰 乙巳 癸酉 戊午\n"
+                                "八字五行：水、土、木、火、水、金、土、火"));
         auto* list = find<QListWidget>(window, "列表框_五行");
         QCOMPARE(itemsOf(*list), (QStringList{"--------", "【金】1", "【木】1", "【水】2", "【火】2",
                                               "【土】2", "--------"}));
