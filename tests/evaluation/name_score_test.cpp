@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
+#include "evaluation/stroke_score.h"
 #include "knowledge/char_tables.h"
+#include "knowledge/full_name.h"
 #include "tests/test_support.h"
 
 namespace nwb {
@@ -17,6 +22,34 @@ TEST(NameScore, ExamplesWithAnEmptyThreeTalentTable) {
         {"龚䶮", "77"},   {"王a", "34"},  {"王明 ", "34"},
     };
     for (const auto& [name, score] : cases) EXPECT_EQ(scoreName(name, empty), score) << name;
+}
+
+// Each of the 276 characters of the 通用规范汉字表 that GBK cannot hold scores in a name, in
+// each place of a given name: the text reaches the engine with the character's stroke count.
+TEST(NameScore, EveryStandardCharacterOutsideGbkScoresInAName) {
+    std::ifstream in(NWB_KNOWLEDGE_TEST_DIR "/standard_chars_outside_gbk.txt");
+    const SancaiTable empty;
+    const int wang = kangxiStrokes("王"), ming = kangxiStrokes("明"), ou = kangxiStrokes("欧"),
+              yang = kangxiStrokes("阳");
+    struct Case {
+        std::string name;
+        std::vector<int> strokes;
+        int surnameLength;
+    };
+    int checked = 0;
+    for (std::string ch; std::getline(in, ch);) {
+        if (ch.empty() || ch[0] == '#') continue;
+        ++checked;
+        const int s = kangxiStrokes(ch);
+        ASSERT_GT(s, 0) << ch;
+        for (const Case& c : {Case{"王" + ch, {wang, s}, 1}, Case{"王" + ch + "明", {wang, s, ming}, 1},
+                              Case{"欧阳明" + ch, {ou, yang, ming, s}, 2}}) {
+            EXPECT_TRUE(FullName::fromText(c.name)) << c.name;
+            EXPECT_EQ(scoreNameValue(c.name, empty), scoreFromStrokes(c.strokes, c.surnameLength, empty))
+                << c.name;
+        }
+    }
+    EXPECT_EQ(checked, 276);
 }
 
 TEST(NameScore, ThreeTalentVerdictIsDeducted) {
