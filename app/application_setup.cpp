@@ -2,6 +2,8 @@
 #include "app/application_setup.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -38,6 +40,15 @@ void setUpApplication() {
     QApplication::setWindowIcon(programIcon());
     // The window may be hidden in the tray while small windows close; only 退出 ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    useProgramFont();
+}
+
+void useProgramFont() {
+    const QString family = QString::fromUtf8(kProgramFontFamily);
+    if (!QFontDatabase::families().contains(family)) return;
+    QFont font = QApplication::font();
+    font.setFamily(family);
+    QApplication::setFont(font);
 }
 
 void installChineseQtTexts() {

@@ -21,7 +21,7 @@ deb)
     deb=$(ls "$work"/package/naming-workbench_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "package: $(basename "$deb"), depends: $depends"
-    for needed in libqt6widgets6 libsqlite3 fonts-wqy-microhei libqt6svg6; do
+    for needed in libqt6widgets6 libsqlite3 fonts-noto-cjk libqt6svg6; do
         [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed"
     done
     dpkg-deb -x "$deb" "$work/root"
