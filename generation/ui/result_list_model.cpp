@@ -6,6 +6,7 @@
 #include "evaluation/score_tag.h"
 #include "generation/ui/sound_mark.h"
 #include "knowledge/char_tables.h"
+#include "knowledge/number_text.h"
 #include "knowledge/text.h"
 #include "knowledge/ui/qt_text.h"
 
@@ -21,22 +22,34 @@ constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
 constexpr unsigned char kRawText = 0xFF;
 constexpr int kMaxCompactScore = 250;
 
-// The compact form of an entry, or "" when it has no such form (a character outside the table, a
-// tail that is not exactly the tag of its score).
-std::string compactForm(std::string_view entry) {
-    const TaggedName tagged = splitTaggedName(entry);
-    if (!tagged.tag || tagged.name.empty()) return {};
-    const int score = tagged.tag->score();
-    if (score < 0 || score > kMaxCompactScore) return {};
-    if (entry.substr(tagged.name.size()) != tagged.tag->text()) return {};
-    std::string row(1, static_cast<char>(score));
-    for (std::size_t pos = 0; pos < tagged.name.size();) {
-        const int slot = charSlot(nextCodePoint(tagged.name, pos));
-        if (slot < 0 || slot > 0xFFFF) return {};
-        row += static_cast<char>(slot & 0xFF);
-        row += static_cast<char>(slot >> 8);
+// The score of a tag written exactly as ScoreTag writes it ("【 88分】", "【100分】"), or -1.
+int scoreOfExactTag(std::string_view tag) {
+    constexpr std::string_view open = "【", close = "分】";
+    if (!tag.starts_with(open) || !tag.ends_with(close)) return -1;
+    std::string_view shown = tag.substr(open.size(), tag.size() - open.size() - close.size());
+    const bool blank = shown.starts_with(' ');
+    if (blank) shown.remove_prefix(1);
+    const auto score = readWholeNumber<int>(shown);
+    if (!score || (shown.size() > 1 && shown[0] == '0') || (*score < 100) != blank) return -1;
+    return *score;
+}
+
+// Appends the compact form of an entry to `bytes`; false (with `bytes` to be cut back by the
+// caller) when it has none: a character outside the table, a tail that is not exactly a tag.
+bool appendCompactForm(std::string_view entry, std::string& bytes) {
+    const std::size_t tagStart = entry.find("【");
+    if (tagStart == 0 || tagStart == std::string_view::npos) return false;
+    const int score = scoreOfExactTag(entry.substr(tagStart));
+    if (score < 0 || score > kMaxCompactScore) return false;
+    bytes += static_cast<char>(score);
+    const std::string_view name = entry.substr(0, tagStart);
+    for (std::size_t pos = 0; pos < name.size();) {
+        const int slot = charSlot(nextCodePoint(name, pos));
+        if (slot < 0 || slot > 0xFFFF) return false;
+        bytes += static_cast<char>(slot & 0xFF);
+        bytes += static_cast<char>(slot >> 8);
     }
-    return row;
+    return true;
 }
 
 // The entry of a stored row.
@@ -68,15 +81,19 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ResultListModel::append(std::string_view entry) {
-    std::string row = compactForm(entry);
-    if (row.empty()) {
-        row.assign(1, static_cast<char>(kRawText));
-        row.append(entry);
+    // The bytes go in first; the row exists for views only once its end is recorded below.
+    const std::size_t start = m_bytes.size();
+    if (!appendCompactForm(entry, m_bytes)) {
+        m_bytes.resize(start);
+        m_bytes += static_cast<char>(kRawText);
+        m_bytes.append(entry);
     }
-    if (m_bytes.size() + row.size() > kMaxBytes) return false;
+    if (m_bytes.size() > kMaxBytes) {
+        m_bytes.resize(start);
+        return false;
+    }
     const int count = rowCount();
     beginInsertRows({}, count, count);
-    m_bytes.append(row);
     m_ends.push_back(static_cast<std::uint32_t>(m_bytes.size()));
     endInsertRows();
     return true;
