@@ -8,6 +8,7 @@
 #include "fortune/fortune_files.h"
 #include "fortune/pairings.h"
 #include "knowledge/data_file.h"
+#include "knowledge/number_text.h"
 
 namespace nwb {
 namespace {
@@ -79,13 +80,9 @@ namespace {
 
 // "18" .. "45" or "1" .. "12" as a number; 0 for any other text.
 int itemNumber(std::string_view text, int first, int last) {
-    if (text.empty() || text.size() > 2 || text[0] == '0') return 0;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return 0;
-        value = value * 10 + (c - '0');
-    }
-    return value >= first && value <= last ? value : 0;
+    if (text.size() > 2 || text.starts_with('0')) return 0;
+    const auto value = readWholeNumber<int>(text);
+    return value && *value >= first && *value <= last ? *value : 0;
 }
 
 std::string greetingFor(std::string_view name) {
@@ -108,10 +105,7 @@ std::string boyGirlForecast(std::string_view name, std::string_view ageText, std
 std::string boyGirlQuery(std::string_view ageText, std::string_view wishText, std::string_view name,
                          int currentLunarMonth) {
     std::string advice;
-    const bool ageInChart = ageText.size() == 2 && ageText[0] >= '0' && ageText[0] <= '9' &&
-                            ageText[1] >= '0' && ageText[1] <= '9';
-    const int age = ageInChart ? (ageText[0] - '0') * 10 + (ageText[1] - '0') : 0;
-    if (age >= kChartFirstAge && age <= kChartLastAge) {
+    if (const int age = itemNumber(ageText, kChartFirstAge, kChartLastAge); age != 0) {
         if (wishText == boyWishText()) advice = boyGirlAdvice(age, ChildSex::Boy, currentLunarMonth);
         if (wishText == girlWishText()) advice = boyGirlAdvice(age, ChildSex::Girl, currentLunarMonth);
     }
